@@ -1,0 +1,207 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <span>
+
+namespace cc {
+
+const char* const kGameModeNames[5] = {"SPRINT", "TIME_ATTACK", "RELAX", "DAILY", "POLICE"};
+const char* const kLevelNames[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+bool oneOf(const std::string& v, std::span<const char* const> names) {
+    for (const char* n : names)
+        if (v == n) return true;
+    return false;
+}
+
+std::string joined(std::span<const char* const> names) {
+    std::string s;
+    for (const char* n : names) s += (s.empty() ? "" : ", ") + std::string(n);
+    return s;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](std::string msg) {
+        if (r.error.empty()) r.error = std::move(msg);
+        return r;
+    };
+
+    // Options that take a value, each with its check.
+    using Setter = std::function<std::string(const std::string&)>;
+    struct ValueOption {
+        const char* name;
+        Setter set;  // returns an error text, empty when accepted
+    };
+    const ValueOption valued[] = {
+        {"--size", [&](const std::string& v) -> std::string {
+             const size_t x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h))
+                 return "expects WIDTHxHEIGHT in pixels, for example 1280x720";
+             if (w < 160 || h < 120 || w > 16384 || h > 16384) return "must be between 160x120 and 16384x16384";
+             o.width = w;
+             o.height = h;
+             return "";
+         }},
+        {"--data-dir", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "expects a directory";
+             o.dataDir = v;
+             return "";
+         }},
+        {"--scene", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "expects a scene name";
+             o.scene = v;
+             return "";
+         }},
+        {"--mode", [&](const std::string& v) -> std::string {
+             if (!oneOf(v, kGameModeNames)) return "expects one of " + joined(kGameModeNames);
+             o.mode = v;
+             o.race = true;
+             return "";
+         }},
+        {"--level", [&](const std::string& v) -> std::string {
+             if (!oneOf(v, kLevelNames)) return "expects one of " + joined(kLevelNames);
+             o.level = v;
+             o.race = true;
+             return "";
+         }},
+        {"--car", [&](const std::string& v) -> std::string {
+             int id = 0;
+             if (!parseNumber(v, id) || id < 1 || id > 39) return "expects a car ID from 1 to 39";
+             o.car = id;
+             o.race = true;
+             return "";
+         }},
+        {"--seconds", [&](const std::string& v) -> std::string {
+             double s = 0;
+             if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0) return "expects a positive number of seconds";
+             o.seconds = s;
+             return "";
+         }},
+        {"--frames", [&](const std::string& v) -> std::string {
+             int64_t n = 0;
+             if (!parseNumber(v, n) || n <= 0) return "expects a positive whole number of frames";
+             o.frames = n;
+             return "";
+         }},
+        {"--seed", [&](const std::string& v) -> std::string {
+             uint64_t s = 0;
+             if (!parseNumber(v, s)) return "expects a non-negative whole number";
+             o.seed = s;
+             return "";
+         }},
+        {"--screenshot", [&](const std::string& v) -> std::string {
+             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") return "expects a file name ending in .png";
+             o.screenshot = v;
+             return "";
+         }},
+        {"--summary", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "expects a file name or - for standard output";
+             o.summary = v;
+             return "";
+         }},
+    };
+    struct FlagOption {
+        const char* name;
+        bool* target;
+    };
+    const FlagOption flags[] = {
+        {"--windowed", &o.windowed}, {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},
+        {"--race", &o.race},         {"--two-way", &o.twoWay},        {"--bot", &o.bot},
+        {"--verbose", &o.verbose},   {"--help", &o.help},             {"--version", &o.version},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (arg.starts_with("--")) {
+            if (const size_t eq = arg.find('='); eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInline = true;
+            }
+        }
+        if (arg == "-h") arg = "--help";
+        bool known = false;
+        for (const FlagOption& f : flags)
+            if (arg == f.name) {
+                if (hasInline) return fail(arg + " takes no value");
+                *f.target = true;
+                known = true;
+            }
+        if (known) {
+            if (arg == "--two-way") o.race = true;
+            continue;
+        }
+        for (const ValueOption& v : valued)
+            if (arg == v.name) {
+                known = true;
+                std::string value;
+                if (hasInline) value = inlineValue;
+                else if (i + 1 < args.size()) value = args[++i];
+                else return fail(arg + " needs a value");
+                if (std::string e = v.set(value); !e.empty()) return fail(arg + " " + e + " (got \"" + value + "\")");
+            }
+        if (!known) return fail("unknown option \"" + args[i] + "\" (try --help)");
+    }
+    if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen cannot be used together");
+    if (o.race && !o.scene.empty()) return fail("--scene cannot be combined with --race, --mode, --level, --car or --two-way");
+    if (o.twoWay && !o.mode.empty() && o.mode != "SPRINT") return fail("--two-way is only played in --mode SPRINT");
+    return r;
+}
+
+std::string usageText() {
+    return R"(Usage: closecall [options]
+
+Close Call (极速超车): an endless traffic racer. With no options the game opens a window at its
+first scene; progress is kept in the data directory.
+
+Display
+  --windowed            open in a window (the default on a desktop)
+  --fullscreen          open full screen (F11 toggles while playing)
+  --size WxH            window size in pixels, e.g. 1280x720
+  --headless            no window and no sound: a simulated 60 fps clock, as fast as the CPU allows
+
+Where to start
+  --scene NAME          start at the scene NAME
+  --race                start a race straight away, with:
+    --mode MODE         SPRINT, TIME_ATTACK, RELAX, DAILY or POLICE
+    --level LEVEL       SUBURB, DESERT, SNOW, CITY_NIGHT, RAINY or AUTUMN
+    --car ID            car ID 1..39
+    --two-way           the endless mode on a two-way road
+  --bot                 the autopilot drives the player's car
+
+Runs for tests and tools
+  --seconds S           stop after S seconds of game time
+  --frames N            stop after N frames
+  --seed N              seed the random generator (runs with the same seed repeat exactly)
+  --screenshot F.png    write the last rendered frame to F.png
+  --summary FILE|-      write a JSON summary of the run to FILE, or - for standard output
+  --data-dir DIR        keep progress in DIR instead of the user's preference folder
+  --verbose             print diagnostic reports
+
+  --help                show this text
+  --version             show the version
+Mistakes on the command line print one line on standard error and exit with code 2.
+)";
+}
+
+}  // namespace cc

@@ -1,0 +1,46 @@
+#pragma once
+// The closecall command line. parseCommandLine never exits; the caller prints `error` and exits 2.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cc {
+
+struct Options {
+    bool windowed = false;
+    bool fullscreen = false;
+    int width = 0, height = 0;         // --size WxH; 0 = the host's default
+    std::string dataDir;               // --data-dir; empty = the platform's preference folder
+    bool headless = false;
+    std::string scene;                 // --scene NAME
+    bool race = false;                 // --race (also implied by --mode, --level, --car, --two-way)
+    std::string mode;                  // a GameMode name; empty = the stored choice
+    std::string level;                 // a Level name
+    int car = 0;                       // car ID 1..39; 0 = the stored choice
+    bool twoWay = false;
+    bool bot = false;
+    double seconds = -1;               // game seconds to run; -1 = no limit
+    int64_t frames = -1;               // frames to run; -1 = no limit
+    std::optional<uint64_t> seed;
+    std::string screenshot;            // PNG written from the last frame
+    std::string summary;               // JSON summary file, "-" = standard output
+    bool verbose = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+extern const char* const kGameModeNames[5];  // in GameMode order
+extern const char* const kLevelNames[6];     // in Level order
+
+}  // namespace cc

@@ -1,0 +1,120 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "content/game_content.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/headless/headless_host.h"
+#include "platform/sdl/sdl_host.h"
+#include "tools/frame_stats.h"
+#include "tools/run_summary.h"
+
+namespace cc {
+
+namespace {
+
+double wallNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
+    if (o.headless) {
+        ScreenInfo s;
+        if (o.width) s = {o.width, o.height, 0};
+        return std::make_unique<HeadlessHost>(s);
+    }
+    SdlHostConfig cfg;
+    if (o.width) {
+        cfg.width = o.width;
+        cfg.height = o.height;
+    }
+    cfg.fullscreen = o.fullscreen;
+    return createSdlHost(cfg, error);
+}
+
+bool writeSummary(const std::string& target, const std::string& json) {
+    if (target == "-") {
+        std::fputs(json.c_str(), stdout);
+        return true;
+    }
+    std::ofstream f(target, std::ios::binary | std::ios::trunc);
+    f << json;
+    return bool(f);
+}
+
+}  // namespace
+
+int runGame(const Options& o) {
+    if (o.headless && !o.screenshot.empty()) {
+        std::fprintf(stderr, "closecall: --screenshot needs the renderer; run without --headless "
+                             "(SDL_VIDEODRIVER=offscreen renders without a display)\n");
+        return 2;
+    }
+    if (o.verbose) setDebugReports(true);
+
+    std::string error;
+    std::unique_ptr<Host> host = makeHost(o, error);
+    if (!host) {
+        std::fprintf(stderr, "closecall: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    (void)dataDir;
+
+    World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    registerGameContent(world);
+
+    const bool ok = !o.scene.empty() ? world.scenes().loadScene(o.scene)
+                                     : world.scenes().loadScene(kFirstSceneIndex);
+    if (!ok) {
+        std::fprintf(stderr, "closecall: no such scene; the scenes are:");
+        for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    world.scenes().applyPendingLoad(world);
+
+    FrameStats stats;
+    const double wallStart = wallNow();
+    double last = host->now();
+    while (!world.quitRequested() && host->running()) {
+        if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
+        if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
+        const double frameStart = wallNow();
+        const double now = host->now();
+        const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
+        last = now;
+        world.frame(dt);
+        host->endFrame();
+        stats.add((wallNow() - frameStart - host->lastWaitSeconds()) * 1000.0);
+        if (o.headless) last = host->now();
+    }
+    world.applicationQuit();
+
+    int code = 0;
+    if (!o.screenshot.empty() && !host->saveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "closecall: could not write the screenshot %s\n", o.screenshot.c_str());
+        code = 1;
+    }
+    if (!o.summary.empty()) {
+        RunSummary s;
+        fillEngineSummary(world, s);
+        s.wallSeconds = wallNow() - wallStart;
+        if (stats.count()) {
+            s.frameMsMedian = stats.median();
+            s.frameMsP99 = stats.p99();
+        }
+        if (!writeSummary(o.summary, s.toJson())) {
+            std::fprintf(stderr, "closecall: could not write the summary %s\n", o.summary.c_str());
+            code = 1;
+        }
+    }
+    return code;
+}
+
+}  // namespace cc

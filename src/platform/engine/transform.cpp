@@ -1,0 +1,121 @@
+#include "platform/engine/transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/game_object.h"
+
+namespace cc {
+
+Vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
+void Transform::setLocalEulerAngles(const Vec3& d) { localRotation_ = eulerToQuat(d); }
+
+Quat Transform::rotation() const {
+    Quat q = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    return q;
+}
+
+void Transform::setRotation(const Quat& world) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+Vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
+void Transform::setEulerAngles(const Vec3& d) { setRotation(eulerToQuat(d)); }
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+Mat4 Transform::localToWorld() const {
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+             glm::scale(Mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorld() * m : m;
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->transformPoint(localPosition_);
+}
+
+void Transform::setPosition(const Vec3& world) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+Vec3 Transform::transformPoint(const Vec3& p) const {
+    Vec3 v = localRotation_ * (p * localScale_) + localPosition_;
+    return parent_ ? parent_->transformPoint(v) : v;
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    Vec3 v = parent_ ? parent_->inverseTransformPoint(world) : world;
+    v = glm::inverse(localRotation_) * (v - localPosition_);
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+}
+
+Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
+Vec3 Transform::right() const { return rotation() * Vec3(1, 0, 0); }
+Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
+
+void Transform::translate(const Vec3& d, bool inWorldSpace) {
+    if (inWorldSpace) setPosition(position() + d);
+    else setPosition(position() + rotation() * d);
+}
+
+void Transform::rotate(const Vec3& eulerDegrees) { localRotation_ = localRotation_ * eulerToQuat(eulerDegrees); }
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::isChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::detachChild(Transform* c) {
+    auto it = std::find(children_.begin(), children_.end(), c);
+    if (it != children_.end()) children_.erase(it);
+}
+
+void Transform::setParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->isChildOf(*this)) return;  // would make a cycle
+    const Vec3 wp = position();
+    const Quat wr = rotation();
+    const Vec3 ws = lossyScale();
+    if (parent_) parent_->detachChild(this);
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        setRotation(wr);
+        setPosition(wp);
+        const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
+        auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    }
+    owner_->hierarchyChanged();
+}
+
+Transform* Transform::find(std::string_view name) const {
+    for (Transform* c : children_)
+        if (c->owner_->name() == name) return c;
+    return nullptr;
+}
+
+Transform* Transform::findDeep(std::string_view name) const {
+    for (Transform* c : children_) {
+        if (c->owner_->name() == name) return c;
+        if (Transform* d = c->findDeep(name)) return d;
+    }
+    return nullptr;
+}
+
+}  // namespace cc

@@ -1,0 +1,330 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+
+namespace cc {
+
+World::World(Host& host, uint64_t seed) : host_(&host), random_(seed) { routines_.bindClock(&time_); }
+
+World::~World() {
+    // Tear down in reverse creation order without callbacks into a half-destroyed world.
+    for (Component* c : components_) routines_.stopAll(c);
+    physics_.clear();
+    objects_.clear();
+}
+
+// ---- creation -------------------------------------------------------------------------------
+
+GameObject* World::createObject(std::string name, Transform* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name), nextObjectId_++);
+    GameObject* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    byId_[raw->id()] = raw;
+    if (parent) raw->transform().setParent(parent, false);
+    return raw;
+}
+
+GameObject* World::instantiate(std::string_view path, const Vec3& position, const Quat& rotation, Transform* parent) {
+    const PrefabBuilder* b = resources_.prefab(path);
+    if (!b) {
+        debugReport("no prefab \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    ConstructionScope scope(*this);
+    GameObject* root = createObject(name, parent);
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+    const PrefabBuilder builder = *b;  // a builder may register resources
+    builder(*this, *root);
+    return root;
+}
+
+GameObject* World::instantiate(const PrefabBuilder& builder, const Vec3& position, const Quat& rotation, Transform* parent) {
+    ConstructionScope scope(*this);
+    GameObject* root = createObject("prefab", parent);
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+    builder(*this, *root);
+    return root;
+}
+
+void World::registerComponent(Component* c) {
+    components_.push_back(c);
+    if (constructionDepth_ > 0) pendingAwake_.push_back(c);
+    else wake(c);
+}
+
+void World::wake(Component* c) {
+    if (c->destroyed_ || c->awoken_ || !c->gameObject().activeInHierarchy()) return;
+    c->awoken_ = true;
+    c->awake();
+    if (c->enabled_ && !c->destroyed_ && c->gameObject().activeInHierarchy() && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->onEnable();
+    }
+    queueStart(c);
+}
+
+void World::flushAwake() {
+    // Awake may create more objects; index loop, and those are woken in turn.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) wake(pendingAwake_[i]);
+    pendingAwake_.clear();
+}
+
+void World::queueStart(Component* c) {
+    if (!c->started_ && !c->startQueued_ && c->isActiveAndEnabled()) {
+        c->startQueued_ = true;
+        pendingStart_.push_back(c);
+    }
+}
+
+void World::runPendingStarts() {
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    pendingStart_.clear();
+}
+
+// ---- activation -----------------------------------------------------------------------------
+
+void World::activationChanged(GameObject& obj, bool nowActive) {
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        Component* c = obj.components_[i].get();
+        if (c->destroyed_) continue;
+        if (nowActive) {
+            if (!c->awoken_) {
+                if (constructionDepth_ > 0) pendingAwake_.push_back(c);
+                else wake(c);
+                continue;
+            }
+            if (c->enabled_ && !c->enabledCalled_) {
+                c->enabledCalled_ = true;
+                c->onEnable();
+            }
+            queueStart(c);
+        } else {
+            routines_.stopAll(c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->onDisable();
+            }
+        }
+    }
+}
+
+void World::enabledChanged(Component& c) {
+    if (c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
+    if (!c.awoken_) return;  // awake will deliver onEnable
+    if (c.enabled_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.onEnable();
+        queueStart(&c);
+    } else if (!c.enabled_ && c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.onDisable();
+    }
+}
+
+// ---- destruction ----------------------------------------------------------------------------
+
+void World::destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyPending_) return;
+    if (delay > 0) {
+        const double at = time_.time + delay;
+        if (obj->destroyAt_ < 0 || at < obj->destroyAt_) obj->destroyAt_ = at;
+        destroysPending_ = true;
+        return;
+    }
+    obj->destroyPending_ = true;
+    // Its routines stop now so none resumes in the rest of this frame.
+    for (auto& c : obj->components_) routines_.stopAll(c.get());
+    for (Transform* ch : obj->transform().children()) destroy(&ch->gameObject());
+    destroysPending_ = true;
+}
+
+void World::destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    routines_.stopAll(c);
+    pendingComponentDestroy_.push_back(c);
+    destroysPending_ = true;
+}
+
+void World::keepOnLoad(GameObject* obj) {
+    if (!obj) return;
+    obj->transform().root().gameObject().persistent_ = true;
+}
+
+void World::destroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    routines_.stopAll(c);
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->onDisable();
+    }
+    c->destroyed_ = true;
+    if (c->awoken_) c->onDestroy();
+    routines_.stopAll(c);  // onDestroy may have started one
+    componentsDirty_ = true;
+}
+
+void World::destroyNow(GameObject* root) {
+    // Children first are detached with their parent; callbacks run for the whole subtree.
+    std::vector<GameObject*> subtree{root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* ch : subtree[i]->transform().children()) subtree.push_back(&ch->gameObject());
+    for (GameObject* o : subtree) {
+        o->destroyPending_ = true;
+        for (auto& c : o->components_) destroyComponentNow(c.get());
+    }
+    if (Transform* p = root->transform().parent()) p->detachChild(&root->transform());
+    root->transform().parent_ = nullptr;
+    for (GameObject* o : subtree) byId_.erase(o->id());
+}
+
+void World::processDestroys() {
+    if (!destroysPending_) return;
+    destroysPending_ = false;
+    for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) destroyComponentNow(pendingComponentDestroy_[i]);
+    pendingComponentDestroy_.clear();
+
+    bool any = false;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->destroyPending_ && o->destroyAt_ >= 0) {
+            if (time_.time >= o->destroyAt_) destroy(o);
+            else destroysPending_ = true;  // still waiting
+        }
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyPending_ && byId_.count(o->id())) {
+            GameObject* top = o;
+            while (top->transform().parent() && top->transform().parent()->gameObject().destroyPending_)
+                top = &top->transform().parent()->gameObject();
+            destroyNow(top);
+            any = true;
+        }
+    }
+    if (any || componentsDirty_) {
+        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        for (auto& o : objects_)
+            if (!o->destroyPending_)
+                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+        componentsDirty_ = false;
+    }
+}
+
+void World::unloadScene() {
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !o->persistent_ && !o->destroyPending_) destroy(o.get());
+    destroysPending_ = true;
+    processDestroys();
+}
+
+void World::removeSystem(System* s) { std::erase(systems_, s); }
+
+// ---- finding --------------------------------------------------------------------------------
+
+namespace {
+template <class Pred>
+GameObject* findFirst(const std::vector<std::unique_ptr<GameObject>>& objects, Pred pred) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& o : objects)
+            if (!o->destroyPending() && o->activeInHierarchy() && o->persistent() == (pass == 1) && pred(*o))
+                return o.get();
+    return nullptr;
+}
+}  // namespace
+
+GameObject* World::find(std::string_view name) const {
+    return findFirst(objects_, [&](const GameObject& o) { return o.name() == name; });
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    return findFirst(objects_, [&](const GameObject& o) { return o.tag() == tag; });
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& o : objects_)
+            if (!o->destroyPending() && o->activeInHierarchy() && o->persistent() == (pass == 1) && o->tag() == tag)
+                out.push_back(o.get());
+}
+
+GameObject* World::findById(uint64_t id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() || it->second->destroyPending_ ? nullptr : it->second;
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void World::fixedStep() {
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    ++time_.physicsStepCount;
+    runPendingStarts();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) c->fixedUpdate();
+    }
+    physics_.step();
+    routines_.resumeFixedStep();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this);
+    time_.inFixedStep = false;
+}
+
+void World::frame(double realDelta) {
+    host_->pollInput(input_);
+
+    ++time_.frameCount;
+    time_.realtimeSinceStartup += realDelta;
+    const double capped = std::min(realDelta, double(time_.maximumDeltaTime));
+    time_.unscaledDeltaTime = float(capped);
+    const double scaled = capped * time_.timeScale;
+    time_.time += scaled;
+
+    runPendingStarts();
+    // Physics steps catch game time up, 0.02 s each; a paused game (time scale 1e-8) takes none.
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) fixedStep();
+    time_.deltaTime = float(scaled);
+
+    runPendingStarts();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) c->update();
+    }
+    routines_.resumeFrame();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) c->lateUpdate();
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeRender(*this);
+    host_->render(*this);
+    processDestroys();
+    scenes_.applyPendingLoad(*this);
+}
+
+void World::applicationPaused(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyed_ && components_[i]->awoken_) components_[i]->onApplicationPause(paused);
+}
+
+void World::applicationQuit() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyed_ && components_[i]->awoken_) components_[i]->onApplicationQuit();
+}
+
+}  // namespace cc

@@ -1,0 +1,86 @@
+#include "tools/run_summary.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/engine/world.h"
+
+namespace cc {
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += char(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+std::string num(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+template <class T>
+std::string opt(const std::optional<T>& v) {
+    if (!v) return "null";
+    if constexpr (std::is_same_v<T, bool>) return *v ? "true" : "false";
+    else if constexpr (std::is_same_v<T, std::string>) return jsonString(*v);
+    else if constexpr (std::is_integral_v<T>) return std::to_string(*v);
+    else return num(double(*v));
+}
+}  // namespace
+
+std::string RunSummary::toJson() const {
+    std::vector<std::pair<std::string, std::string>> kv = {
+        {"scene", jsonString(scene)},
+        {"mode", opt(mode)},
+        {"level", opt(level)},
+        {"twoWay", opt(twoWay)},
+        {"score", opt(score)},
+        {"distance", opt(distance)},
+        {"closeOvertakes", opt(closeOvertakes)},
+        {"maxCombo", opt(maxCombo)},
+        {"crashes", opt(crashes)},
+        {"topSpeed", opt(topSpeed)},
+        {"cashEarned", opt(cashEarned)},
+        {"totalMoney", opt(totalMoney)},
+        {"trafficSpawned", opt(trafficSpawned)},
+        {"gameOver", opt(gameOver)},
+        {"frames", std::to_string(frames)},
+        {"physicsSteps", std::to_string(physicsSteps)},
+        {"gameSeconds", num(gameSeconds)},
+        {"wallSeconds", num(wallSeconds)},
+        {"frameMsMedian", opt(frameMsMedian)},
+        {"frameMsP99", opt(frameMsP99)},
+    };
+    kv.insert(kv.end(), extra.begin(), extra.end());
+    std::string out = "{\n";
+    for (size_t i = 0; i < kv.size(); ++i)
+        out += "  " + jsonString(kv[i].first) + ": " + kv[i].second + (i + 1 < kv.size() ? ",\n" : "\n");
+    return out + "}\n";
+}
+
+void fillEngineSummary(const World& world, RunSummary& s) {
+    s.scene = world.scenes().currentSceneName();
+    s.frames = world.time().frameCount;
+    s.physicsSteps = world.time().physicsStepCount;
+    s.gameSeconds = world.time().time;
+}
+
+}  // namespace cc

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Close Call with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and
+# runs every test (unit, scenario and end-to-end) through CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+jobs=$(nproc)
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCC_SANITIZE=ON -DCC_WERROR=ON -DCC_BUILD_BENCH=OFF >/dev/null
+cmake --build build/test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
