@@ -1,0 +1,29 @@
+#pragma once
+// Draws a mesh with a list of materials (one per submesh; a mesh without submeshes uses the first).
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+
+namespace cc {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> m, MaterialPtr mat) : mesh(std::move(m)) { materials.push_back(std::move(mat)); }
+
+    std::shared_ptr<Mesh> mesh;
+    // Shared materials: editing one changes every renderer that holds it (the body colour of a car
+    // and of its reflection copy).
+    std::vector<MaterialPtr> materials;
+    bool castShadows = false;
+    int lightmapIndex = -1;     // baked-lighting index the road pieces carry; -1 = none
+    bool isVisible = false;     // set by the renderer: inside the camera's view last frame
+
+    Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }
+};
+
+}  // namespace cc

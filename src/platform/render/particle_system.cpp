@@ -1,0 +1,56 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+
+#include "platform/engine/random.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+
+namespace cc {
+
+void ParticleSystem::awake() {
+    particles_.reserve(size_t(std::max(maxParticles, 0)));
+    if (playOnAwake) play();
+}
+
+void ParticleSystem::play() { playing_ = true; }
+void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::clear() { particles_.clear(); }
+
+void ParticleSystem::emit(int count) {
+    const Vec3 origin = transform().position();
+    const Vec3 fwd = transform().forward();
+    Random& rnd = random();
+    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
+        Particle p;
+        p.position = origin + Vec3(rnd.range(-0.5f, 0.5f) * boxSize.x, rnd.range(-0.5f, 0.5f) * boxSize.y,
+                                   rnd.range(-0.5f, 0.5f) * boxSize.z);
+        const Vec3 jitter(rnd.range(-spread, spread), rnd.range(-spread, spread), rnd.range(-spread, spread));
+        p.velocity = (fwd + jitter) * startSpeed;
+        p.color = startColor;
+        p.size = startSize;
+        p.lifetime = lifetime;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::update() {
+    const float dt = time().deltaTime;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        const float t = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
+        p.size = startSize * (1.0f + (sizeOverLife - 1.0f) * t);
+        p.color.a = startColor.a * (1.0f - t);
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (playing_ && emissionEnabled && emissionRate > 0) {
+        emitCarry_ += emissionRate * dt;
+        const int n = int(emitCarry_);
+        emitCarry_ -= float(n);
+        emit(n);
+    }
+}
+
+}  // namespace cc

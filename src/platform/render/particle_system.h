@@ -1,0 +1,54 @@
+#pragma once
+// Billboard particles simulated in world space: smoke, snow, rain, sparks, speed streaks. The
+// component simulates in update(); the renderer draws the live particles.
+
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/material.h"
+
+namespace cc {
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size = 1;
+    float age = 0;
+    float lifetime = 1;
+};
+
+class ParticleSystem : public Component {
+public:
+    MaterialPtr material;
+    Color startColor = Color::white();
+    float startSize = 1;        // world units
+    float startSpeed = 5;       // world units per second, along the emitter's forward
+    float lifetime = 1;         // seconds
+    float emissionRate = 10;    // particles per second while emitting
+    Vec3 boxSize{1, 1, 1};      // emission volume around the object
+    Vec3 gravity{0, 0, 0};      // world units per second squared
+    float sizeOverLife = 1;     // size factor reached at the end of life
+    float spread = 0.2f;        // random direction spread, 0..1
+    bool streak = false;        // stretched along the velocity (rain, speed lines)
+    bool playOnAwake = true;
+    int maxParticles = 256;
+
+    void play();
+    void stop();                 // stops emitting; live particles fade out
+    void clear();
+    void emit(int count);
+    bool isPlaying() const { return playing_; }
+    bool emissionEnabled = true; // the game switches emission without stopping the system
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void awake() override;
+    void update() override;
+
+private:
+    std::vector<Particle> particles_;
+    float emitCarry_ = 0;
+    bool playing_ = false;
+};
+
+}  // namespace cc
