@@ -90,7 +90,7 @@ PreferenceStore::~PreferenceStore() { flush(); }
 void PreferenceStore::load() {
     std::string text;
     const int err = readWholeFile(path_, text);
-    if (err == ENOENT) {
+    if (err == ENOENT || err == ENOTDIR) {  // nothing there yet (a flush will say if it cannot be made)
         loadResult_ = LoadResult::FRESH;
         writable_ = true;
         return;

@@ -81,10 +81,7 @@ int64_t TrustedClock::currentUtcOffsetTicks() { return source_->utcOffsetTicks(u
 void TrustedClock::remember(bool flush) {
     storedAtMonotonic_ = source_->monotonicSeconds();
     if (!store_) return;
-    if (storedLatest_ != latest_) {
-        store_->setString(kLastSeenKey, std::to_string(latest_));
-        storedLatest_ = latest_;
-    }
+    store_->setString(kLastSeenKey, std::to_string(latest_));
     if (flush) store_->flush();
 }
 

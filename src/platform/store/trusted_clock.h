@@ -59,7 +59,6 @@ private:
     int64_t baseUtc_ = 0;       // trusted UTC at baseMonotonic_
     double baseMonotonic_ = 0;
     int64_t latest_ = 0;        // latest trusted UTC handed out
-    int64_t storedLatest_ = -1; // latest_ as last written to the store
     double storedAtMonotonic_ = 0;
     bool started_ = false;
 };

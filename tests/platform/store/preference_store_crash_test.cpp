@@ -1,0 +1,88 @@
+// A process saving changing values is killed at random moments; every time, the file it leaves
+// loads, and it holds exactly the values of one complete flush, never a mix or a torn value.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "platform/store/preference_store.h"
+#include "support/test_world.h"
+
+namespace cc {
+namespace {
+
+constexpr int kKeys = 40;
+
+std::string keyOf(int k) { return "item" + std::to_string(k); }
+
+// Generation g's value of key k, or nothing (the key is deleted in that generation). Lengths and
+// bytes that need escaping vary with g, so the file's size and layout change on every flush.
+std::optional<std::string> valueOf(uint64_t g, int k) {
+    if ((g + uint64_t(k)) % 7 == 0) return std::nullopt;
+    std::string v = std::to_string(g) + ":" + std::to_string(k);
+    v.append(size_t((g * 31 + uint64_t(k) * 17) % 90), char('a' + (g + uint64_t(k)) % 26));
+    if (g % 3 == 0) v += "=\n\\";
+    return v;
+}
+
+[[noreturn]] void saveForever(const std::string& dir) {
+    PreferenceStore store(dir);
+    uint64_t g = std::stoull(store.getString("generation", "0"));
+    for (;;) {
+        ++g;
+        store.setString("generation", std::to_string(g));
+        for (int k = 0; k < kKeys; ++k) {
+            if (auto v = valueOf(g, k)) {
+                store.setString(keyOf(k), *v);
+            } else {
+                store.deleteKey(keyOf(k));
+            }
+        }
+        store.flush();
+    }
+}
+
+TEST(PreferenceStoreCrash, EveryKillLeavesOneWholeFlush) {
+    test::TempDir dir;
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    uint64_t lastGeneration = 0;
+    int advanced = 0;
+    const int kRounds = 300;
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) saveForever(dir.path);
+        usleep(useconds_t(delayMicros(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+
+        PreferenceStore store(dir.path);
+        ASSERT_TRUE(store.loadResult() == PreferenceStore::LoadResult::LOADED ||
+                    (lastGeneration == 0 && store.loadResult() == PreferenceStore::LoadResult::FRESH))
+            << "round " << round;
+        const uint64_t g = std::stoull(store.getString("generation", "0"));
+        ASSERT_GE(g, lastGeneration) << "round " << round << ": a flushed generation was lost";
+        for (int k = 0; k < kKeys; ++k) {
+            const std::string* v = store.find(keyOf(k));
+            const auto want = g == 0 ? std::nullopt : valueOf(g, k);
+            ASSERT_EQ(v != nullptr, want.has_value()) << "round " << round << " key " << k;
+            if (v) {
+                ASSERT_EQ(*v, *want) << "round " << round << " key " << k;
+            }
+        }
+        advanced += g > lastGeneration;
+        lastGeneration = g;
+    }
+    // The children got far enough to save between most kills.
+    EXPECT_GT(advanced, kRounds / 2);
+}
+
+}  // namespace
+}  // namespace cc
