@@ -9,3 +9,5 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCC_SANITIZE=ON -DCC
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
+# The fuzz targets (libFuzzer, clang) for a short bounded time; scripts/fuzz.sh 600 runs longer.
+scripts/fuzz.sh "${CC_FUZZ_SECONDS:-10}"

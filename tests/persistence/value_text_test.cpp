@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cmath>
+#include <locale>
 
 namespace cc {
 namespace {
@@ -26,14 +25,16 @@ TEST(ValueText, FloatsReadBothSeparatorsAndNothingElse) {
         EXPECT_FALSE(ValueText::toFloat(bad)) << bad;
 }
 
+// A comma-decimal locale as the process's global one changes neither the text nor the reading.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST(ValueText, TheProcessLocaleDoesNotChangeTheText) {
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
-        if (std::setlocale(LC_ALL, name)) comma = name;
-    if (!comma) GTEST_SKIP() << "no comma locale installed";
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     EXPECT_EQ(ValueText::fromFloat(0.3f), "0.3");
     EXPECT_EQ(ValueText::toFloat("0.3"), 0.3f);
-    std::setlocale(LC_ALL, "C");
+    std::locale::global(before);
 }
 
 TEST(ValueText, IntegersAndFlags) {
