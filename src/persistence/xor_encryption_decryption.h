@@ -7,7 +7,7 @@
 // Encode refuses (gives nothing) a text whose offset XOR does not fit 8 bits: any character at or
 // above U+0100, and near-U+00FF characters against some key letters. It never corrupts them.
 // Decode accepts anything: a symbol outside the alphabet counts as 0, a trailing odd symbol is
-// ignored, and every result is valid UTF-8.
+// ignored, and every result is valid UTF-8 (a lone surrogate code becomes U+FFFD).
 
 #include <optional>
 #include <string>

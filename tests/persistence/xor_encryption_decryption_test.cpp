@@ -70,6 +70,14 @@ TEST(XOREncryptionDecryption, RefusesCharactersThatDoNotFitEightBits) {
     EXPECT_FALSE(X::Encode("abc", ""));
 }
 
+TEST(XOREncryptionDecryption, KeysOutsideTheBasicPlaneStillRoundTrip) {
+    // A key character beyond U+FFFF is two 16-bit codes; the same text XORs to 0 and fits.
+    const std::string_view key = "\xF0\x96\x96\x96";
+    const auto e = X::Encode("\xF0\x96\x96\x96", key);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(X::Decode(*e, key), "\xF0\x96\x96\x96");
+}
+
 TEST(XOREncryptionDecryption, DecodesAnythingWithoutFailing) {
     const std::string_view key = StringEncryptor::kPrimaryKey;
     // Symbols outside the alphabet count as 0, a trailing odd symbol is dropped.

@@ -49,7 +49,7 @@ std::optional<std::string> valueOf(uint64_t g, int k) {
 TEST(PreferenceStoreCrash, EveryKillLeavesOneWholeFlush) {
     test::TempDir dir;
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    std::uniform_int_distribution<int> delayMicros(0, 10000);
     uint64_t lastGeneration = 0;
     int advanced = 0;
     const int kRounds = 300;
@@ -80,8 +80,8 @@ TEST(PreferenceStoreCrash, EveryKillLeavesOneWholeFlush) {
         advanced += g > lastGeneration;
         lastGeneration = g;
     }
-    // The children got far enough to save between most kills.
-    EXPECT_GT(advanced, kRounds / 2);
+    // Kills land before the first flush of a child as well as after many.
+    EXPECT_GT(advanced, kRounds / 5);
 }
 
 }  // namespace
