@@ -2,7 +2,6 @@
 // full garage's worth of items, a mirrored read, and loading the store file at start-up.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct BenchDir {
-    BenchDir() : path((fs::temp_directory_path() / ("closecall-bench-" + std::to_string(::getpid()))).string()) {
+    BenchDir()
+        : path((fs::temp_directory_path() / ("closecall-bench-" + std::to_string(::getpid()))).string()) {
         fs::remove_all(path);
         fs::create_directories(path);
     }

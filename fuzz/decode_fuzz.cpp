@@ -18,7 +18,11 @@ namespace {
 bool validUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        const size_t len = b < 0x80             ? 1
+                           : (b & 0xE0) == 0xC0 ? 2
+                           : (b & 0xF0) == 0xE0 ? 3
+                           : (b & 0xF8) == 0xF0 ? 4
+                                                : 0;
         if (len == 0 || i + len > s.size()) return false;
         for (size_t k = 1; k < len; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -35,7 +39,8 @@ void roundTrip(std::string_view text, std::string_view key) {
     const auto e = XOREncryptionDecryption::Encode(text, key);
     if (!e) return;
     check(XOREncryptionDecryption::Decode(*e, key) == text);
-    for (size_t p = 0; p < e->size(); ++p) check(XOREncryptionDecryption::GetNFromB64((*e)[p]) % 4 == int(p % 4));
+    for (size_t p = 0; p < e->size(); ++p)
+        check(XOREncryptionDecryption::GetNFromB64((*e)[p]) % 4 == int(p % 4));
 }
 
 }  // namespace
@@ -46,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte picks the key: the game's two, or a key taken from the input itself.
     const uint8_t pick = data[0];
     std::string_view input = all.substr(1);
-    std::string_view key = pick % 3 == 0 ? StringEncryptor::kPrimaryKey : pick % 3 == 1 ? StringEncryptor::kControlKey : "";
+    std::string_view key = pick % 3 == 0   ? StringEncryptor::kPrimaryKey
+                           : pick % 3 == 1 ? StringEncryptor::kControlKey
+                                           : "";
     if (key.empty()) {
         const size_t keyLength = std::min<size_t>(input.size(), 1 + pick % 16);
         key = input.substr(0, keyLength);

@@ -82,7 +82,8 @@ std::string toUtf8(const std::vector<uint16_t>& codes) {
     out.reserve(codes.size());
     for (size_t i = 0; i < codes.size(); ++i) {
         const uint32_t c = codes[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < codes.size() && codes[i + 1] >= 0xDC00 && codes[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < codes.size() && codes[i + 1] >= 0xDC00 &&
+            codes[i + 1] <= 0xDFFF) {
             appendUtf8(out, 0x10000 + ((c - 0xD800) << 10) + (codes[i + 1] - 0xDC00u));
             ++i;
         } else {

@@ -20,7 +20,8 @@ public:
     // The 64 symbols, at positions 0-63. Fixed for the life of the game: changing a single symbol
     // or their order makes every mirrored entry on every device read as absent (orphans every
     // saved game). None of them needs escaping in the preference file.
-    static constexpr std::string_view _b64 = "PNF73zXwJhu4qOmMlAEnc6jIW2H_K5V9aQDZyL-eTxv1p0iCRrdk8StfsGgYboBU";
+    static constexpr std::string_view _b64 =
+        "PNF73zXwJhu4qOmMlAEnc6jIW2H_K5V9aQDZyL-eTxv1p0iCRrdk8StfsGgYboBU";
 
     static std::optional<std::string> Encode(std::string_view data, std::string_view key);
     static std::string Decode(std::string_view data, std::string_view key);

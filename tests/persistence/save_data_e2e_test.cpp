@@ -41,7 +41,8 @@ GameRun runGame(const std::string& dataDir, std::vector<std::string> extra = {})
 
 // Opens the data directory the way the game does, for one look or change between runs.
 struct Session {
-    explicit Session(const std::string& dir) : stores(dir), binding({&stores.preferences, &stores.settings, &stores.clock, &host}) {}
+    explicit Session(const std::string& dir)
+        : stores(dir), binding({&stores.preferences, &stores.settings, &stores.clock, &host}) {}
     DeviceStores stores;
     HeadlessHost host;
     ScopedSaveGameBinding binding;
@@ -108,7 +109,8 @@ TEST(SaveDataEndToEnd, AGarbledStoreFileIsKeptAsideAndTheGameStarts) {
     EXPECT_EQ(r.number("totalMoney"), 0);
     std::vector<std::string> aside;
     for (const auto& e : fs::directory_iterator(dir.path))
-        if (e.path().filename().string().starts_with("preferences.txt.unreadable-")) aside.push_back(e.path());
+        if (e.path().filename().string().starts_with("preferences.txt.unreadable-"))
+            aside.push_back(e.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(test::readFile(aside[0]), garbage);
     Session s(dir.path);

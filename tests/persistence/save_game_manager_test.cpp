@@ -45,14 +45,15 @@ TEST_F(SaveGameManagerTest, AFreshInstallReadsTheDocumentedDefaults) {
 }
 
 TEST_F(SaveGameManagerTest, GraphicsQualityDefaultsByScreenHeight) {
-    const std::pair<int, GfxQuality> cases[] = {{720, GfxQuality::HIGH}, {719, GfxQuality::LOW}, {2160, GfxQuality::HIGH}, {480, GfxQuality::LOW}};
+    const std::pair<int, GfxQuality> cases[] = {
+        {720, GfxQuality::HIGH}, {719, GfxQuality::LOW}, {2160, GfxQuality::HIGH}, {480, GfxQuality::LOW}};
     for (auto [height, quality] : cases) {
         host.setScreen({1280, height, 0});
         EXPECT_EQ(Secure::getGoogleGFXQuality(), quality) << height;
     }
     Secure::saveGoogleGFXQuality(GfxQuality::HIGH);
     EXPECT_EQ(Secure::getGoogleGFXQuality(), GfxQuality::HIGH);  // stored beats the 480-pixel default
-    SaveHelper::SaveInt("aavve3vvh3hn", 7);                     // not a quality
+    SaveHelper::SaveInt("aavve3vvh3hn", 7);                      // not a quality
     EXPECT_EQ(Secure::getGoogleGFXQuality(), GfxQuality::LOW);
 }
 
@@ -88,10 +89,12 @@ TEST_F(SaveGameManagerTest, ItemsLiveUnderTheirIdentifiersInThePersistentUnit) {
         {"speed tutorial", [] { SGM::savePlayedSpeedTutorial(true); }, "playedSpeedTutorial", "True"},
         {"best sprint", [] { SGM::saveBestSprintScoreNormal(1234.5f); }, "bestSprintScoreNormal", "1234.5"},
         {"best extreme", [] { SGM::saveBestExtremeScoreNormal(2.0f); }, "bestExtremeScoreNormal", "2"},
-        {"best time attack", [] { SGM::saveBestTimeAttackScoreNormal(3.0f); }, "bestTimeAttackScoreNormal", "3"},
+        {"best time attack", [] { SGM::saveBestTimeAttackScoreNormal(3.0f); }, "bestTimeAttackScoreNormal",
+         "3"},
         {"best police", [] { SGM::saveBestPoliceChaseScore(4.25f); }, "bestPoliceChaseScore", "4.25"},
         {"steering", [] { SGM::saveSteeringMode(ControllerMode::DIGITAL); }, "steeringMode", "TOUCH"},
-        {"acceleration", [] { SGM::saveAccelerationMode(AccelerationMode::AUTO); }, "accelerationMode", "AUTO"},
+        {"acceleration", [] { SGM::saveAccelerationMode(AccelerationMode::AUTO); }, "accelerationMode",
+         "AUTO"},
         {"language", [] { SGM::saveLanguage("Chinese"); }, "language", "Chinese"},
         {"times played", [] { SGM::incrementTimesPlayed(); }, "mdf64lx20dg", "1"},
         {"times played 2.4", [] { SGM::incrementTimesPlayedAfter_2_4(); }, "mdsdg42dg51", "1"},
@@ -103,7 +106,9 @@ TEST_F(SaveGameManagerTest, ItemsLiveUnderTheirIdentifiersInThePersistentUnit) {
     };
     for (const IdentifierCase& c : cases) {
         c.save();
-        EXPECT_EQ(prefs->find("_quennel_persistent_" + c.identifier) ? *prefs->find("_quennel_persistent_" + c.identifier) : "<none>",
+        EXPECT_EQ(prefs->find("_quennel_persistent_" + c.identifier)
+                      ? *prefs->find("_quennel_persistent_" + c.identifier)
+                      : "<none>",
                   c.text)
             << c.name;
     }
@@ -121,13 +126,16 @@ TEST_F(SaveGameManagerTest, ItemsLiveUnderTheirIdentifiersInThePersistentUnit) {
 }
 
 TEST_F(SaveGameManagerTest, SteeringAndAccelerationTexts) {
-    const std::pair<const char*, ControllerMode> steering[] = {
-        {"", ControllerMode::ANALOG}, {"TILT", ControllerMode::ANALOG}, {"TOUCH", ControllerMode::DIGITAL},
-        {"WHEEL", ControllerMode::WHEEL}, {"garbage", ControllerMode::ANALOG}};
+    const std::pair<const char*, ControllerMode> steering[] = {{"", ControllerMode::ANALOG},
+                                                               {"TILT", ControllerMode::ANALOG},
+                                                               {"TOUCH", ControllerMode::DIGITAL},
+                                                               {"WHEEL", ControllerMode::WHEEL},
+                                                               {"garbage", ControllerMode::ANALOG}};
     for (auto [text, mode] : steering) EXPECT_EQ(SGM::controllerModeFromText(text), mode) << text;
-    const std::pair<const char*, AccelerationMode> acceleration[] = {
-        {"", AccelerationMode::MANUAL}, {"MANUAL", AccelerationMode::MANUAL}, {"AUTO", AccelerationMode::AUTO},
-        {"anything", AccelerationMode::AUTO}};
+    const std::pair<const char*, AccelerationMode> acceleration[] = {{"", AccelerationMode::MANUAL},
+                                                                     {"MANUAL", AccelerationMode::MANUAL},
+                                                                     {"AUTO", AccelerationMode::AUTO},
+                                                                     {"anything", AccelerationMode::AUTO}};
     for (auto [text, mode] : acceleration) EXPECT_EQ(SGM::accelerationModeFromText(text), mode) << text;
     EXPECT_EQ(SGM::steeringModeText(ControllerMode::ANALOG), "TILT");
     EXPECT_EQ(SGM::steeringModeText(ControllerMode::WHEEL), "WHEEL");
@@ -155,9 +163,14 @@ TEST_F(SaveGameManagerTest, CashAdditionsHoldAtTheThirtyTwoBitLimits) {
         int64_t add;
         int32_t total;
     };
-    const Case cases[] = {{kMax - 10, 100, kMax},         {kMax, 1, kMax},  {2000000000, 2000000000, kMax},
-                          {kMin + 5, -100, kMin},         {100, -50, 50},   {0, int64_t(1) << 40, kMax},
-                          {0, std::numeric_limits<int64_t>::min(), kMin}, {kMin, std::numeric_limits<int64_t>::max(), kMax}};
+    const Case cases[] = {{kMax - 10, 100, kMax},
+                          {kMax, 1, kMax},
+                          {2000000000, 2000000000, kMax},
+                          {kMin + 5, -100, kMin},
+                          {100, -50, 50},
+                          {0, int64_t(1) << 40, kMax},
+                          {0, std::numeric_limits<int64_t>::min(), kMin},
+                          {kMin, std::numeric_limits<int64_t>::max(), kMax}};
     for (const Case& c : cases) {
         SGM::saveTotalMoney(c.start, true);
         SGM::increaseTotalMoney(c.add);

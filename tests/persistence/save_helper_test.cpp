@@ -17,7 +17,8 @@ protected:
 
 TEST_F(SaveHelperTest, APairIsStoredTwiceScrambledAndNotFlushed) {
     SaveHelper::SaveBool("aa345dfbs47w", true);
-    EXPECT_EQ(prefs.getString(*StringEncryptor::EncryptStr("aa345dfbs47w")), *StringEncryptor::EncryptStr("True"));
+    EXPECT_EQ(prefs.getString(*StringEncryptor::EncryptStr("aa345dfbs47w")),
+              *StringEncryptor::EncryptStr("True"));
     EXPECT_EQ(prefs.getString(*StringEncryptor::EncryptStrControl("aa345dfbs47w")),
               *StringEncryptor::EncryptStrControl("True"));
     EXPECT_EQ(prefs.entries().size(), 2u);

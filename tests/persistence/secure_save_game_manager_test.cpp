@@ -27,18 +27,28 @@ struct MirroredCase {
 
 TEST_F(SecureSaveTest, ProtectedItemsAreMirroredAndAnEditReadsAsTheDefault) {
     const MirroredCase cases[] = {
-        {"ab5763f02xq9", [] { Secure::saveLocationRainyAvailable(true, false); }, [] { return Secure::getLocationRainyAvailable(); }},
-        {"ab57bnbn5511", [] { SGM::saveLocationAutumnAvailable(true, false); }, [] { return SGM::getLocationAutumnAvailable(); }},
-        {"1133dfvy6dzx", [] { Secure::saveAuthenticatedToGoogleOnce(false); }, [] { return !Secure::getAuthenticatedToGoogleOnce(); }},
-        {"aavve3vvh3hn", [] { Secure::saveGoogleGFXQuality(GfxQuality::LOW); }, [] { return Secure::getGoogleGFXQuality() == GfxQuality::LOW; }},
+        {"ab5763f02xq9", [] { Secure::saveLocationRainyAvailable(true, false); },
+         [] { return Secure::getLocationRainyAvailable(); }},
+        {"ab57bnbn5511", [] { SGM::saveLocationAutumnAvailable(true, false); },
+         [] { return SGM::getLocationAutumnAvailable(); }},
+        {"1133dfvy6dzx", [] { Secure::saveAuthenticatedToGoogleOnce(false); },
+         [] { return !Secure::getAuthenticatedToGoogleOnce(); }},
+        {"aavve3vvh3hn", [] { Secure::saveGoogleGFXQuality(GfxQuality::LOW); },
+         [] { return Secure::getGoogleGFXQuality() == GfxQuality::LOW; }},
         {"g56hh3djsvb1", [] { Secure::saveRatedApp(2); }, [] { return Secure::getRatedApp() == 2; }},
         {"aa345dfbs47w", [] { Secure::saveHornEnabled(false); }, [] { return !Secure::getHornEnabled(); }},
-        {"bb345dfbs47w", [] { Secure::saveSelektorEnabled(false); }, [] { return !Secure::getSelektorEnabled(); }},
-        {"645766g4gh34", [] { Secure::saveLeftHandTrafficEnabled(true); }, [] { return Secure::getLeftHandTrafficEnabled(); }},
-        {"cccggfdta123", [] { Secure::saveTrafficDensity(0.85f); }, [] { return Secure::getTrafficDensity() == 0.85f; }},
-        {"hj555dfgz098", [] { Secure::saveInstalledAfter19(true); }, [] { return Secure::getInstalledAfter19(); }},
-        {"hj66634fdgvd", [] { Secure::saveInstalledAfter20(true); }, [] { return SaveHelper::LoadBool("hj66634fdgvd", false); }},
-        {"hj98756fdgvd", [] { Secure::saveInstalledAfter222(true); }, [] { return SaveHelper::LoadBool("hj98756fdgvd", false); }},
+        {"bb345dfbs47w", [] { Secure::saveSelektorEnabled(false); },
+         [] { return !Secure::getSelektorEnabled(); }},
+        {"645766g4gh34", [] { Secure::saveLeftHandTrafficEnabled(true); },
+         [] { return Secure::getLeftHandTrafficEnabled(); }},
+        {"cccggfdta123", [] { Secure::saveTrafficDensity(0.85f); },
+         [] { return Secure::getTrafficDensity() == 0.85f; }},
+        {"hj555dfgz098", [] { Secure::saveInstalledAfter19(true); },
+         [] { return Secure::getInstalledAfter19(); }},
+        {"hj66634fdgvd", [] { Secure::saveInstalledAfter20(true); },
+         [] { return SaveHelper::LoadBool("hj66634fdgvd", false); }},
+        {"hj98756fdgvd", [] { Secure::saveInstalledAfter222(true); },
+         [] { return SaveHelper::LoadBool("hj98756fdgvd", false); }},
         {"83ffdbcsss2q", [] { Secure::saveCityHas2X(false); }, [] { return !Secure::getCityHas2X(); }},
     };
     for (const MirroredCase& c : cases) {
@@ -96,9 +106,9 @@ TEST_F(SecureSaveTest, DatesAreLocalTimeStoredAsUtcWordsAndReadInTheCurrentZone)
 TEST_F(SecureSaveTest, MissingEmptyOrOutOfRangeDatesReadAsNeverStored) {
     const DateTime never = DateTime::fromCivil(1990, 1, 1);
     EXPECT_EQ(Secure::getFirstPlayedDate(), never);
-    for (const char* text : {"", "abc", "4611686018427387904" /* kind 1 with ticks 0... fine */, "-1",
-                             "9223372036854775807", "-4611686018427387904" /* kind 3 */,
-                             "3155378976000000000" /* past 9999-12-31 */}) {
+    for (const char* text :
+         {"", "abc", "4611686018427387904" /* kind 1 with ticks 0... fine */, "-1", "9223372036854775807",
+          "-4611686018427387904" /* kind 3 */, "3155378976000000000" /* past 9999-12-31 */}) {
         fgStorage::persistent().Set("abcdejhh9874", text, true);
         const DateTime read = Secure::getV20FirstPlayedDate();
         if (std::string_view(text) == "4611686018427387904") {

@@ -45,7 +45,7 @@ TEST(StorageUnit, ALoadRebuildsTheMapFromTheIndexSkippingMissingEntries) {
     PreferenceStore prefs(dir.path);
     StorageUnit unit("persistent", true, &prefs);
     EXPECT_EQ(unit.GetAll(), (std::map<std::string, std::string, std::less<>>{{"", "empty identifier"},
-                                                                            {"steeringMode", "WHEEL"}}));
+                                                                              {"steeringMode", "WHEEL"}}));
     EXPECT_FALSE(unit.Has("speed"));
     StorageUnit other("statistics", true, &prefs);
     EXPECT_TRUE(other.GetAll().empty());
@@ -59,10 +59,11 @@ struct TextCase {
 };
 
 TEST(StorageUnit, TextThatIsNotTheWantedKindReadsAsZeroOrFalse) {
-    const TextCase cases[] = {{"abc", 0, 0, false},       {"12", 12, 12, false},   {"-7", -7, -7, false},
-                              {"0.5", 0, 0.5f, false},    {"0,5", 0, 0.5f, false}, {"True", 0, 0, true},
-                              {"tRUE", 0, 0, true},       {"False", 0, 0, false},  {"", 0, 0, false},
-                              {"99999999999", 0, 99999999999.0f, false}};
+    const TextCase cases[] = {{"abc", 0, 0, false},    {"12", 12, 12, false},
+                              {"-7", -7, -7, false},   {"0.5", 0, 0.5f, false},
+                              {"0,5", 0, 0.5f, false}, {"True", 0, 0, true},
+                              {"tRUE", 0, 0, true},    {"False", 0, 0, false},
+                              {"", 0, 0, false},       {"99999999999", 0, 99999999999.0f, false}};
     StorageUnit unit("temporary", false);
     for (const TextCase& c : cases) {
         unit.Set("x", c.text, true);

@@ -21,7 +21,8 @@ TEST(ValueText, FloatsReadBothSeparatorsAndNothingElse) {
     EXPECT_EQ(ValueText::toFloat("0,3"), 0.3f);
     EXPECT_EQ(ValueText::toFloat("-56,1"), -56.1f);
     EXPECT_EQ(ValueText::toFloat("+2"), 2.0f);
-    for (const char* bad : {"", "abc", "1,2,3", "1.2,3", "0.3x", " 0.3", "nan", "inf", "-inf", "1e99", "+-1", "+", ","})
+    for (const char* bad :
+         {"", "abc", "1,2,3", "1.2,3", "0.3x", " 0.3", "nan", "inf", "-inf", "1e99", "+-1", "+", ","})
         EXPECT_FALSE(ValueText::toFloat(bad)) << bad;
 }
 
@@ -40,7 +41,8 @@ TEST(ValueText, TheProcessLocaleDoesNotChangeTheText) {
 TEST(ValueText, IntegersAndFlags) {
     EXPECT_EQ(ValueText::fromInt(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(ValueText::toInt("2147483647"), 2147483647);
-    for (const char* bad : {"2147483648", "", "1.0", "abc", "+1", " 1", "1 "}) EXPECT_FALSE(ValueText::toInt(bad)) << bad;
+    for (const char* bad : {"2147483648", "", "1.0", "abc", "+1", " 1", "1 "})
+        EXPECT_FALSE(ValueText::toInt(bad)) << bad;
     EXPECT_EQ(ValueText::fromBool(true), "True");
     EXPECT_EQ(ValueText::fromBool(false), "False");
     EXPECT_EQ(ValueText::toBool("FALSE"), false);

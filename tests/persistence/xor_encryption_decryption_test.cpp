@@ -30,9 +30,17 @@ TEST(XOREncryptionDecryption, TheKeysAreNineDifferentLowerCaseLetters) {
 }
 
 TEST(XOREncryptionDecryption, EncodingsDecodeBackAndUseTheSymbolSubsetOfTheirPosition) {
-    const std::string texts[] = {"", "a", "True", "False", "0.3", "-56.1", "2147483647", "ab5763f02xq9",
+    const std::string texts[] = {"",
+                                 "a",
+                                 "True",
+                                 "False",
+                                 "0.3",
+                                 "-56.1",
+                                 "2147483647",
+                                 "ab5763f02xq9",
                                  "a longer text that wraps around the nine letters of a key",
-                                 std::string("\0\x01\x7f", 3), "caf\xC3\xA9 \xC3\x80"};
+                                 std::string("\0\x01\x7f", 3),
+                                 "caf\xC3\xA9 \xC3\x80"};
     for (std::string_view key : {StringEncryptor::kPrimaryKey, StringEncryptor::kControlKey}) {
         for (const std::string& s : texts) {
             const auto e = X::Encode(s, key);
@@ -41,7 +49,8 @@ TEST(XOREncryptionDecryption, EncodingsDecodeBackAndUseTheSymbolSubsetOfTheirPos
             // Two symbols per character (é and À are one character each, two bytes in UTF-8).
             const size_t chars = s == "caf\xC3\xA9 \xC3\x80" ? 6 : s.size();
             EXPECT_EQ(e->size(), 2 * chars) << s;
-            for (size_t p = 0; p < e->size(); ++p) EXPECT_EQ(X::GetNFromB64((*e)[p]) % 4, int(p % 4)) << s << " @" << p;
+            for (size_t p = 0; p < e->size(); ++p)
+                EXPECT_EQ(X::GetNFromB64((*e)[p]) % 4, int(p % 4)) << s << " @" << p;
         }
     }
     EXPECT_EQ(X::Encode("", StringEncryptor::kPrimaryKey), "");
@@ -60,13 +69,13 @@ TEST(XOREncryptionDecryption, FollowsTheBitLayoutOfTheScrambling) {
 
 TEST(XOREncryptionDecryption, RefusesCharactersThatDoNotFitEightBits) {
     const std::string_view key = StringEncryptor::kPrimaryKey;
-    EXPECT_FALSE(X::Encode("\xE4\xB8\xAD", key));   // U+4E2D
+    EXPECT_FALSE(X::Encode("\xE4\xB8\xAD", key));        // U+4E2D
     EXPECT_FALSE(X::Encode("ok\xF0\x9F\x98\x80", key));  // outside the 16-bit range
     // Against the key letter 't' (0x74): U+00FF gives 9 + 0x8B, which fits; U+0083 gives
     // 9 + 0xF7 = 256, which does not.
     EXPECT_TRUE(X::Encode("\xC3\xBF", key));
     EXPECT_FALSE(X::Encode("\xC2\x83", key));
-    EXPECT_FALSE(X::Encode("\xC3", key));         // malformed UTF-8
+    EXPECT_FALSE(X::Encode("\xC3", key));  // malformed UTF-8
     EXPECT_FALSE(X::Encode("abc", ""));
 }
 

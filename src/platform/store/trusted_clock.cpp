@@ -22,7 +22,8 @@ int64_t parseTicks(const std::string* text) {
 
 }  // namespace
 
-TrustedClock::TrustedClock(PreferenceStore* store, const TimeSource& source) : store_(store), source_(&source) {}
+TrustedClock::TrustedClock(PreferenceStore* store, const TimeSource& source)
+    : store_(store), source_(&source) {}
 
 void TrustedClock::rebase(int64_t utcTicks) {
     baseUtc_ = utcTicks;

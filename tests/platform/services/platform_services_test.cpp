@@ -13,7 +13,9 @@ class SignInRecorder : public Component {
 public:
     void awake() override {
         for (const char* name : {"playerAuthenticated", "playerFailedToAuthenticate", "playerSignedOut"})
-            bindHandler(name, [this, name] { events.push_back(std::string(name) + "@" + std::to_string(time().frameCount)); });
+            bindHandler(name, [this, name] {
+                events.push_back(std::string(name) + "@" + std::to_string(time().frameCount));
+            });
     }
     std::vector<std::string> events;
 };
@@ -83,8 +85,8 @@ TEST(PlatformServices, AddressesGoToTheHostOnlyWhenOpenable) {
     EXPECT_TRUE(opener->openUrl("https://example.com/game"));
     EXPECT_FALSE(opener->openUrl("file:///etc/passwd"));
     EXPECT_FALSE(opener->openUrl("javascript:alert(1)"));
-    EXPECT_EQ(tw.host.openedUrls,
-              (std::vector<std::string>{"mailto:support@example.com?subject=Hi%20there", "https://example.com/game"}));
+    EXPECT_EQ(tw.host.openedUrls, (std::vector<std::string>{"mailto:support@example.com?subject=Hi%20there",
+                                                            "https://example.com/game"}));
 }
 
 TEST(PlatformServices, UnregisterWhenDestroyed) {

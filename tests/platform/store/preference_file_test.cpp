@@ -12,12 +12,8 @@ std::string everyByte() {
 }
 
 TEST(PreferenceFile, KeysAndValuesOfAnyBytesSurviveTheTextForm) {
-    PreferenceMap m{{everyByte(), everyByte()},
-                    {"", ""},
-                    {"a=b", "c=d\\x41"},
-                    {"line\nbreak\r", "tab\there"},
-                    {"中文", "é ü"},
-                    {"end", "closecall-preferences 1"}};
+    PreferenceMap m{{everyByte(), everyByte()},     {"", ""},        {"a=b", "c=d\\x41"},
+                    {"line\nbreak\r", "tab\there"}, {"中文", "é ü"}, {"end", "closecall-preferences 1"}};
     const std::string text = PreferenceFile::serialize(m);
     auto back = PreferenceFile::parse(text);
     ASSERT_TRUE(back);
@@ -59,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"bad escape", "closecall-preferences 1\na=\\x4G\nend\n", false},
                     ParseCase{"short escape", "closecall-preferences 1\na=\\x4\nend\n", false},
                     ParseCase{"unknown escape", "closecall-preferences 1\na=\\n\nend\n", false},
-                    ParseCase{"raw control byte", std::string("closecall-preferences 1\na=\x01\nend\n"), false},
+                    ParseCase{"raw control byte", std::string("closecall-preferences 1\na=\x01\nend\n"),
+                              false},
                     ParseCase{"key twice", "closecall-preferences 1\na=1\na=2\nend\n", false},
                     ParseCase{"text after the end", "closecall-preferences 1\nend\na=1\n", false},
                     ParseCase{"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0", 10), false}),

@@ -58,14 +58,18 @@ TEST(PreferenceStore, CreatesAMissingDataDirectoryAtTheFirstFlush) {
 
 TEST(PreferenceStore, AGarbledFileIsKeptAsideAndTheStoreStartsEmpty) {
     test::TempDir dir;
-    const std::string garbage("\x7f" "ELF\0\0not a store", 17);
+    const std::string garbage(
+        "\x7f"
+        "ELF\0\0not a store",
+        17);
     writeText(dir.path + "/preferences.txt", garbage);
     {
         PreferenceStore s(dir.path);
         EXPECT_EQ(s.loadResult(), PreferenceStore::LoadResult::MOVED_ASIDE);
         EXPECT_TRUE(s.entries().empty());
         EXPECT_EQ(test::readFile(s.movedAsidePath()), garbage);
-        EXPECT_EQ(fs::path(s.movedAsidePath()).filename().string().rfind("preferences.txt.unreadable-", 0), 0u);
+        EXPECT_EQ(fs::path(s.movedAsidePath()).filename().string().rfind("preferences.txt.unreadable-", 0),
+                  0u);
         s.setString("k", "v");
     }
     // A second garbled file in the same second gets its own name; the first is never overwritten.
