@@ -24,7 +24,7 @@ struct DateTime {
 
     int64_t ticks = 0;
 
-    // Fields out of their ranges give the nearest valid instant of the range ends, never UB.
+    // Each field is clamped to its range (a day past the month's end runs into the next month).
     static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static bool isValidTicks(int64_t t) { return t >= 0 && t <= kMaxTicks; }
 
