@@ -2,6 +2,7 @@
 // loads, and it holds exactly the values of one complete flush, never a mix or a torn value.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,8 @@ std::optional<std::string> valueOf(uint64_t g, int k) {
     return v;
 }
 
-[[noreturn]] void saveForever(const std::string& dir) {
+// Saves ever-newer generations; after each flush returns, one byte on `done` says so.
+[[noreturn]] void saveForever(const std::string& dir, int done) {
     PreferenceStore store(dir);
     uint64_t g = std::stoull(store.getString("generation", "0"));
     for (;;) {
@@ -43,24 +45,41 @@ std::optional<std::string> valueOf(uint64_t g, int k) {
             }
         }
         store.flush();
+        if (::write(done, "f", 1) != 1) _exit(1);
     }
+}
+
+// Waits for one flush report; false after 20 s without one.
+bool awaitFlush(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return poll(&p, 1, 20000) == 1 && ::read(fd, &c, 1) == 1;
 }
 
 TEST(PreferenceStoreCrash, EveryKillLeavesOneWholeFlush) {
     test::TempDir dir;
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayMicros(0, 10000);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
     uint64_t lastGeneration = 0;
-    int advanced = 0;
-    const int kRounds = 300;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < 300; ++round) {
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) saveForever(dir.path);
+        if (pid == 0) {
+            close(done[0]);
+            saveForever(dir.path, done[1]);
+        }
+        close(done[1]);
+        // A third of the kills come at any moment from the child's start; the others after it
+        // reported one or two finished flushes, so they land during or between later ones.
+        const int flushesToAwait = round % 3;
+        for (int i = 0; i < flushesToAwait; ++i) ASSERT_TRUE(awaitFlush(done[0])) << "round " << round;
         usleep(useconds_t(delayMicros(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        close(done[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
 
         PreferenceStore store(dir.path);
@@ -68,7 +87,11 @@ TEST(PreferenceStoreCrash, EveryKillLeavesOneWholeFlush) {
                     (lastGeneration == 0 && store.loadResult() == PreferenceStore::LoadResult::FRESH))
             << "round " << round;
         const uint64_t g = std::stoull(store.getString("generation", "0"));
-        ASSERT_GE(g, lastGeneration) << "round " << round << ": a flushed generation was lost";
+        if (flushesToAwait > 0) {
+            ASSERT_GT(g, lastGeneration) << "round " << round << ": a finished flush was lost";
+        } else {
+            ASSERT_GE(g, lastGeneration) << "round " << round << ": a finished flush was lost";
+        }
         for (int k = 0; k < kKeys; ++k) {
             const std::string* v = store.find(keyOf(k));
             const auto want = g == 0 ? std::nullopt : valueOf(g, k);
@@ -77,11 +100,8 @@ TEST(PreferenceStoreCrash, EveryKillLeavesOneWholeFlush) {
                 ASSERT_EQ(*v, *want) << "round " << round << " key " << k;
             }
         }
-        advanced += g > lastGeneration;
         lastGeneration = g;
     }
-    // Kills land before the first flush of a child as well as after many.
-    EXPECT_GT(advanced, kRounds / 5);
 }
 
 }  // namespace
