@@ -113,7 +113,6 @@ private:
     ResourceStore<Sprite> sprites_;
     ResourceStore<AudioClip> clips_;
     ResourceStore<TextAsset> texts_;
-    std::vector<std::string> reported_;
 };
 
 }  // namespace cc
