@@ -67,6 +67,23 @@ TEST_F(ButtonTest, SlidingFromOneSteeringButtonOntoTheOther) {
                                              "LeftButton up"}));
 }
 
+TEST_F(ButtonTest, PressAndDragCarryTheTouchPosition) {
+    UiButton* picker = button("MyColorPicker", {0, 0});
+    std::vector<Vec2> at;
+    picker->onPress = [&](bool p) {
+        if (p) at.push_back(picker->lastTouch().position);
+    };
+    picker->onDrag = [&](const UiPointerEvent& e) { at.push_back(e.position); };
+    down({-20, 10});
+    move({30, -40});
+    up({30, -40});
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_NEAR(at[0].x, -20, 1e-3);
+    EXPECT_NEAR(at[0].y, 10, 1e-3);
+    EXPECT_NEAR(at[1].x, 30, 1e-3);
+    EXPECT_NEAR(at[1].y, -40, 1e-3);
+}
+
 TEST_F(ButtonTest, TwoFingersPressTwoButtonsIndependently) {
     button("Gas", {300, -250});
     button("Left", {-300, -250});
