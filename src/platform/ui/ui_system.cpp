@@ -151,8 +151,7 @@ void UiSystem::releaseTouch(TouchState& t, Vec2 pos, bool click) {
     if (!pressed || !live(pressed)) return;
     Widget* over = hitTest(pos);
     UiPointerEvent e{t.fingerId, pos, pos - t.last, over ? &over->gameObject() : nullptr};
-    if (UiScrollPanel* sp = pressed->clipPanel_ ? pressed->clipPanel_ : nullptr) sp->endDrag();
-    if (auto* self = dynamic_cast<UiScrollPanel*>(pressed)) self->endDrag();
+    if (UiScrollPanel* sp = pressed->clipPanel_) sp->endDrag();  // it glides on from here
     deliverPress(pressed, false, e);
     if (click && !t.scrolled && over == pressed && pressed->ui_ == this)
         for (size_t i = 0; i < pressed->receivers_.size(); ++i) {

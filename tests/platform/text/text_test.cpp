@@ -76,6 +76,15 @@ TEST_F(FontTest, RasterisesGlyphsWithBoxesThatMatchTheBitmap) {
     EXPECT_EQ(space.alpha.size(), 0u);
 }
 
+// Glyphs on a line follow one another without overlapping, and each line fits the width.
+void expectTidy(const TextLayout& l, float maxWidth) {
+    for (size_t k = 1; k < l.glyphs.size(); ++k)
+        if (l.glyphs[k].line == l.glyphs[k - 1].line) {
+            EXPECT_GE(l.glyphs[k].x + 1e-3f, l.glyphs[k - 1].x + l.glyphs[k - 1].advance) << k;
+        }
+    for (float w : l.lineWidths) EXPECT_LE(w, maxWidth + 0.01f);
+}
+
 TEST_F(FontTest, WrapsChineseBetweenCharactersAndLatinAtSpaces) {
     TextLayout l;
     layoutText(font, "一二三四五六七八", {.fontSize = 10, .maxWidth = 35}, l);
@@ -85,6 +94,10 @@ TEST_F(FontTest, WrapsChineseBetweenCharactersAndLatinAtSpaces) {
     EXPECT_EQ(l.glyphs[3].codepoint, U'w');
     EXPECT_EQ(l.glyphs[3].x, 0);
     EXPECT_EQ(l.glyphs[3].line, 1);
+    expectTidy(l, 60);
+    layoutText(font, "Close overtakes 极速超车 pay cash, twice on the oncoming side.", {.fontSize = 24, .maxWidth = 200}, l);
+    EXPECT_GT(l.lineCount(), 3);
+    expectTidy(l, 200);
     // Closing punctuation never starts a line.
     layoutText(font, "一二三，四", {.fontSize = 10, .maxWidth = 30}, l);
     EXPECT_EQ(l.glyphs[3].codepoint, U'，');

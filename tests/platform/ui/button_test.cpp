@@ -67,6 +67,86 @@ TEST_F(ButtonTest, SlidingFromOneSteeringButtonOntoTheOther) {
                                              "LeftButton up"}));
 }
 
+TEST_F(ButtonTest, PressAndDragCarryTheTouchPosition) {
+    UiButton* picker = button("MyColorPicker", {0, 0});
+    std::vector<Vec2> at;
+    picker->onPress = [&](bool p) {
+        if (p) at.push_back(picker->lastTouch().position);
+    };
+    picker->onDrag = [&](const UiPointerEvent& e) { at.push_back(e.position); };
+    down({-20, 10});
+    move({30, -40});
+    up({30, -40});
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_NEAR(at[0].x, -20, 1e-3);
+    EXPECT_NEAR(at[0].y, 10, 1e-3);
+    EXPECT_NEAR(at[1].x, 30, 1e-3);
+    EXPECT_NEAR(at[1].y, -40, 1e-3);
+}
+
+// The steering pair as the race builds it: each button's drag handler presses whichever button the
+// thumb is over and releases the other; the left button's release also releases the right one.
+struct Steer : Component {
+    Steer* other = nullptr;
+    bool held = false, overOther = false, overThis = false;
+    std::vector<std::string>* log = nullptr;
+    void press(bool p) {
+        held = p;
+        log->push_back(gameObject().name() + (p ? " on" : " off"));
+    }
+    void awake() override {
+        UiButton* b = getComponent<UiButton>();
+        b->onPress = [this](bool p) {
+            press(p);
+            if (!p && overOther) {
+                other->press(false);
+                overOther = false;
+            }
+        };
+        b->onDrag = [this](const UiPointerEvent& e) {
+            if (e.over == &gameObject()) {
+                if (!overThis) {
+                    press(true);
+                    other->press(false);
+                }
+                overOther = false;
+                overThis = true;
+            } else if (e.over == &other->gameObject()) {
+                if (overOther) return;
+                other->press(true);
+                press(false);
+                overOther = true;
+                overThis = false;
+            } else {
+                other->press(false);
+                press(false);
+                overOther = overThis = false;
+            }
+        };
+    }
+};
+
+TEST_F(ButtonTest, SlidingOntoTheOtherSteeringButtonAndReleasingThereLeavesBothReleased) {
+    UiSprite* l = make<UiSprite>("LeftButton", {-100, -250}, {100, 100});
+    UiSprite* r = make<UiSprite>("RightButton", {100, -250}, {100, 100});
+    l->gameObject().addComponent<UiButton>();
+    r->gameObject().addComponent<UiButton>();
+    Steer* left = l->gameObject().addComponent<Steer>();
+    Steer* right = r->gameObject().addComponent<Steer>();
+    left->other = right;
+    right->other = left;
+    left->log = right->log = &log;
+    down({-100, -250});
+    move({100, -250});
+    EXPECT_TRUE(right->held);
+    EXPECT_FALSE(left->held);
+    up({100, -250});
+    EXPECT_FALSE(left->held);
+    EXPECT_FALSE(right->held);
+    EXPECT_EQ(log, (std::vector<std::string>{"LeftButton on", "RightButton on", "LeftButton off", "LeftButton off",
+                                             "RightButton off"}));
+}
+
 TEST_F(ButtonTest, TwoFingersPressTwoButtonsIndependently) {
     button("Gas", {300, -250});
     button("Left", {-300, -250});

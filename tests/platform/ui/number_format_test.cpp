@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Clocks, NumberFormat,
     testing::Values(FormatCase{0, "mm:ss", "00:00"}, FormatCase{100, "mm:ss", "01:40"},
                     FormatCase{59.99, "mm:ss", "00:59"}, FormatCase{3725, "mm:ss", "02:05"},
-                    FormatCase{-5, "mm:ss", "-00:05"}, FormatCase{0, "H:mm:ss", "0:00:00"},
+                    FormatCase{-5, "mm:ss", "-00:05"}, FormatCase{1e9, "mm:ss", "46:40"}, FormatCase{0, "H:mm:ss", "0:00:00"},
                     FormatCase{7 * 3600 + 5 * 60 + 9, "H:mm:ss", "7:05:09"},
                     FormatCase{47 * 3600, "H:mm:ss", "47:00:00"}, FormatCase{1, "H:mm:ss", "0:00:01"},
                     FormatCase{-3661, "H:mm:ss", "-1:01:01"}, FormatCase{-0.5, "H:mm:ss", "0:00:00"},
