@@ -191,29 +191,38 @@ void World::destroyNow(GameObject* root) {
 
 void World::processDestroys() {
     if (!destroysPending_) return;
-    destroysPending_ = false;
-    for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) destroyComponentNow(pendingComponentDestroy_[i]);
-    pendingComponentDestroy_.clear();
+    bool any = false, waiting = false;
+    // onDisable and onDestroy may destroy more (objects earlier in the list too): go round again
+    // until a pass asks for nothing new, so every request is carried out before anything is freed.
+    do {
+        destroysPending_ = false;
+        waiting = false;
+        for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i)
+            destroyComponentNow(pendingComponentDestroy_[i]);
+        pendingComponentDestroy_.clear();
 
-    bool any = false;
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (!o->destroyPending_ && o->destroyAt_ >= 0) {
-            if (time_.time >= o->destroyAt_) destroy(o);
-            else destroysPending_ = true;  // still waiting
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
+            if (!o->destroyPending_ && o->destroyAt_ >= 0) {
+                if (time_.time >= o->destroyAt_) destroy(o);
+                else waiting = true;
+            }
         }
-    }
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyPending_ && byId_.count(o->id())) {
-            GameObject* top = o;
-            while (top->transform().parent() && top->transform().parent()->gameObject().destroyPending_)
-                top = &top->transform().parent()->gameObject();
-            destroyNow(top);
-            any = true;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
+            if (o->destroyPending_ && byId_.count(o->id())) {
+                GameObject* top = o;
+                while (top->transform().parent() && top->transform().parent()->gameObject().destroyPending_)
+                    top = &top->transform().parent()->gameObject();
+                destroyNow(top);
+                any = true;
+            }
         }
-    }
+    } while (destroysPending_);
+    destroysPending_ = waiting;  // delayed destroys still to come
     if (any || componentsDirty_) {
+        // A component queued for its start may be among the dead.
+        std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
         std::erase_if(components_, [](Component* c) { return c->destroyed_; });
         for (auto& o : objects_)
             if (!o->destroyPending_)

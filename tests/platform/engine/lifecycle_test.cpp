@@ -150,6 +150,70 @@ TEST(Lifecycle, DestroyingAParentDestroysItsChildren) {
     EXPECT_EQ(tw.world.find("wheel"), nullptr);
 }
 
+// Destroys another object from its own onDestroy.
+struct ChainDestroyer : Component {
+    GameObject* next = nullptr;
+    void onDestroy() override { world().destroy(next); }
+};
+
+// An object destroyed from inside another's onDestroy (at the end of a frame or by a scene load)
+// still gets its callbacks and is gone afterwards, wherever it sits in creation order.
+TEST(Lifecycle, DestroyRequestedFromOnDestroyIsCarriedOut) {
+    for (const bool bySceneLoad : {false, true}) {
+        SCOPED_TRACE(bySceneLoad ? "scene load" : "destroy");
+        test::TestWorld tw;
+        tw.world.scenes().registerScene("next", 1, [](World&) {});
+        std::vector<std::string> log;
+        GameObject* earlier = tw.world.createObject("earlier");  // before the destroyer in creation order
+        earlier->addComponent<Recorder>(&log, "e")->logFrames = false;
+        if (bySceneLoad) tw.world.keepOnLoad(earlier);  // only the destroyer's request removes it
+        GameObject* destroyer = tw.world.createObject("destroyer");
+        destroyer->addComponent<ChainDestroyer>()->next = earlier;
+        const uint64_t id = earlier->id();
+        tw.frames(1);
+        log.clear();
+        if (bySceneLoad) tw.world.scenes().loadScene("next");
+        else tw.world.destroy(destroyer);
+        tw.frames(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"e.disable", "e.destroy"}));
+        EXPECT_EQ(tw.world.findById(id), nullptr);
+        EXPECT_EQ(tw.world.find("earlier"), nullptr);
+        tw.frames(1);
+        EXPECT_EQ(tw.world.objectCount(), 0u);
+    }
+}
+
+// Creates an object in its update, then has it destroyed (or the scene replaced) in the same frame.
+struct SpawnAndDrop : Component {
+    std::vector<std::string>* log;
+    bool bySceneLoad;
+    bool done = false;
+    SpawnAndDrop(std::vector<std::string>* l, bool scene) : log(l), bySceneLoad(scene) {}
+    void update() override {
+        if (done) return;
+        done = true;
+        GameObject* o = world().createObject("shortLived");
+        o->addComponent<Recorder>(log, "s")->logFrames = false;
+        if (bySceneLoad) world().scenes().loadScene("next");
+        else world().destroy(o);
+    }
+};
+
+// A component created and destroyed within one frame never starts, and nothing touches it after.
+TEST(Lifecycle, ComponentDestroyedBeforeItsStartNeverStarts) {
+    for (const bool bySceneLoad : {false, true}) {
+        SCOPED_TRACE(bySceneLoad ? "scene load" : "destroy");
+        test::TestWorld tw;
+        tw.world.scenes().registerScene("next", 1, [](World&) {});
+        std::vector<std::string> log;
+        GameObject* spawner = tw.world.createObject("spawner");
+        tw.world.keepOnLoad(spawner);
+        spawner->addComponent<SpawnAndDrop>(&log, bySceneLoad);
+        tw.frames(3);
+        EXPECT_EQ(log, (std::vector<std::string>{"s.awake", "s.enable", "s.disable", "s.destroy"}));
+    }
+}
+
 TEST(Lifecycle, ApplicationPauseReachesComponents) {
     test::TestWorld tw;
     struct P : Component {
