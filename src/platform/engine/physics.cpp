@@ -27,14 +27,16 @@ void Physics::clear() {
 }
 
 namespace {
-bool live(const Collider& c) { return c.enabled() && !c.destroyed() && c.gameObject().activeInHierarchy(); }
+// An object being destroyed takes part in nothing more, as if it were already gone.
+bool gone(const Collider& c) { return c.destroyed() || c.gameObject().destroyPending(); }
+bool live(const Collider& c) { return c.enabled() && !gone(c) && c.gameObject().activeInHierarchy(); }
 }  // namespace
 
 void Physics::deliver(Collider& self, Collider& other, int kind) {
     GameObject& obj = self.gameObject();
     if (!obj.activeInHierarchy()) return;
     // Index loop: a handler may add components to its object.
-    for (size_t i = 0; i < obj.components().size(); ++i) {
+    for (size_t i = 0; i < obj.components().size() && !obj.destroyPending(); ++i) {
         Component* comp = obj.components()[i].get();
         if (comp->destroyed()) continue;
         if (kind == 0) comp->onTriggerEnter(other);
@@ -68,7 +70,8 @@ void Physics::step() {
     std::sort(current_.begin(), current_.end(), byKey);
 
     // Merge the sorted lists: only before = exit, both = stay, only now = enter. Destruction is
-    // deferred to the end of the frame, so no handler can shorten these lists while we read them.
+    // deferred to the end of the frame, so no handler can shorten these lists while we read them;
+    // a pair with a volume being destroyed ends without an exit, as a removed volume's pairs do.
     std::swap(previous_, current_);
     const std::vector<Pair>& before = current_;
     const std::vector<Pair>& now = previous_;
@@ -76,7 +79,7 @@ void Physics::step() {
     while (i < before.size() || j < now.size()) {
         if (j == now.size() || (i < before.size() && before[i].key() < now[j].key())) {
             const Pair& p = before[i++];
-            if (!p.a->destroyed() && !p.b->destroyed()) {
+            if (!gone(*p.a) && !gone(*p.b)) {
                 if (live(*p.a)) deliver(*p.a, *p.b, 2);
                 if (live(*p.b)) deliver(*p.b, *p.a, 2);
             }

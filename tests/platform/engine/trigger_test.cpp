@@ -87,6 +87,35 @@ TEST_F(TriggerFixture, DeactivatedObjectEndsItsOverlaps) {
     EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body"}));
 }
 
+// Destroys the other car's volume when they touch (a wreck cleared away).
+struct Wrecker : Component {
+    void onTriggerEnter(Collider& o) override { world().destroy(&o.gameObject()); }
+};
+
+// An object being destroyed hears no more contacts, for the rest of its last frame too, and leaves
+// its overlaps quietly, as it does once it is gone.
+TEST_F(TriggerFixture, DestroyedObjectGetsNoFurtherEvents) {
+    struct Case {
+        bool inHandler;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, {"player enter trafficCar"}},
+        {false, {"player enter trafficCar", "traffic enter body"}},
+    };
+    for (const Case& c : cases) {
+        TriggerScene f;
+        GameObject* a = f.volume("player", "body", {0, 0, 0});
+        GameObject* b = f.volume("traffic", "trafficCar", {0, 0, 1});
+        if (c.inHandler) a->addComponent<Wrecker>();
+        f.step();
+        if (!c.inHandler) f.tw.world.destroy(b);
+        f.step();
+        f.step();
+        EXPECT_EQ(f.log, c.expected) << (c.inHandler ? "destroyed in a handler" : "destroyed between steps");
+    }
+}
+
 TEST_F(TriggerFixture, TouchingFacesOverlapAndGapsDoNot) {
     struct Case {
         float dz;
