@@ -28,7 +28,7 @@ TweenSystem& TweenSystem::ensure(World& world) {
 }
 
 TweenId TweenSystem::add(Kind kind, GameObject* owner, Vec4 to, const TweenOptions& o) {
-    State& s = tweens_.emplace_back();
+    State& s = *tweens_.emplace_back(std::make_unique<State>());
     s.id = nextId_++;
     s.kind = kind;
     s.owner = owner ? owner->id() : 0;
@@ -70,37 +70,37 @@ TweenId TweenSystem::alphaTo(Widget& w, float to, const TweenOptions& o) {
 TweenId TweenSystem::value(GameObject* owner, float from, float to, std::function<void(float)> set,
                            const TweenOptions& o) {
     const TweenId id = add(Kind::Value, owner, Vec4(to), o);
-    tweens_.back().from = Vec4(from);
-    tweens_.back().setFloat = std::move(set);
+    tweens_.back()->from = Vec4(from);
+    tweens_.back()->setFloat = std::move(set);
     return id;
 }
 
 TweenId TweenSystem::valueColor(GameObject* owner, Color from, Color to, std::function<void(const Color&)> set,
                                 const TweenOptions& o) {
     const TweenId id = add(Kind::ValueColor, owner, toVec4(to), o);
-    tweens_.back().from = toVec4(from);
-    tweens_.back().setColor = std::move(set);
+    tweens_.back()->from = toVec4(from);
+    tweens_.back()->setColor = std::move(set);
     return id;
 }
 
 void TweenSystem::cancel(TweenId id) {
-    for (State& s : tweens_)
-        if (s.id == id) s.dead = true;
+    for (auto& s : tweens_)
+        if (s->id == id) s->dead = true;
 }
 
 void TweenSystem::cancelAll(const GameObject& obj) {
-    for (State& s : tweens_)
-        if (s.owner == obj.id()) s.dead = true;
+    for (auto& s : tweens_)
+        if (s->owner == obj.id()) s->dead = true;
 }
 
 bool TweenSystem::running(TweenId id) const {
-    for (const State& s : tweens_)
-        if (s.id == id) return !s.dead;
+    for (const auto& s : tweens_)
+        if (s->id == id) return !s->dead;
     return false;
 }
 
 size_t TweenSystem::count() const {
-    return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const State& s) { return !s.dead; }));
+    return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return !s->dead; }));
 }
 
 void TweenSystem::begin(State& s, GameObject* obj) {
@@ -157,23 +157,23 @@ void TweenSystem::apply(State& s, GameObject* obj, float k) {
 
 void TweenSystem::frame(World& world) {
     const Time& time = world.time();
-    // Index loop: completions may start new tweens, which step from this frame on.
+    // Index loop: setters and completions may start new tweens, which step from this frame on.
     for (size_t i = 0; i < tweens_.size(); ++i) {
-        if (tweens_[i].dead) continue;
+        State& s = *tweens_[i];
+        if (s.dead) continue;
         GameObject* obj = nullptr;
-        if (tweens_[i].owner) {
-            obj = world.findById(tweens_[i].owner);
+        if (s.owner) {
+            obj = world.findById(s.owner);
             if (!obj) {  // its object is gone: so is the tween, without completion
-                tweens_[i].dead = true;
+                s.dead = true;
                 continue;
             }
         }
-        const bool needsObject = tweens_[i].kind != Kind::Value && tweens_[i].kind != Kind::ValueColor;
+        const bool needsObject = s.kind != Kind::Value && s.kind != Kind::ValueColor;
         if (needsObject && !obj) {
-            tweens_[i].dead = true;
+            s.dead = true;
             continue;
         }
-        State& s = tweens_[i];
         s.elapsed += s.opt.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
         if (s.elapsed < s.opt.delay) continue;
         if (!s.started) begin(s, obj);
@@ -182,9 +182,9 @@ void TweenSystem::frame(World& world) {
         const float k = done ? 1.0f : ease(s.opt.ease, float(run / s.opt.duration));
         // The back and elastic curves overshoot; the end value is exact.
         apply(s, obj, done ? 1.0f : k);
-        if (!done) continue;
+        if (!done || s.dead) continue;  // a setter may have cancelled it
         s.dead = true;
-        // Copy the completion out: it may add tweens and move this one in memory.
+        // Take the completion out: it may add tweens, or cancel this one's object.
         const uint64_t target = s.completeTarget;
         std::string handler = std::move(s.opt.onComplete);
         HandlerArg arg = std::move(s.opt.completeArg);
@@ -193,7 +193,7 @@ void TweenSystem::frame(World& world) {
             if (GameObject* t = world.findById(target)) t->sendMessage(handler, arg);
         if (fn) fn();
     }
-    std::erase_if(tweens_, [](const State& s) { return s.dead; });
+    std::erase_if(tweens_, [](const std::unique_ptr<State>& s) { return s->dead; });
 }
 
 }  // namespace cc

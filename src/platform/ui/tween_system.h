@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ private:
     void apply(State& s, GameObject* obj, float k);
 
     World* world_;
-    std::vector<State> tweens_;
+    // Each record stays where it is while it runs: a step's setter or a completion may start
+    // tweens while the record's own setter is being called.
+    std::vector<std::unique_ptr<State>> tweens_;
     TweenId nextId_ = 1;
 };
 

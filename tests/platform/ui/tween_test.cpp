@@ -193,6 +193,28 @@ TEST_F(TweenTest, ValueTweenReportsEveryStepAndEndsExactly) {
     EXPECT_EQ(seen[2], 0.75f);
 }
 
+// A counter whose every step pops its label with a new tween, as the earnings table does.
+TEST_F(TweenTest, StepSetterMayStartTweens) {
+    struct Counter {
+        TweenSystem* tweens;
+        GameObject* label;
+        TweenOptions pop;
+        std::vector<float> seen;
+    } counter{&tweens, obj, {}, {}};
+    counter.pop.duration = 0.1f;
+    TweenOptions o;
+    o.duration = 0.5f;
+    // One pointer of capture: the setter sits inside the tween's own record.
+    tweens.value(obj, 0, 30, [c = &counter](float v) {
+        for (int i = 0; i < 8; ++i) c->tweens->scaleTo(*c->label, {1.2f, 1.2f, 1}, c->pop);
+        c->seen.push_back(v);
+    }, o);
+    tw.frames(40);
+    ASSERT_EQ(counter.seen.size(), 30u);
+    EXPECT_EQ(counter.seen.back(), 30.0f);
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
 TEST_F(TweenTest, CompletionMayStartTheNextTween) {
     TweenOptions first;
     first.duration = 0.1f;
