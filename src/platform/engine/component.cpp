@@ -19,7 +19,9 @@ void Component::setEnabled(bool on) {
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
 RoutineId Component::startRoutine(Routine r) {
-    if (destroyed_ || !owner_->activeInHierarchy()) return 0;  // an inactive object runs no routines
+    // An inactive object runs no routines, nor does one being destroyed (its routines stopped when
+    // destroy was asked for).
+    if (destroyed_ || !owner_->activeInHierarchy() || owner_->destroyPending()) return 0;
     return world().routines().start(this, std::move(r));
 }
 

@@ -64,7 +64,8 @@ public:
     bool started() const { return started_; }
     bool destroyed() const { return destroyed_; }
 
-    // Routines run on this component; see routine.h.
+    // Routines run on this component; see routine.h. startRoutine gives 0 and runs nothing when
+    // the object is inactive or being destroyed.
     RoutineId startRoutine(Routine r);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();

@@ -74,6 +74,36 @@ TEST(Routines, DestroyedObjectNeverResumes) {
     EXPECT_EQ(tw.world.routines().liveCount(), 0u);
 }
 
+Routine everyStep(std::shared_ptr<std::vector<std::string>> log) {
+    for (;;) {
+        co_await nextFixedStep();
+        log->push_back("step");
+    }
+}
+
+// A routine started after its object was destroyed (later in the same physics step, say by the
+// contact that wrecked it) never runs, not even in the frame's remaining steps.
+TEST(Routines, RoutineStartedOnADestroyedObjectNeverRuns) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    RoutineId id = 1;
+    struct Wreck : Component {
+        std::shared_ptr<std::vector<std::string>> log;
+        RoutineId* id;
+        Wreck(std::shared_ptr<std::vector<std::string>> l, RoutineId* i) : log(std::move(l)), id(i) {}
+        void fixedUpdate() override {
+            world().destroy(&gameObject());
+            *id = startRoutine(everyStep(log));
+        }
+    };
+    test::TestWorld tw;
+    tw.world.createObject("wreck")->addComponent<Wreck>(log, &id);
+    tw.frames(1);
+    tw.world.frame(0.1);  // five physics steps in one frame
+    EXPECT_EQ(id, 0u);
+    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(tw.world.routines().liveCount(), 0u);
+}
+
 TEST(Routines, DisablingKeepsRoutinesDeactivatingStopsThem) {
     test::TestWorld tw;
     auto log = std::make_shared<std::vector<std::string>>();
