@@ -6,7 +6,8 @@
 namespace cc {
 
 void FrameStats::add(double ms) {
-    const int b = std::clamp(int(ms * 100.0), 0, kBuckets - 1);
+    const double at = ms * 100.0;
+    const int b = at >= 0 ? int(std::min(at, double(kBuckets - 1))) : 0;
     ++buckets_[size_t(b)];
     ++count_;
     max_ = std::max(max_, ms);
@@ -18,7 +19,8 @@ double FrameStats::percentile(double q) const {
     int64_t seen = 0;
     for (int b = 0; b < kBuckets; ++b) {
         seen += buckets_[size_t(b)];
-        if (seen >= rank) return (b + 0.5) / 100.0;
+        // The last bucket holds every slower frame: the slowest one is the honest answer there.
+        if (seen >= rank) return b == kBuckets - 1 ? max_ : (b + 0.5) / 100.0;
     }
     return max_;
 }

@@ -1,5 +1,6 @@
 #include "tools/run_summary.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -30,11 +31,22 @@ std::string jsonString(const std::string& s) {
 }
 
 namespace {
+// Whole numbers in full; others in the shortest text (6 to 9 significant digits) that reads back
+// as the same float: the run's statistics are floats, so a score of 1234567 keeps its digits and
+// 0.3 shows no float noise. to_chars ignores the process locale, so the decimal point is always ".".
 std::string num(double v) {
     if (!std::isfinite(v)) return "null";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
+    char* end = buf;
+    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0)  // 2^53: every whole double is exact
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0).ptr);
+    for (int digits = 6; digits <= 9; ++digits) {
+        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
+        float back = 0;
+        std::from_chars(buf, end, back);
+        if (back == float(v)) break;
+    }
+    return std::string(buf, end);
 }
 template <class T>
 std::string opt(const std::optional<T>& v) {
