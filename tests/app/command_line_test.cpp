@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "support/process.h"
+#include "support/test_world.h"
 
 namespace cc {
 namespace {
@@ -60,7 +61,14 @@ TEST(CommandLine, GoodLineParsesEveryValue) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
 }
 
-// Through the real executable: exit codes and where the messages go.
+// Through the real executable. Runs without --data-dir keep their progress in the default
+// preference folder: point that into a temporary directory, never at the user's own saved game.
+test::ProcessResult runGame(const std::vector<std::string>& args) {
+    const test::TempDir home;
+    return test::runProcess(test::gameBinary(), args, {"XDG_DATA_HOME=" + home.path, "HOME=" + home.path});
+}
+
+// Exit codes and where the messages go.
 struct ExitCase {
     std::vector<std::string> args;
     int code;
@@ -80,7 +88,7 @@ TEST(Executable, ExitCodes) {
         {{"--headless", "--seconds", "0.5"}, 0, false, false},
     };
     for (const ExitCase& c : cases) {
-        const test::ProcessResult r = test::runProcess(test::gameBinary(), c.args);
+        const test::ProcessResult r = runGame(c.args);
         std::string line;
         for (auto& a : c.args) line += a + " ";
         EXPECT_EQ(r.exitCode, c.code) << line << "\n" << r.err;
@@ -90,8 +98,7 @@ TEST(Executable, ExitCodes) {
 }
 
 TEST(Executable, SummaryReportsTheRun) {
-    const test::ProcessResult r =
-        test::runProcess(test::gameBinary(), {"--headless", "--frames", "120", "--seed", "3", "--summary", "-"});
+    const test::ProcessResult r = runGame({"--headless", "--frames", "120", "--seed", "3", "--summary", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const char* key : {"\"scene\"", "\"mode\"", "\"level\"", "\"twoWay\"", "\"score\"", "\"distance\"",
                             "\"closeOvertakes\"", "\"maxCombo\"", "\"crashes\"", "\"topSpeed\"", "\"cashEarned\"",

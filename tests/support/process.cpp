@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -32,8 +33,17 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The extra entries replace inherited ones of the same name (getenv takes the first match).
+    const auto overridden = [&](std::string_view entry) {
+        for (const std::string& x : extraEnv) {
+            const size_t eq = x.find('=');
+            if (eq != std::string::npos && entry.substr(0, eq + 1) == std::string_view(x).substr(0, eq + 1)) return true;
+        }
+        return false;
+    };
     std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    for (char** e = environ; *e; ++e)
+        if (!overridden(*e)) envStore.emplace_back(*e);
     envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());

@@ -12,7 +12,8 @@ struct ProcessResult {
     std::string err;
 };
 
-// Runs program with args (no shell); stdin is /dev/null.
+// Runs program with args (no shell); stdin is /dev/null. extraEnv entries ("NAME=value") are added
+// to the inherited environment, replacing entries of the same name.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 // The game binary under test (CC_BINARY, set by CTest).
