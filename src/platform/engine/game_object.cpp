@@ -42,7 +42,8 @@ void GameObject::refreshActive(bool parentActive) {
         activeInHierarchy_ = now;
         world_->activationChanged(*this, now);
     }
-    for (Transform* ch : transform_.children()) ch->gameObject().refreshActive(now);
+    // Index loop: an enable callback may add children here (they are refreshed too).
+    for (size_t i = 0; i < transform_.children().size(); ++i) transform_.children()[i]->gameObject().refreshActive(now);
 }
 
 bool GameObject::sendMessage(std::string_view handler, const HandlerArg& arg) {

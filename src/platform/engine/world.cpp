@@ -176,13 +176,14 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::destroyNow(GameObject* root) {
-    // Children first are detached with their parent; callbacks run for the whole subtree.
+    // Callbacks run for the whole subtree, parents first. They may add components or children to
+    // the dying objects: index loops, and what was added goes with them.
     std::vector<GameObject*> subtree{root};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* ch : subtree[i]->transform().children()) subtree.push_back(&ch->gameObject());
-    for (GameObject* o : subtree) {
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject* o = subtree[i];
         o->destroyPending_ = true;
-        for (auto& c : o->components_) destroyComponentNow(c.get());
+        for (size_t k = 0; k < o->components_.size(); ++k) destroyComponentNow(o->components_[k].get());
+        for (Transform* ch : o->transform().children()) subtree.push_back(&ch->gameObject());
     }
     if (Transform* p = root->transform().parent()) p->detachChild(&root->transform());
     root->transform().parent_ = nullptr;

@@ -214,6 +214,44 @@ TEST(Lifecycle, ComponentDestroyedBeforeItsStartNeverStarts) {
     }
 }
 
+// Callbacks that grow the hierarchy they are called from.
+struct Grower : Component {
+    std::vector<std::string>* log;
+    explicit Grower(std::vector<std::string>* l) : log(l) {}
+    void onEnable() override {  // a list item filling its list with more items
+        if (gameObject().name() != "item0") return;
+        for (int i = 1; i <= 20; ++i) world().createObject("item" + std::to_string(i), transform().parent());
+    }
+    void onDestroy() override {  // a wreck leaving smoke on itself, and one more part
+        if (gameObject().name() != "car") return;
+        GameObject* smoke = world().createObject("smoke", &transform());
+        smoke->addComponent<Recorder>(log, "smoke")->logFrames = false;
+        gameObject().addComponent<Recorder>(log, "late")->logFrames = false;
+    }
+};
+
+TEST(Lifecycle, CallbacksMayGrowTheHierarchyTheyAreCalledFrom) {
+    test::TestWorld tw;
+    std::vector<std::string> log;
+    GameObject* list = tw.world.createObject("list");
+    list->setActive(false);
+    tw.world.createObject("item0", &list->transform())->addComponent<Grower>(&log);
+    list->setActive(true);
+    EXPECT_EQ(list->transform().childCount(), 21u);
+    for (size_t i = 0; i < list->transform().childCount(); ++i)
+        EXPECT_TRUE(list->transform().child(i)->gameObject().activeInHierarchy());
+
+    GameObject* car = tw.world.createObject("car");
+    car->addComponent<Grower>(&log);
+    tw.frames(1);
+    tw.world.destroy(car);
+    tw.frames(2);
+    // What was added to the dying car goes with it.
+    EXPECT_EQ(tw.world.find("smoke"), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"smoke.awake", "smoke.enable", "late.awake", "late.enable",
+                                             "late.disable", "late.destroy", "smoke.disable", "smoke.destroy"}));
+}
+
 TEST(Lifecycle, ApplicationPauseReachesComponents) {
     test::TestWorld tw;
     struct P : Component {
