@@ -1,6 +1,7 @@
 #include "platform/headless/headless_host.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/input/input_state.h"
 
@@ -14,12 +15,16 @@ void HeadlessHost::scheduleInput(int64_t frame, std::function<void(InputState&)>
 void HeadlessHost::pollInput(InputState& input) {
     ++frame_;
     input.beginFrame();
-    size_t done = 0;
-    while (done < scheduled_.size() && scheduled_[done].frame <= frame_) {
-        scheduled_[done].fn(input);
-        ++done;
+    // Take the due entries out before running them: one may schedule more (its own next step).
+    size_t due = 0;
+    while (due < scheduled_.size() && scheduled_[due].frame <= frame_) ++due;
+    if (due) {
+        running_.assign(std::make_move_iterator(scheduled_.begin()),
+                        std::make_move_iterator(scheduled_.begin() + std::ptrdiff_t(due)));
+        scheduled_.erase(scheduled_.begin(), scheduled_.begin() + std::ptrdiff_t(due));
+        for (Scheduled& s : running_) s.fn(input);
+        running_.clear();
     }
-    if (done) scheduled_.erase(scheduled_.begin(), scheduled_.begin() + std::ptrdiff_t(done));
     if (driver_) driver_(input);
 }
 

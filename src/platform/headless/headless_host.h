@@ -17,7 +17,8 @@ public:
 
     explicit HeadlessHost(ScreenInfo screen = {}) : screen_(screen) {}
 
-    // Runs fn on the input state at the start of frame number `frame` (the first frame is 1).
+    // Runs fn on the input state at the start of frame number `frame` (the first frame is 1); an
+    // entry for a frame already begun runs at the start of the next.
     void scheduleInput(int64_t frame, std::function<void(InputState&)> fn);
     // Runs fn on the input state at the start of every frame (the bot, long scripts).
     void setInputDriver(std::function<void(InputState&)> fn) { driver_ = std::move(fn); }
@@ -43,7 +44,8 @@ private:
         std::function<void(InputState&)> fn;
     };
     ScreenInfo screen_;
-    std::vector<Scheduled> scheduled_;
+    std::vector<Scheduled> scheduled_;  // by frame
+    std::vector<Scheduled> running_;    // this frame's entries while they run
     std::function<void(InputState&)> driver_;
     int64_t frame_ = 0;
 };
