@@ -6,6 +6,9 @@
 
 namespace cc {
 
+void Camera::onEnable() { registration_.join(world(), &RenderRegistry::cameras, this); }
+void Camera::onDisable() { registration_.leave(&RenderRegistry::cameras, this); }
+
 Mat4 Camera::viewMatrix() const {
     // Left-handed: the camera looks along its +z.
     const Vec3 eye = transform().position();
