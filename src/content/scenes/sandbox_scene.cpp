@@ -217,7 +217,7 @@ void registerSandboxScene(World& world) {
         // content registers it (skipped while it does not).
         GameObject* speaker = w.createObject("SandboxSpeaker");
         auto* source = speaker->addComponent<AudioSource>();
-        source->clip = w.resources().clip("sfx/sandbox");
+        if (w.resources().clips().known("sfx/sandbox")) source->clip = w.resources().clip("sfx/sandbox");
         if (source->clip) source->play();
     });
 }

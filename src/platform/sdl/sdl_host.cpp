@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_host.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstring>
 
@@ -31,7 +33,28 @@ int displayOrientation(SDL_Window* w) {
     }
 }
 
+// Keeps the loaded GL driver mapped until the process ends. SDL unloads EGL at quit and Mesa then
+// unloads its driver, whose few allocations kept until exit would be reported as leaks of an
+// unknown module; kept mapped, they are attributed to the driver and suppressed below.
+void pinGlDriverModules() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && *name &&
+                (std::strstr(name, "/dri/") || std::strstr(name, "libgallium") || std::strstr(name, "libLLVM") ||
+                 std::strstr(name, "libEGL_mesa") || std::strstr(name, "libglapi")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
+
+// Memory that Mesa's drivers hold until the process exits (leak checking in the test build).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:/dri/\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libdrm\n";
+}
 
 SdlHost::SdlHost(const SdlHostConfig& config) : config_(config) {}
 
@@ -96,6 +119,7 @@ bool SdlHost::open(std::string& error) {
     vsync_ = config_.vsync && SDL_GL_SetSwapInterval(1) == 0 && driver != "offscreen" && driver != "dummy";
     if (!vsync_) SDL_GL_SetSwapInterval(0);
 
+    pinGlDriverModules();
     renderer_ = GlRenderer::create(error);
     if (!renderer_) return false;
     input_ = std::make_unique<SdlInput>();
@@ -206,8 +230,10 @@ void SdlHost::endFrame() {
     const double t0 = now();
     if (!minimised_) SDL_GL_SwapWindow(window_);
     const double present = now() - t0;
-    lastWait_ = pacer_->waitForNextTick(present, vsync_ && !minimised_);
+    lastWait_ = config_.paced ? pacer_->waitForNextTick(present, vsync_ && !minimised_) : 0;
 }
+
+void SdlHost::finishGpu() { glFinish(); }
 
 bool SdlHost::saveScreenshot(const std::string& path) {
     if (lastFrame_.empty()) return false;

@@ -24,6 +24,7 @@ struct SdlHostConfig {
     std::string title = "极速超车 Close Call";
     bool vsync = true;               // off: the pacer alone holds the frame rate
     bool keepLastFrame = false;      // read every frame back (for --screenshot and pixel tests)
+    bool paced = true;               // false: endFrame never waits (benchmarks)
 };
 
 class SdlHost : public Host {
@@ -51,6 +52,8 @@ public:
     std::string systemLanguage() const override;
 
     void setFullscreen(bool on);
+    // Waits until the GPU has drawn everything submitted (benchmarks time whole frames with it).
+    void finishGpu();
     bool fullscreen() const { return fullscreen_; }
     int qualityLevel() const { return qualityLevel_; }
     bool vsyncActive() const { return vsync_; }
