@@ -16,6 +16,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_sprite.h"
 
 namespace cc {
 
@@ -181,6 +184,44 @@ void buildProps(World& w) {
     }
 }
 
+// Switches the sandbox between day and night: the same scene lit by its lamp, glows and fog only.
+void setNight(RenderSettings& rs, Light& sun, Camera& cam, bool night) {
+    rs.night = night;
+    rs.ambientLight = night ? Color(0.08f, 0.09f, 0.14f) : Color(0.42f, 0.45f, 0.55f);
+    rs.fogColor = night ? Color(0.03f, 0.04f, 0.08f) : Color(0.66f, 0.77f, 0.9f);
+    sun.intensity = night ? 0.0f : 0.85f;
+    cam.backgroundColor = rs.fogColor;
+}
+
+// A title in Chinese at the top and a button that switches day and night.
+void buildInterface(World& w, RenderSettings& rs, Light& sun, Camera& cam) {
+    GameObject* title = w.createObject("SandboxTitle");
+    title->transform().setLocalPosition({0, 330, 0});
+    auto* label = title->addComponent<UiLabel>();
+    label->setText("极速超车 · 沙盒");
+    label->setFontSize(48);
+    label->setColor(Color(1, 1, 1));
+    label->setDepth(10);
+
+    GameObject* button = w.createObject("NightButton");
+    button->transform().setLocalPosition({520, -320, 0});
+    auto* face = button->addComponent<UiSprite>();
+    face->setSize({220, 80});
+    face->setCornerRadius(24);
+    face->setColor(Color(0.12f, 0.55f, 0.25f, 0.92f));
+    face->setDepth(20);
+    GameObject* text = w.createObject("NightButtonLabel", &button->transform());
+    auto* caption = text->addComponent<UiLabel>();
+    caption->setText("夜晚");
+    caption->setFontSize(36);
+    caption->setDepth(1);
+    auto* b = button->addComponent<UiButton>();
+    b->onClick = [&rs, &sun, &cam, caption] {
+        setNight(rs, sun, cam, !rs.night);
+        caption->setText(rs.night ? "白天" : "夜晚");
+    };
+}
+
 }  // namespace
 
 void registerSandboxScene(World& world) {
@@ -212,6 +253,7 @@ void registerSandboxScene(World& world) {
         buildCar(w, {-5, 0, 6});
         buildLamp(w, {-kRoadHalfWidth - 2, 0, 16});
         buildProps(w);
+        buildInterface(w, rs->settings, *light, *c);
 
         // The sandbox's sound: the clip "sfx/sandbox" plays once through an AudioSource when the
         // content registers it (skipped while it does not).

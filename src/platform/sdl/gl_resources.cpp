@@ -122,6 +122,7 @@ GlTextureCache::GlTextureCache() {
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [k, e] : entries_) glDeleteTextures(1, &e.id);
+    for (auto& [k, e] : raw_) glDeleteTextures(1, &e.id);
     glDeleteTextures(1, &white_);
 }
 
@@ -142,11 +143,29 @@ void GlTextureCache::uploadPixels(GLuint tex, int w, int h, const uint8_t* rgba,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
 }
 
+bool GlTextureCache::sound(const Texture& t) {
+    return t.width > 0 && t.height > 0 && t.width <= 8192 && t.height <= 8192 &&
+           t.pixels.size() == size_t(t.width) * size_t(t.height) * 4;
+}
+
+GLuint GlTextureCache::get(const Texture* t) {
+    if (!t || !sound(*t)) return white_;
+    auto [it, added] = raw_.try_emplace(t);
+    RawEntry& e = it->second;
+    if (added) glGenTextures(1, &e.id);
+    if (added || e.version != t->version || e.width != t->width || e.height != t->height || e.data != t->pixels.data()) {
+        uploadPixels(e.id, t->width, t->height, t->pixels.data(), t->filtered, t->repeat, t->mipmaps);
+        e.version = t->version;
+        e.width = t->width;
+        e.height = t->height;
+        e.data = t->pixels.data();
+    }
+    e.lastUse = sweeps_;
+    return e.id;
+}
+
 GLuint GlTextureCache::get(const std::shared_ptr<Texture>& t) {
-    if (!t) return white_;
-    const bool sound = t->width > 0 && t->height > 0 && t->width <= 8192 && t->height <= 8192 &&
-                       t->pixels.size() == size_t(t->width) * size_t(t->height) * 4;
-    if (!sound) return white_;
+    if (!t || !sound(*t)) return white_;
     auto [it, added] = entries_.try_emplace(t.get());
     Entry& e = it->second;
     if (added) {
@@ -162,6 +181,15 @@ GLuint GlTextureCache::get(const std::shared_ptr<Texture>& t) {
 }
 
 void GlTextureCache::sweep() {
+    ++sweeps_;
+    for (auto it = raw_.begin(); it != raw_.end();) {
+        if (it->second.lastUse + 1 < sweeps_) {
+            glDeleteTextures(1, &it->second.id);
+            it = raw_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.texture.use_count() == 1) {
             glDeleteTextures(1, &it->second.id);

@@ -63,6 +63,9 @@ public:
 
     // The GL texture of an image; the white texture for none or for a malformed one.
     GLuint get(const std::shared_ptr<Texture>& texture);
+    // The same for an image held elsewhere by plain pointer (the interface's textures); its copy
+    // is refreshed when the version, size or pixel store changes and freed when unused a while.
+    GLuint get(const Texture* texture);
     GLuint white() const { return white_; }
     void sweep();
 
@@ -75,7 +78,17 @@ private:
         GLuint id = 0;
         uint32_t version = 0;
     };
+    struct RawEntry {
+        GLuint id = 0;
+        uint32_t version = 0;
+        int width = 0, height = 0;
+        const uint8_t* data = nullptr;
+        int64_t lastUse = 0;
+    };
+    static bool sound(const Texture& t);
     std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<const Texture*, RawEntry> raw_;
+    int64_t sweeps_ = 0;
     GLuint white_ = 0;
 };
 

@@ -14,6 +14,8 @@
 #include "platform/sdl/platform_info.h"
 #include "platform/sdl/png_image.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/ui_renderer.h"
+#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -122,6 +124,8 @@ bool SdlHost::open(std::string& error) {
     pinGlDriverModules();
     renderer_ = GlRenderer::create(error);
     if (!renderer_) return false;
+    ui_ = std::make_unique<UiRenderer>(renderer_->textures(), error);
+    if (!ui_->ok()) return false;
     input_ = std::make_unique<SdlInput>();
     pacer_ = std::make_unique<FramePacer>(performanceSeconds, preciseSleep);
     SDL_EnableScreenSaver();  // left to the system until the game says otherwise
@@ -131,6 +135,7 @@ bool SdlHost::open(std::string& error) {
 
 SdlHost::~SdlHost() {
     input_.reset();
+    ui_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
@@ -203,6 +208,11 @@ void SdlHost::render(World& world) {
         renderer_->sweep();
     }
     renderer_->render(world, screen_.width, screen_.height);
+    // The interface layer goes on top; a scene without widgets has no UiSystem.
+    if (UiSystem* ui = world.service<UiSystem>()) {
+        ui->buildDrawList(uiList_);
+        ui_->render(uiList_, screen_.width, screen_.height);
+    }
     if (config_.keepLastFrame) readBack();
 }
 
@@ -262,6 +272,7 @@ void SdlHost::setFullscreen(bool on) {
 }
 
 const RenderStats& SdlHost::renderStats() const { return renderer_->stats(); }
+int SdlHost::interfaceDrawCalls() const { return ui_->drawCalls(); }
 
 std::unique_ptr<Host> createSdlHost(const SdlHostConfig& config, std::string& error) {
     return SdlHost::create(config, error);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/host.h"
+#include "platform/ui/ui_draw_list.h"
 
 struct SDL_Window;
 
@@ -16,6 +17,7 @@ namespace cc {
 class FramePacer;
 class GlRenderer;
 class SdlInput;
+class UiRenderer;
 struct RenderStats;
 
 struct SdlHostConfig {
@@ -58,6 +60,7 @@ public:
     int qualityLevel() const { return qualityLevel_; }
     bool vsyncActive() const { return vsync_; }
     const RenderStats& renderStats() const;
+    int interfaceDrawCalls() const;
     // The last frame read back (keepLastFrame): RGBA rows from the top; empty before the first.
     const std::vector<uint8_t>& lastFrame() const { return lastFrame_; }
     int lastFrameWidth() const { return lastFrameW_; }
@@ -74,6 +77,8 @@ private:
     void* context_ = nullptr;  // SDL_GLContext
     bool sdlStarted_ = false;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<UiRenderer> ui_;
+    UiDrawList uiList_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<FramePacer> pacer_;
     ScreenInfo screen_;
