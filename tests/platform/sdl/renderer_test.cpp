@@ -180,5 +180,32 @@ TEST_F(RendererTest, EmissionBrightensAndTextureOffsetPicksTheFrame) {
     EXPECT_NEAR(centre().g, 191, 4);
 }
 
+TEST_F(RendererTest, GroundPoolLightsTheRoadBelowALampAtNight) {
+    settings->night = true;
+    camera->transform().setPosition({0, 12, -12});
+    camera->transform().setRotation(eulerToQuat({45, 0, 0}));
+    MeshBuilder b;
+    b.quad({-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20});  // facing up
+    world->createObject("road")->addComponent<MeshRenderer>(b.build("road"), flat(Color(0.1f, 0.1f, 0.1f)));
+    frame();
+    const Vec3 spot = camera->worldToScreenPoint({0, 0, 0}, kW, kH);
+    auto under = [&] { return pixelAt(*host, int(spot.x), kH - 1 - int(spot.y)); };
+    const int dark = brightness(under());
+    GameObject* lamp = world->createObject("lamp");
+    lamp->transform().setPosition({0, 4, 0});
+    auto* l = lamp->addComponent<Light>();
+    l->color = Color(1, 0.6f, 0.2f);
+    l->range = 12;
+    l->intensity = 1.5f;
+    l->groundPool = true;
+    frame();
+    const test::Rgb lit = under();
+    EXPECT_GT(brightness(lit), dark + 150);
+    EXPECT_GT(lit.r, lit.b + 60);
+    l->groundPool = false;
+    frame();
+    EXPECT_NEAR(brightness(under()), dark, 3) << "an unlit floor gets no light but the pool";
+}
+
 }  // namespace
 }  // namespace cc
