@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/toolkit/icon_painter.h"
+#include "content/toolkit/text_painter.h"
+#include "platform/text/font.h"
 #include "content/toolkit/texture_painter.h"
 
 namespace cc {
@@ -100,6 +102,24 @@ TEST_P(Icons, PaintInsideTheirBoxOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, Icons, testing::Range(0, int(Icon::Count)));
+
+TEST(TextPainter, BakedChineseTextInksItsBlockOnly) {
+    const auto font = Font::loadDefault();
+    if (!font) GTEST_SKIP() << "no CJK font installed";
+    TexturePainter p(200, 60);
+    const Vec2 size = paintText(p, font.get(), "沪A·88888", {10, 10}, 32, Color::white());
+    EXPECT_GT(size.x, 100);
+    int inked = 0, stray = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (p.pixel(x, y).a <= 0.1f) continue;
+            const bool inBlock = x >= 8 && x <= 12 + int(size.x) && y >= 6 && y <= 14 + int(size.y);
+            (inBlock ? inked : stray)++;
+        }
+    EXPECT_GT(inked, 300);
+    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(paintText(p, nullptr, "x", {0, 0}, 20, Color::white()), Vec2(0, 0));
+}
 
 }  // namespace
 }  // namespace cc

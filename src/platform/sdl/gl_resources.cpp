@@ -137,7 +137,8 @@ void GlTextureCache::uploadPixels(GLuint tex, int w, int h, const uint8_t* rgba,
     GLint min = mag;
     if (mipmaps && (w > 1 || h > 1)) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        min = filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+        // One mip level per sample: trilinear costs the software rasteriser a second fetch.
+        min = filtered ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_host.h"
@@ -205,6 +206,46 @@ TEST_F(RendererTest, GroundPoolLightsTheRoadBelowALampAtNight) {
     l->groundPool = false;
     frame();
     EXPECT_NEAR(brightness(under()), dark, 3) << "an unlit floor gets no light but the pool";
+}
+
+TEST_F(RendererTest, LensFlareFadesInWhileInView) {
+    GameObject* o = world->createObject("flare");
+    o->transform().setPosition({0, 0, 5});
+    auto* flare = o->addComponent<LensFlare>();
+    flare->size = 4;
+    flare->fadeSpeed = 3;  // a third of a second to full
+    std::vector<int> seen;
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        if (i % 10 == 0) seen.push_back(brightness(centre()));
+    }
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_GT(seen[2], 600);
+    EXPECT_FLOAT_EQ(flare->visibility, 1);
+    o->transform().setPosition({0, 0, -20});  // behind the camera: fades out
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(flare->visibility, 0);
+}
+
+TEST_F(RendererTest, ParticlesDrawAsBillboards) {
+    GameObject* o = world->createObject("sparks");
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->spread = 0;
+    ps->boxSize = {0, 0, 0};
+    ps->emissionRate = 0;
+    ps->startSize = 3;
+    ps->lifetime = 5;
+    ps->material = flat(Color(1, 1, 0), BlendMode::Additive);
+    frame();
+    EXPECT_LT(brightness(centre()), 10);
+    ps->emit(1);
+    frame();
+    const Rgb c = centre();
+    EXPECT_GT(c.r, 200);
+    EXPECT_GT(c.g, 200);
+    EXPECT_LT(c.b, 10);
+    EXPECT_GE(host->renderStats().quads, 1);
 }
 
 }  // namespace
