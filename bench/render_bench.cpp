@@ -35,7 +35,7 @@ void addTraffic(World& world, int cars) {
 
 void runSandbox(benchmark::State& state, int extraCars) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "2", 1);
+    setenv("LP_NUM_THREADS", "2", 0);  // two unless told otherwise
     SdlHostConfig cfg;
     cfg.width = 1280;
     cfg.height = 720;
@@ -78,7 +78,11 @@ void runSandbox(benchmark::State& state, int extraCars) {
 void BM_SandboxFrame1280x720(benchmark::State& state) { runSandbox(state, 0); }
 BENCHMARK(BM_SandboxFrame1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The sandbox with 300 more cars: hundreds of meshes, as in a full race.
+// The sandbox with 60 more cars: a busy race's traffic, parked cars and scenery.
+void BM_SandboxWith60Cars1280x720(benchmark::State& state) { runSandbox(state, 60); }
+BENCHMARK(BM_SandboxWith60Cars1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The sandbox with 300 more cars: hundreds of meshes in view, far more than a race shows.
 void BM_SandboxWith300Cars1280x720(benchmark::State& state) { runSandbox(state, 300); }
 BENCHMARK(BM_SandboxWith300Cars1280x720)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -109,10 +109,10 @@ GameObject* buildCar(World& w, const Vec3& at) {
     auto* smoke = exhaust->addComponent<ParticleSystem>();
     smoke->startColor = Color(0.75f, 0.75f, 0.78f, 0.6f);
     smoke->startSize = 0.8f;
-    smoke->sizeOverLife = 3.5f;
+    smoke->sizeOverLife = 2.5f;
     smoke->startSpeed = 2.5f;
-    smoke->lifetime = 2.2f;
-    smoke->emissionRate = 18;
+    smoke->lifetime = 1.6f;
+    smoke->emissionRate = 12;
     smoke->spread = 0.35f;
     smoke->boxSize = {0.3f, 0.3f, 0.3f};
     smoke->gravity = {0, 0.6f, 0};

@@ -390,6 +390,10 @@ void GlRenderer::prepareOpaque() {
         batches_.push_back({order_[i], uint32_t(instances_.size() - (j - i)), uint32_t(j - i)});
         i = j;
     }
+    // Batches go out nearest first (by their nearest instance's centre), so the depth test spares
+    // the rasteriser the shading of what they hide; the road and the ground come last.
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [this](const Batch& a, const Batch& b) { return opaque_[a.item].depth < opaque_[b.item].depth; });
 }
 
 void GlRenderer::drawOpaque() {
