@@ -113,7 +113,10 @@ void GlRenderer::render(World& world, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort by depth, keeping the enabling order among equals (std::stable_sort allocates).
+    for (size_t i = 1; i < cameraOrder_.size(); ++i)
+        for (size_t j = i; j > 0 && cameraOrder_[j - 1]->depth > cameraOrder_[j]->depth; --j)
+            std::swap(cameraOrder_[j - 1], cameraOrder_[j]);
     for (MeshRenderer* r : reg->meshRenderers) r->isVisible = false;
     for (Billboard* b : reg->billboards) b->isVisible = false;
 
@@ -392,8 +395,10 @@ void GlRenderer::prepareOpaque() {
     }
     // Batches go out nearest first (by their nearest instance's centre), so the depth test spares
     // the rasteriser the shading of what they hide; the road and the ground come last.
-    std::stable_sort(batches_.begin(), batches_.end(),
-                     [this](const Batch& a, const Batch& b) { return opaque_[a.item].depth < opaque_[b.item].depth; });
+    std::sort(batches_.begin(), batches_.end(), [this](const Batch& a, const Batch& b) {
+        const float da = opaque_[a.item].depth, db = opaque_[b.item].depth;
+        return da != db ? da < db : a.firstInstance < b.firstInstance;
+    });
 }
 
 void GlRenderer::drawOpaque() {

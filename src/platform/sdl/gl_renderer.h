@@ -73,6 +73,7 @@ private:
         float depth;
         uint32_t index;          // into transparentMeshes_ or the registry list
         const Material* material;
+        uint32_t seq = 0;        // collection order, the tie-break of the sort
     };
     struct QuadInstance {
         Vec3 centre, axisX, axisY;

@@ -155,9 +155,11 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         transparent_.push_back({ItemKind::Flare, kFlareQueue, viewDepthOf(viewDepth, p), i, f->material.get()});
     }
 
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const TransparentItem& a, const TransparentItem& b) {
+    for (uint32_t i = 0; i < transparent_.size(); ++i) transparent_[i].seq = i;
+    std::sort(transparent_.begin(), transparent_.end(), [](const TransparentItem& a, const TransparentItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        return a.depth > b.depth;  // far first
+        if (a.depth != b.depth) return a.depth > b.depth;  // far first
+        return a.seq < b.seq;
     });
 
     for (const TransparentItem& t : transparent_) {
