@@ -75,7 +75,7 @@ bool GlRenderer::init(std::string& error) {
     defaultParticle_ = std::make_shared<Material>();
     defaultParticle_->name = "renderer/particle";
     defaultParticle_->blend = BlendMode::Alpha;
-    defaultParticle_->lit = false;
+    defaultParticle_->lit = true;  // smoke, snow and rain darken with the scene
     defaultParticle_->mainTexture = glow_;
     return true;
 }

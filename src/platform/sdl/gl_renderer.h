@@ -89,6 +89,7 @@ private:
         BlendMode blend;
         bool fog, depthTest;
         uint32_t first, count;   // instance range for quads
+        bool lit = false;        // quads: take the scene's ambient and sun light
     };
     struct FrameLights {
         Vec3 ambient{0}, sunDir{0, 1, 0}, sunColor{0};

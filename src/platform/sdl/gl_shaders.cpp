@@ -100,6 +100,7 @@ uniform mat4 uViewProj;
 uniform vec4 uViewDepth;
 uniform vec2 uFog;
 uniform float uFogOn;
+uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
 
 out vec4 vColor;
 out vec2 vUv;
@@ -109,7 +110,7 @@ void main() {
     vec3 p = iCentre + aCorner.x * iAxisX + aCorner.y * iAxisY;
     gl_Position = uViewProj * vec4(p, 1.0);
     vUv = mix(iUv.xy, iUv.zw, aCorner * 0.5 + 0.5);
-    vColor = iColor;
+    vColor = vec4(iColor.rgb * uTint, iColor.a);
     vFog = uFogOn * (dot(p, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
 }
 )";
@@ -226,6 +227,7 @@ bool QuadProgram::build(std::string& error) {
     fogColor = glGetUniformLocation(id, "uFogColor");
     fogOn = glGetUniformLocation(id, "uFogOn");
     texture = glGetUniformLocation(id, "uTexture");
+    tint = glGetUniformLocation(id, "uTint");
     return true;
 }
 

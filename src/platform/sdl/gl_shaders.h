@@ -26,7 +26,7 @@ struct MeshProgram {
 // 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1).
 struct QuadProgram {
     GLuint id = 0;
-    GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1;
+    GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
     bool build(std::string& error);
 };
 

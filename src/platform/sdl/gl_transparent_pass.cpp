@@ -173,6 +173,7 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         GLuint tex = textures_.get(glow_);
         BlendMode blend = BlendMode::Additive;
         bool fog = true;
+        bool lit = false;
         switch (t.kind) {
             case ItemKind::Billboard:
                 n = addBillboard(*reg.billboards[t.index], right, up);
@@ -180,6 +181,7 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
                     tex = textures_.get(t.material->mainTexture);
                     blend = t.material->blend;
                     fog = t.material->fog;
+                    lit = t.material->lit && blend != BlendMode::Additive;
                 }
                 break;
             case ItemKind::Particles:
@@ -187,6 +189,7 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
                 tex = textures_.get(t.material->mainTexture);
                 blend = t.material->blend;
                 fog = t.material->fog;
+                lit = t.material->lit && blend != BlendMode::Additive;
                 break;
             case ItemKind::Pool: n = addPool(*reg.lights[t.index]); break;
             case ItemKind::Flare:
@@ -200,13 +203,13 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         const bool depthTest = true;
         if (!commands_.empty()) {
             Command& last = commands_.back();
-            if (last.quads && last.texture == tex && last.blend == blend && last.fog == fog &&
+            if (last.quads && last.texture == tex && last.blend == blend && last.fog == fog && last.lit == lit &&
                 last.depthTest == depthTest && last.first + last.count == first) {
                 last.count += n;
                 continue;
             }
         }
-        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n});
+        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit});
     }
     stats_.transparentItems = int(transparent_.size());
 }
@@ -229,6 +232,9 @@ void GlRenderer::drawTransparent() {
         if (c.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
         glUniform1f(quadProgram_.fogOn, c.fog ? 1.0f : 0.0f);
+        // Lit quads have no normal: the ambient light and half the sun, as a cloud of smoke takes it.
+        const Vec3 tint = c.lit ? glm::min(lights_.ambient + lights_.sunColor * 0.5f, Vec3(1)) : Vec3(1);
+        glUniform3f(quadProgram_.tint, tint.x, tint.y, tint.z);
         if (c.blend == BlendMode::Additive) glUniform3f(quadProgram_.fogColor, 0, 0, 0);
         else glUniform3f(quadProgram_.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
         glActiveTexture(GL_TEXTURE0);
