@@ -67,7 +67,8 @@ std::shared_ptr<AudioClip> engineLoop(EngineClass kind) {
     for (int c = 0; c < cycles; ++c)
         for (int cyl = 0; cyl < e.cylinders; ++cyl) {
             const float amp = e.strength[size_t(cyl)] * (1 + 0.1f * rnd.white());
-            const double start = c * double(period) + period * (cyl + e.lateness[size_t(cyl)]) / e.cylinders;
+            // Half an interval in, so the loop's start falls between two firings.
+            const double start = c * double(period) + period * (cyl + 0.5 + e.lateness[size_t(cyl)]) / e.cylinders;
             const size_t s0 = size_t(std::llround(start));
             for (int i = 0; i < burst; ++i) {
                 const float t = float(i) / kRate;
@@ -84,12 +85,15 @@ std::shared_ptr<AudioClip> engineLoop(EngineClass kind) {
     Biquad bodyLp(Biquad::Kind::LOWPASS, e.body, 0.9f);
     Biquad bodyPeak(Biquad::Kind::PEAK, e.resonance * 0.8f, 1.6f, 5);
     OnePole dc(25);
+    // The noise repeats with the loop too, so both passes see the same signal.
+    std::vector<float> hiss(n);
+    for (float& h : hiss) h = rnd.white();
     std::vector<float> out(n);
     for (int pass = 0; pass < 2; ++pass)
         for (size_t i = 0; i < n; ++i) {
             const float cyclePhase = float(i % size_t(period)) / float(period) * float(e.cylinders);
             const float breath = 0.5f + 0.5f * std::sin(kTwoPi * cyclePhase);
-            float x = buf[i] + e.noise * hissBand.process(rnd.white()) * (0.3f + 0.7f * breath * breath) * 2.0f;
+            float x = buf[i] + e.noise * hissBand.process(hiss[i]) * (0.3f + 0.7f * breath * breath) * 2.0f;
             x = bodyPeak.process(bodyLp.process(x));
             x = softClip(x * e.grit) / e.grit * 1.6f;
             if (whineHz > 0) x += 0.05f * std::sin(float(kTwoPi * whineHz * double(i) / kRate));
