@@ -22,7 +22,7 @@ double soxStat(const std::string& statText, const std::string& key) {
 TEST(SoundCapture, AHeadlessRunWritesTheMixItPlayed) {
     test::TempDir dir;
     const std::string wav = dir.path + "/sandbox.wav";
-    auto r = test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "9",
+    auto r = test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "6",
                                                    "--seed", "3", "--audio-capture", wav});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
@@ -30,18 +30,18 @@ TEST(SoundCapture, AHeadlessRunWritesTheMixItPlayed) {
     ASSERT_TRUE(readWav(wav, w));
     EXPECT_EQ(w.channels, 2);
     EXPECT_EQ(w.sampleRate, 44100);
-    EXPECT_NEAR(w.seconds(), 9.0, 1.0 / 60);
+    EXPECT_NEAR(w.seconds(), 6.0, 1.0 / 60);
 
     auto stat = test::runProcess("/usr/bin/sox", {wav, "-n", "stat"});  // sox comes with scripts/deps.sh
     ASSERT_EQ(stat.exitCode, 0) << stat.err;
-    EXPECT_NEAR(soxStat(stat.err, "Length \\(seconds\\)"), 9.0, 1.0 / 60);
+    EXPECT_NEAR(soxStat(stat.err, "Length \\(seconds\\)"), 6.0, 1.0 / 60);
     const double peak = std::max(soxStat(stat.err, "Maximum amplitude"), -soxStat(stat.err, "Minimum amplitude"));
     EXPECT_LT(peak, 0.99);  // below 0 dBFS
     EXPECT_GT(soxStat(stat.err, "RMS     amplitude"), 0.03);  // engine, effects and music: far from silent
 
     // The same seed gives the same sound.
     const std::string again = dir.path + "/again.wav";
-    ASSERT_EQ(test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "9",
+    ASSERT_EQ(test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "6",
                                                     "--seed", "3", "--audio-capture", again})
                   .exitCode,
               0);

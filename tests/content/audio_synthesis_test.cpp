@@ -17,18 +17,13 @@
 namespace cc {
 namespace {
 
-class AudioSynthesis : public testing::Test {
-protected:
-    static void SetUpTestSuite() { generateAllAudio(2); }  // every clip, once for the process
-};
-
 int peakOf(const AudioClip& c) {
     int p = 0;
     for (int16_t s : c.samples) p = std::max(p, std::abs(int(s)));
     return p;
 }
 
-TEST_F(AudioSynthesis, EveryClipIsAudibleBelowFullScaleAndOfAPlausibleLength) {
+void expectLevelsAndLengths() {
     for (const std::string& path : allAudioPaths()) {
         auto clip = generateAudio(path);
         ASSERT_TRUE(clip) << path;
@@ -46,7 +41,7 @@ TEST_F(AudioSynthesis, EveryClipIsAudibleBelowFullScaleAndOfAPlausibleLength) {
 
 // A loop's last sample runs into its loop start no more abruptly than the sound moves on either side
 // of the seam (a click would stand out of its neighbourhood).
-TEST_F(AudioSynthesis, LoopsJoinWithoutAClick) {
+void expectSeamlessLoops() {
     const char* loops[] = {"sfx/engine/1", "sfx/engine/2", "sfx/engine/3", "sfx/engine/4", "sfx/engine/5",
                            "sfx/engine/6", "sfx/siren/police", "sfx/siren/ambulance", "sfx/rain", "sfx/gui/coin",
                            "sfx/horn/player/1", "sfx/horn/player/4", "music/menu1", "music/1", "music/4", "music/7"};
@@ -91,7 +86,7 @@ float dominantHz(const std::shared_ptr<AudioClip>& clip, float pitch) {
     return bestHz;
 }
 
-TEST_F(AudioSynthesis, EnginesFollowThePitchTheDrivingModelSets) {
+TEST(AudioSynthesis, EnginesFollowThePitchTheDrivingModelSets) {
     for (int e = 1; e <= 6; ++e) {
         auto clip = generateAudio(engineSoundPath(e));
         const float low = dominantHz(clip, 1), high = dominantHz(clip, 2);
@@ -100,7 +95,7 @@ TEST_F(AudioSynthesis, EnginesFollowThePitchTheDrivingModelSets) {
     }
 }
 
-TEST_F(AudioSynthesis, MusicPlaysThroughoutWithNoDropouts) {
+void expectMusicWithoutDropouts() {
     for (int t = 0; t < synth::kMusicTrackCount; ++t) {
         auto c = generateAudio(t == 0 ? "music/menu1" : "music/" + std::to_string(t));
         const size_t window = 44100 / 2;
@@ -109,6 +104,23 @@ TEST_F(AudioSynthesis, MusicPlaysThroughoutWithNoDropouts) {
             for (size_t i = w; i < w + window; ++i) sum += double(c->samples[2 * i]) * c->samples[2 * i];
             EXPECT_GT(std::sqrt(sum / double(window)) / 32768, 0.03) << "track " << t << " at " << double(w) / 44100 << " s";
         }
+    }
+}
+
+// Synthesis is the slow part, so the whole set is made once (on two threads) and checked together.
+TEST(AudioSynthesis, EveryClipIsBelowFullScaleOfAPlausibleLengthAndLoopsWithoutAClick) {
+    generateAllAudio(2);
+    {
+        SCOPED_TRACE("levels and lengths");
+        expectLevelsAndLengths();
+    }
+    {
+        SCOPED_TRACE("loop seams");
+        expectSeamlessLoops();
+    }
+    {
+        SCOPED_TRACE("music without dropouts");
+        expectMusicWithoutDropouts();
     }
 }
 

@@ -35,19 +35,19 @@ std::shared_ptr<AudioClip> uiPurchase();
 // Peak levels (fraction of full scale) of each kind, set so that the sources' weighted sum leaves
 // headroom in a busy race and the music sits under the effects.
 namespace level {
-constexpr float ENGINE = 0.55f;
-constexpr float CRASH = 0.6f;
-constexpr float HIT = 0.5f;
-constexpr float SKID = 0.32f;
-constexpr float HORN = 0.4f;
-constexpr float SIREN = 0.3f;
-constexpr float PASS = 0.35f;
-constexpr float RADIO = 0.3f;
-constexpr float THUNDER = 0.55f;
-constexpr float RAIN = 0.22f;
-constexpr float BACKFIRE = 0.6f;
-constexpr float BLOW_OFF = 0.6f;
-constexpr float UI = 0.6f;
+constexpr float ENGINE = 0.4f;
+constexpr float CRASH = 0.5f;
+constexpr float HIT = 0.4f;
+constexpr float SKID = 0.28f;
+constexpr float HORN = 0.32f;
+constexpr float SIREN = 0.26f;
+constexpr float PASS = 0.3f;
+constexpr float RADIO = 0.26f;
+constexpr float THUNDER = 0.45f;
+constexpr float RAIN = 0.2f;
+constexpr float BACKFIRE = 0.45f;
+constexpr float BLOW_OFF = 0.45f;
+constexpr float UI = 0.5f;
 constexpr float MUSIC = 0.89f;
 }  // namespace level
 

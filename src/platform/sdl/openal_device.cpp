@@ -49,7 +49,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, 
         error = "no OpenAL sound device";
         return nullptr;
     }
-    d->context_ = alcCreateContext(alDevice(d->device_), nullptr);
+    // OpenAL Soft's output limiter keeps a crowded mix from clipping, as the software mixer's does.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    d->context_ = alcCreateContext(alDevice(d->device_), attributes);
     if (!d->context_ || !alcMakeContextCurrent(alContext(d->context_))) {
         error = "cannot create an OpenAL context";
         return nullptr;
