@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "persistence/save_game_manager.h"
+#include "platform/store/preference_store.h"
 #include "sound_manager_fixture.h"
 
 namespace cc {
@@ -83,6 +85,21 @@ TEST_F(SoundManagerTest, FirstLaunchStoresThreeQuartersAndLaterLaunchesReadTheSt
     EXPECT_FLOAT_EQ(SoundManager::soundVolume, 0.3f);
     EXPECT_FLOAT_EQ(SoundManager::musicVolume, 0.9f);
     EXPECT_FLOAT_EQ(sm->audioCrash->volume(), 0.3f);
+}
+
+TEST_F(SoundManagerTest, TheFirstLaunchVolumesReachThePreferenceFile) {
+    test::TempDir dir;
+    {
+        PreferenceStore store(dir.path);
+        ScopedSaveGameBinding binding({&store, nullptr, nullptr, nullptr});
+        build();
+    }
+    PreferenceStore reopened(dir.path);
+    ScopedSaveGameBinding binding({&reopened, nullptr, nullptr, nullptr});
+    EXPECT_TRUE(reopened.hasKey("_quennel_persistent_musicVolume"));
+    EXPECT_FLOAT_EQ(SaveGameManager::getMusicVolume(), 0.75f);
+    EXPECT_FLOAT_EQ(SaveGameManager::getSoundVolume(), 0.75f);
+    EXPECT_TRUE(SaveGameManager::getPlayedOnce());
 }
 
 TEST_F(SoundManagerTest, SettingsApplyToSourcesAlreadyPlaying) {

@@ -7,8 +7,9 @@
 namespace cc {
 
 namespace {
-thread_local RoutineState* tlsResuming = nullptr;
-}
+// Frame times are sums of 1/60 s; a wait of 0.1 s must end on the sixth frame, not the seventh.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
     RoutineState* s = h.promise().state;
@@ -47,13 +48,10 @@ RoutineId RoutineScheduler::start(Component* owner, Routine r) {
 }
 
 void RoutineScheduler::resume(RoutineState& s) {
-    RoutineState* outer = tlsResuming;
-    tlsResuming = &s;
     s.running = true;
     s.wait = WaitKind::None;
     s.current.resume();
     s.running = false;
-    tlsResuming = outer;
     if (s.wait == WaitKind::Done || s.cancelled || s.wait == WaitKind::None) {
         finish(s);
         return;
@@ -128,8 +126,8 @@ void RoutineScheduler::resumeFrame() {
         bool ready = false;
         switch (s.wait) {
             case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::GameTime: ready = time_->time >= s.until; break;
-            case WaitKind::RealTime: ready = time_->realtimeSinceStartup >= s.until; break;
+            case WaitKind::GameTime: ready = time_->time >= s.until - kTimeEpsilon; break;
+            case WaitKind::RealTime: ready = time_->realtimeSinceStartup >= s.until - kTimeEpsilon; break;
             case WaitKind::Predicate: ready = !s.predicate || s.predicate(); break;
             default: break;
         }

@@ -86,7 +86,7 @@ void World::runPendingStarts() {
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         c->startQueued_ = false;
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || !c->isActiveAndEnabled() || c->gameObject().destroyPending_) continue;
         c->started_ = true;
         c->start();
     }

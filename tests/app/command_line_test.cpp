@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "support/process.h"
+
+namespace cc {
+namespace {
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* mentions;  // the error names the offending option
+};
+
+void PrintTo(const BadLine& b, std::ostream* os) {
+    for (auto& a : b.args) *os << a << ' ';
+}
+
+class CommandLineErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineErrors, AreRefusedWithOneClearLine) {
+    const ParseResult r = parseCommandLine(GetParam().args);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(BadLine{{"--size", "12"}, "--size"}, BadLine{{"--size", "0x720"}, "--size"},
+                      BadLine{{"--size=1280x"}, "--size"}, BadLine{{"--seed", "x"}, "--seed"},
+                      BadLine{{"--seed", "-1"}, "--seed"}, BadLine{{"--mode", "FAST"}, "--mode"},
+                      BadLine{{"--level", "MOON"}, "--level"}, BadLine{{"--car", "40"}, "--car"},
+                      BadLine{{"--car", "0"}, "--car"}, BadLine{{"--frames", "-5"}, "--frames"},
+                      BadLine{{"--frames", "1.5"}, "--frames"}, BadLine{{"--seconds", "nan"}, "--seconds"},
+                      BadLine{{"--seconds", "0"}, "--seconds"}, BadLine{{"--screenshot", "out.jpg"}, "--screenshot"},
+                      BadLine{{"--summary"}, "--summary"}, BadLine{{"--wat"}, "--wat"},
+                      BadLine{{"--windowed", "--fullscreen"}, "--fullscreen"},
+                      BadLine{{"--scene", "menu", "--race"}, "--scene"},
+                      BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"}));
+
+TEST(CommandLine, GoodLineParsesEveryValue) {
+    const ParseResult r = parseCommandLine({"--headless", "--mode", "SPRINT", "--level=CITY_NIGHT", "--car", "26",
+                                            "--two-way", "--bot", "--seconds", "12.5", "--frames", "600", "--seed",
+                                            "42", "--summary", "-", "--size", "1920x1080", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const Options& o = r.options;
+    EXPECT_TRUE(o.headless && o.race && o.twoWay && o.bot);
+    EXPECT_EQ(o.mode, "SPRINT");
+    EXPECT_EQ(o.level, "CITY_NIGHT");
+    EXPECT_EQ(o.car, 26);
+    EXPECT_DOUBLE_EQ(o.seconds, 12.5);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.summary, "-");
+    EXPECT_EQ(o.width, 1920);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+}
+
+// Through the real executable: exit codes and where the messages go.
+struct ExitCase {
+    std::vector<std::string> args;
+    int code;
+    bool stdoutHas;  // something printed on standard output
+    bool stderrHas;
+};
+
+TEST(Executable, ExitCodes) {
+    const ExitCase cases[] = {
+        {{"--help"}, 0, true, false},
+        {{"--version"}, 0, true, false},
+        {{"--size", "12"}, 2, false, true},
+        {{"--seed", "x"}, 2, false, true},
+        {{"--mode", "FAST"}, 2, false, true},
+        {{"--headless", "--scene", "nowhere", "--frames", "1"}, 2, false, true},
+        {{"--headless", "--frames", "30"}, 0, false, false},
+        {{"--headless", "--seconds", "0.5"}, 0, false, false},
+    };
+    for (const ExitCase& c : cases) {
+        const test::ProcessResult r = test::runProcess(test::gameBinary(), c.args);
+        std::string line;
+        for (auto& a : c.args) line += a + " ";
+        EXPECT_EQ(r.exitCode, c.code) << line << "\n" << r.err;
+        EXPECT_EQ(!r.out.empty(), c.stdoutHas) << line;
+        EXPECT_EQ(!r.err.empty(), c.stderrHas) << line << r.err;
+    }
+}
+
+TEST(Executable, SummaryReportsTheRun) {
+    const test::ProcessResult r =
+        test::runProcess(test::gameBinary(), {"--headless", "--frames", "120", "--seed", "3", "--summary", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* key : {"\"scene\"", "\"mode\"", "\"level\"", "\"twoWay\"", "\"score\"", "\"distance\"",
+                            "\"closeOvertakes\"", "\"maxCombo\"", "\"crashes\"", "\"topSpeed\"", "\"cashEarned\"",
+                            "\"totalMoney\"", "\"trafficSpawned\"", "\"gameOver\"", "\"frameMsMedian\"",
+                            "\"frameMsP99\"", "\"wallSeconds\""})
+        EXPECT_NE(r.out.find(key), std::string::npos) << key;
+    EXPECT_NE(r.out.find("\"frames\": 120"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"physicsSteps\": 100"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"gameSeconds\": 2"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace cc

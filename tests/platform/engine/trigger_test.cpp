@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/collider.h"
+#include "support/test_world.h"
+
+namespace cc {
+namespace {
+
+struct ContactLog : Component {
+    std::vector<std::string>* log;
+    explicit ContactLog(std::vector<std::string>* l) : log(l) {}
+    void put(const char* kind, Collider& other) {
+        log->push_back(gameObject().name() + " " + kind + " " + other.tag());
+    }
+    void onTriggerEnter(Collider& o) override { put("enter", o); }
+    void onTriggerStay(Collider& o) override { put("stay", o); }
+    void onTriggerExit(Collider& o) override { put("exit", o); }
+};
+
+struct TriggerScene {
+    test::TestWorld tw;
+    std::vector<std::string> log;
+
+    // A car root with one trigger volume child named `name` and tagged `tag`.
+    GameObject* volume(const char* name, const char* tag, Vec3 pos, Vec3 size = {2, 2, 4}) {
+        GameObject* car = tw.world.createObject(std::string(name) + "-car");
+        car->transform().setPosition(pos);
+        GameObject* v = tw.world.createObject(name, &car->transform());
+        v->setTag(tag);
+        v->addComponent<Collider>(Vec3(0), size);
+        v->addComponent<ContactLog>(&log);
+        return v;
+    }
+    void step() { tw.world.physics().step(); }
+};
+
+struct TriggerFixture : TriggerScene, ::testing::Test {};
+
+TEST_F(TriggerFixture, EnterStayExitForBothSides) {
+    GameObject* a = volume("player", "body", {0, 0, 0});
+    GameObject* b = volume("traffic", "trafficCar", {0, 0, 10});
+    step();
+    b->transform().parent()->setPosition({1, 0, 3});
+    step();
+    step();
+    b->transform().parent()->setPosition({0, 0, 30});
+    step();
+    step();
+    (void)a;
+    EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body", "player stay trafficCar",
+                                             "traffic stay body", "player exit trafficCar", "traffic exit body"}));
+}
+
+TEST_F(TriggerFixture, VolumesOfTheSameCarNeverPair) {
+    GameObject* a = volume("front", "front", {0, 0, 0});
+    GameObject* back = tw.world.createObject("back", a->transform().parent());
+    back->setTag("back");
+    back->addComponent<Collider>(Vec3(0), Vec3(2, 2, 4));
+    back->addComponent<ContactLog>(&log);
+    step();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TriggerFixture, SwitchedOffColliderEndsWithExitToTheOtherSideOnly) {
+    volume("player", "body", {0, 0, 0});
+    GameObject* b = volume("traffic", "trafficCar", {0, 0, 1});
+    step();
+    b->getComponent<Collider>()->setEnabled(false);
+    step();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body", "player exit trafficCar"}));
+}
+
+TEST_F(TriggerFixture, DeactivatedObjectEndsItsOverlaps) {
+    volume("player", "body", {0, 0, 0});
+    GameObject* b = volume("traffic", "trafficCar", {0, 0, 1});
+    step();
+    b->transform().parent()->gameObject().setActive(false);
+    step();
+    EXPECT_EQ(log.back(), "player exit trafficCar");
+    log.clear();
+    b->transform().parent()->gameObject().setActive(true);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body"}));
+}
+
+TEST_F(TriggerFixture, TouchingFacesOverlapAndGapsDoNot) {
+    struct Case {
+        float dz;
+        bool overlap;
+    };
+    for (Case c : {Case{4.0f, true}, Case{4.01f, false}, Case{-3.9f, true}}) {
+        TriggerScene f;
+        f.volume("a", "body", {0, 0, 0});
+        f.volume("b", "trafficCar", {0, 0, c.dz});
+        f.step();
+        EXPECT_EQ(!f.log.empty(), c.overlap) << "dz " << c.dz;
+    }
+}
+
+TEST_F(TriggerFixture, OtherColliderExposesTagObjectAndParent) {
+    struct Probe : Component {
+        std::string seen;
+        void onTriggerEnter(Collider& o) override {
+            seen = o.tag() + "/" + o.gameObject().name() + "/" + o.parentTransform()->gameObject().name();
+        }
+    };
+    GameObject* a = volume("player", "body", {0, 0, 0});
+    auto* probe = a->addComponent<Probe>();
+    volume("traffic", "trafficCar", {0, 0, 1});
+    tw.frames(3);  // through the real frame loop this time
+    EXPECT_EQ(probe->seen, "trafficCar/traffic/traffic-car");
+}
+
+}  // namespace
+}  // namespace cc
