@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 
+#include "mix_analysis.h"
 #include "platform/audio/wav_file.h"
 #include "support/process.h"
 #include "support/test_world.h"
@@ -38,6 +40,11 @@ TEST(SoundCapture, AHeadlessRunWritesTheMixItPlayed) {
     const double peak = std::max(soxStat(stat.err, "Maximum amplitude"), -soxStat(stat.err, "Minimum amplitude"));
     EXPECT_LT(peak, 0.99);  // below 0 dBFS
     EXPECT_GT(soxStat(stat.err, "RMS     amplitude"), 0.03);  // engine, effects and music: far from silent
+
+    // The sandbox's engine climbs through its gears: the strongest low frequency climbs with it.
+    const std::vector<float> track = test::dominantTrack(w);
+    ASSERT_GE(track.size(), 8u);
+    EXPECT_GT(*std::max_element(track.begin(), track.begin() + 8) / track[0], 1.4f);
 
     // The same seed gives the same sound.
     const std::string again = dir.path + "/again.wav";

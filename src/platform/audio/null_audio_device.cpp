@@ -13,9 +13,10 @@ void NullAudioDevice::record(AudioEvent e) {
 }
 
 VoiceId NullAudioDevice::play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
-    const std::string name = clip ? clip->name : std::string();
+    const AudioClip* c = clip.get();
     const VoiceId id = mixer_.play(std::move(clip), params);
-    if (id) record({AudioEvent::PLAY, time_, id, name, params.volume, params.pitch, params.loop});
+    // The name is copied only while recording: a race plays without allocating.
+    if (id && recording_) record({AudioEvent::PLAY, time_, id, c->name, params.volume, params.pitch, params.loop});
     return id;
 }
 
