@@ -2,7 +2,8 @@
 // The window host's sound: audio voices on OpenAL Soft sources, one shared buffer per clip, loop
 // points through AL_SOFT_loop_points. With a capture file, OpenAL Soft's "wave" backend writes the
 // mix to that WAV file (in real time) instead of playing it, through a generated configuration file
-// named by ALSOFT_CONF.
+// named by ALSOFT_CONF. OpenAL Soft reads that configuration once per process, so a process has one
+// capture file.
 
 #include <memory>
 #include <string>

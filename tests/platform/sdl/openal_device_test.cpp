@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
+#include "platform/audio/audio_source.h"
 #include "platform/audio/wav_file.h"
 #include "support/test_world.h"
 
@@ -52,6 +54,45 @@ TEST(OpenAlDevice, TheWaveBackendCapturesWhatPlays) {
     for (int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
     EXPECT_GT(peak, 3000);
     EXPECT_LT(peak, 32767);
+}
+
+// A scene's source playing through OpenAL, the world stepped in real time.
+TEST(OpenAlDevice, ASceneSoundReachesTheCapture) {
+    test::TempDir dir;
+    const std::string wav = dir.path + "/scene.wav";
+    {
+        std::string error;
+        auto device = OpenAlDevice::open(wav, error);
+        if (!device) GTEST_SKIP() << "OpenAL unavailable: " << error;
+        test::TestWorld tw;
+        installAudioDevice(tw.world, *device);
+        auto* src = tw.world.createObject("speaker")->addComponent<AudioSource>();
+        src->clip = tone(0.25);
+        src->loop = true;
+        src->setVolume(0.5f);
+        src->play();
+        for (int i = 0; i < 36; ++i) {  // 0.6 s
+            tw.frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+        EXPECT_TRUE(src->isPlaying());
+        tw.world.destroy(&src->gameObject());
+        tw.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    WavData w;
+    ASSERT_TRUE(readWav(wav, w));
+    // Sound while the source played, silence after its object was destroyed.
+    const size_t frames = w.samples.size() / 2;
+    ASSERT_GT(frames, size_t(0.7 * 44100));
+    auto peakIn = [&](double from, double to) {
+        int p = 0;
+        for (size_t i = size_t(from * 44100); i < std::min(frames, size_t(to * 44100)); ++i)
+            p = std::max(p, std::abs(int(w.samples[2 * i])));
+        return p;
+    };
+    EXPECT_GT(peakIn(0.1, 0.5), 2000);
+    EXPECT_LT(peakIn(w.seconds() - 0.1, w.seconds()), 50);
 }
 
 }  // namespace
