@@ -54,7 +54,7 @@ struct RaceMix {
     static double db(double x) { return 20 * std::log10(x); }
 };
 
-TEST(SoundMix, EverySourceAtFullVolumeAtOnceDoesNotClip) {
+void expectNoClippingWithEverySource() {
     RaceMix m;
     m.device.startCapture(4);
     m.startEngine();
@@ -94,7 +94,7 @@ TEST(SoundMix, EverySourceAtFullVolumeAtOnceDoesNotClip) {
                 RaceMix::db(m.device.mixer().limiterMinGain()));
 }
 
-TEST(SoundMix, TheRaceMusicSitsUnderTheEngineButIsNotBuried) {
+void expectMusicUnderTheEngine() {
     RaceMix m;
     m.device.startCapture(8);
     m.sm->stopRain();
@@ -107,6 +107,18 @@ TEST(SoundMix, TheRaceMusicSitsUnderTheEngineButIsNotBuried) {
     std::printf("race music %.1f dBFS, engine %.1f dBFS\n", RaceMix::db(music), RaceMix::db(engine));
     EXPECT_LT(diff, 0);
     EXPECT_GT(diff, -12);
+}
+
+// One test for both, so the clips are synthesised once (the slow part under the sanitizers).
+TEST(SoundMix, EverySourceAtOnceDoesNotClipAndTheMusicSitsUnderTheEngine) {
+    {
+        SCOPED_TRACE("every source at full volume at once");
+        expectNoClippingWithEverySource();
+    }
+    {
+        SCOPED_TRACE("race music against the engine");
+        expectMusicUnderTheEngine();
+    }
 }
 
 }  // namespace
