@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "content/audio/audio_content.h"
 #include "content/game_content.h"
 #include "persistence/save_data_startup.h"
 #include "persistence/save_game_manager.h"
@@ -98,6 +99,7 @@ int runGame(const Options& o) {
     SaveDataStartup::storeInstallMarkers();
     SaveDataStartup::settleStoredValues();
     registerGameContent(world);
+    if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
 
     const bool ok = !o.scene.empty() ? world.scenes().loadScene(o.scene)
                                      : world.scenes().loadScene(kFirstSceneIndex);

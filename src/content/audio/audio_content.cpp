@@ -132,6 +132,31 @@ double generateAllAudio(int threads) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+namespace {
+// At exit the warm-up stops after the clip it is making.
+struct WarmUp {
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    ~WarmUp() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+    }
+};
+}  // namespace
+
+void startAudioWarmUp() {
+    static WarmUp warm;
+    if (warm.thread.joinable()) return;
+    warm.thread = std::thread([] {
+        std::vector<std::string> paths = allAudioPaths();
+        std::stable_partition(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("music/"); });
+        for (const std::string& p : paths) {
+            if (warm.stop) return;
+            generateAudio(p);
+        }
+    });
+}
+
 void registerAudioContent(World& world) {
     for (auto& [path, gen] : catalogue())
         world.resources().clips().add(path, [](std::string_view p) { return generateAudio(p); });

@@ -40,6 +40,12 @@ std::shared_ptr<AudioClip> synthesiseAudio(std::string_view path);
 // Synthesises every clip on `threads` threads (the benchmark, and a warm-up); returns wall seconds.
 double generateAllAudio(int threads);
 
+// Starts synthesising every clip on a background thread (music first), so the first menu and the
+// first race find theirs ready; a clip asked for meanwhile is waited for, never made twice. The
+// thread stops after its current clip when the process exits. Played windowed runs use it; tests and
+// measured runs make clips on demand.
+void startAudioWarmUp();
+
 // Engine loop path of an engine class 1..6 ("sfx/engine/N"); out-of-range classes get class 1.
 std::string engineSoundPath(int engineClass);
 
