@@ -43,6 +43,7 @@ const std::map<std::string, Generator, std::less<>>& catalogue() {
         m["sfx/gui/swoosh"] = synth::uiSwoosh;
         m["sfx/gui/coin"] = synth::uiCoin;
         m["sfx/gui/purchase"] = synth::uiPurchase;
+        m["sfx/sandbox"] = synth::uiPurchase;  // the developer sandbox's chime
         const std::function<std::shared_ptr<AudioClip>(int)> lists[11] = {
             synth::crash,   synth::blowOff, synth::backfire,
             synth::skid,    synth::hit,     [](int v) { return synth::trafficHorn(1, v); },

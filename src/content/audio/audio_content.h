@@ -4,7 +4,7 @@
 //   "sfx/engine/1" .. "sfx/engine/6"           engine loops (see EngineClass)
 //   "sfx/horn/player/1" .. "sfx/horn/player/4"  the player's horns (loop while held)
 //   "sfx/siren/police", "sfx/siren/ambulance", "sfx/rain"          loops
-//   "sfx/gui/swoosh", "sfx/gui/coin" (loop), "sfx/gui/purchase"
+//   "sfx/gui/swoosh", "sfx/gui/coin" (loop), "sfx/gui/purchase", "sfx/sandbox" (the sandbox's chime)
 //   and the lists of SoundManager, each "<list>/1" .. "<list>/N" (see kSoundLists).
 // Clips are synthesised on first use and kept for the whole process (every World shares them).
 

@@ -52,4 +52,12 @@ SoundManager* buildSoundManager(World& world, const SoundSceneOptions& o) {
     return sm;
 }
 
+AudioSource* addCarAudioSource(World& world, GameObject& car, const char* childName, const char* clipPath, bool loop) {
+    GameObject* child = world.createObject(childName, &car.transform());
+    auto* s = child->addComponent<AudioSource>();
+    if (clipPath) s->clip = world.resources().clip(clipPath);
+    s->loop = loop;
+    return s;
+}
+
 }  // namespace cc

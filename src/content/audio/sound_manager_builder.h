@@ -4,6 +4,8 @@
 
 namespace cc {
 
+class AudioSource;
+class GameObject;
 class SoundManager;
 class World;
 
@@ -15,5 +17,10 @@ struct SoundSceneOptions {
 };
 
 SoundManager* buildSoundManager(World& world, const SoundSceneOptions& options = {});
+
+// A car's own source on a child object: the suspect's "aiEngineAudioSource" (clip set later by the
+// driving model) or a traffic ambulance's "siren" ("sfx/siren/ambulance", looping).
+AudioSource* addCarAudioSource(World& world, GameObject& car, const char* childName, const char* clipPath = nullptr,
+                               bool loop = true);
 
 }  // namespace cc
