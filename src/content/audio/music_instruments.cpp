@@ -26,20 +26,21 @@ std::vector<float> drumHit(Drum d, uint32_t seed) {
         case Drum::KICK_808: {
             const bool long808 = d == Drum::KICK_808;
             auto out = frames(long808 ? 0.9f : 0.35f);
+            OnePole clickTone(2500);  // a soft beater click, not a broadband tick
             double phase = 0;
             for (size_t i = 0; i < out.size(); ++i) {
                 const float t = float(i) / kRate;
                 const float hz = (long808 ? 48 : 50) + (long808 ? 90 : 120) * std::exp(-t / 0.035f);
                 phase += hz / kRate;
                 const float body = std::sin(float(kTwoPi * phase)) * expDecay(t, long808 ? 0.35f : 0.12f);
-                const float click = rnd.white() * expDecay(t, 0.002f) * 0.4f;
+                const float click = clickTone.lowpass(rnd.white()) * expDecay(t, 0.003f) * 0.8f;
                 out[i] = softClip(1.6f * body) + click;
             }
             return out;
         }
         case Drum::SNARE: {
             auto out = frames(0.3f);
-            Biquad hp(Biquad::Kind::HIGHPASS, 1400, 0.7f), lp(Biquad::Kind::LOWPASS, 9000, 0.7f);
+            Biquad hp(Biquad::Kind::HIGHPASS, 1400, 0.7f), lp(Biquad::Kind::LOWPASS, 7000, 0.7f);
             for (size_t i = 0; i < out.size(); ++i) {
                 const float t = float(i) / kRate;
                 const float tone = std::sin(kTwoPi * 185 * t) * expDecay(t, 0.05f) * 0.7f;
