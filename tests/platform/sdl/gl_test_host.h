@@ -18,6 +18,8 @@ struct Rgb {
 inline std::unique_ptr<SdlHost> makeGlTestHost(int w, int h, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LP_NUM_THREADS", "2", 0);
+    // No shader cache thread: it is stopped at exit, racing the leak checker's look at the threads.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     SdlHostConfig cfg;
     cfg.width = w;
     cfg.height = h;

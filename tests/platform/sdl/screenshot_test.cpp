@@ -17,7 +17,7 @@ TEST(Screenshot, SandboxFrameIsWrittenAsPng) {
     const auto r = test::runProcess(test::gameBinary(),
                                     {"--scene", "sandbox", "--frames", "20", "--size", "320x180", "--screenshot", out,
                                      "--data-dir", dir.path},
-                                    {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=2"});
+                                    {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=2", "MESA_SHADER_CACHE_DISABLE=true"});
     if (r.exitCode == 1 && r.err.find("window") != std::string::npos) GTEST_SKIP() << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
     int w = 0, h = 0;
@@ -38,7 +38,7 @@ TEST(Screenshot, UnwritablePathFailsWithACode) {
     const auto r = test::runProcess(test::gameBinary(),
                                     {"--scene", "sandbox", "--frames", "2", "--size", "160x120", "--screenshot",
                                      "/nonexistent-dir/x.png", "--data-dir", test::TempDir().path},
-                                    {"SDL_VIDEODRIVER=offscreen"});
+                                    {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
     if (r.exitCode == 1 && r.err.find("window") != std::string::npos && r.err.find("screenshot") == std::string::npos)
         GTEST_SKIP() << r.err;
     EXPECT_EQ(r.exitCode, 1);
