@@ -1,5 +1,7 @@
 #include "content/game_content.h"
 
+#include "content/audio/audio_content.h"
+#include "content/audio/audio_sandbox_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "platform/engine/world.h"
 
@@ -7,6 +9,8 @@ namespace cc {
 
 void registerGameContent(World& world) {
     registerSandboxScene(world);
+    registerAudioContent(world);
+    registerAudioSandboxScene(world);
 }
 
 }  // namespace cc
