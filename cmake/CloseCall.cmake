@@ -24,7 +24,11 @@ function(cc_test_dir dir)
     add_executable(${tname} ${sources})
     target_include_directories(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${tname} PRIVATE cc_warnings cc_test_support ${ARGN} GTest::gtest GTest::gtest_main)
+    # A game run without --data-dir keeps progress in the default preference folder: in tests that
+    # is one under the build tree, never the user's own saved game. (One variable per property:
+    # a list in ENVIRONMENT does not survive test discovery.)
     gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "CC_BINARY=$<TARGET_FILE:closecall>;CC_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "CC_BINARY=$<TARGET_FILE:closecall>"
+        ENVIRONMENT_MODIFICATION "XDG_DATA_HOME=set:${CMAKE_BINARY_DIR}/test-data-home")
     add_dependencies(${tname} closecall)
 endfunction()
