@@ -296,6 +296,8 @@ void World::fixedStep() {
 
 void World::frame(double realDelta) {
     host_->pollInput(input_);
+    // A clock that stepped back or broke counts as no time at all.
+    if (!(realDelta > 0)) realDelta = 0;
 
     ++time_.frameCount;
     time_.realtimeSinceStartup += realDelta;

@@ -20,6 +20,16 @@ TEST(Time, FiftyPhysicsStepsPerGameSecondAndDeltaCapped) {
     EXPECT_NEAR(tw.world.time().realtimeSinceStartup, 3.0, 1e-9);
 }
 
+TEST(Time, NegativeOrBrokenDeltasCountAsNoTime) {
+    test::TestWorld tw;
+    tw.frames(6);
+    const double game = tw.world.time().time, real = tw.world.time().realtimeSinceStartup;
+    for (double bad : {-1.0, std::nan(""), -INFINITY}) tw.world.frame(bad);
+    EXPECT_EQ(tw.world.time().time, game);
+    EXPECT_EQ(tw.world.time().realtimeSinceStartup, real);
+    EXPECT_EQ(tw.world.time().frameCount, 9);
+}
+
 TEST(Time, DeltaInsideFixedUpdateIsTheStep) {
     test::TestWorld tw;
     struct Probe : Component {
