@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "support/test_world.h"
@@ -24,7 +25,7 @@ TEST(Time, NegativeOrBrokenDeltasCountAsNoTime) {
     test::TestWorld tw;
     tw.frames(6);
     const double game = tw.world.time().time, real = tw.world.time().realtimeSinceStartup;
-    for (double bad : {-1.0, std::nan(""), -INFINITY}) tw.world.frame(bad);
+    for (double bad : {-1.0, std::nan(""), -std::numeric_limits<double>::infinity()}) tw.world.frame(bad);
     EXPECT_EQ(tw.world.time().time, game);
     EXPECT_EQ(tw.world.time().realtimeSinceStartup, real);
     EXPECT_EQ(tw.world.time().frameCount, 9);
