@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "mix_analysis.h"
 #include "platform/audio/wav_file.h"
@@ -27,7 +28,12 @@ TEST(RaceCapture, TheBotsRaceSoundsWithTheEngineFollowingTheGears) {
     std::printf("summary: %s\n", r.out.c_str());
     WavData w;
     ASSERT_TRUE(readWav(wav, w));
-    EXPECT_NEAR(w.seconds(), 25, 0.1);
+    // The capture runs on real time: 25 s of racing plus whatever the race spent paused (hints).
+    const size_t at = r.out.find("\"frames\": ");
+    ASSERT_NE(at, std::string::npos);
+    const double realSeconds = std::stod(r.out.substr(at + 10)) / 60.0;
+    EXPECT_GE(realSeconds, 25 - 0.05);
+    EXPECT_NEAR(w.seconds(), realSeconds, 0.1);
     int peak = 0;
     double sum = 0;
     for (int16_t s : w.samples) {
