@@ -46,8 +46,16 @@ public:
     void SwitchSteeringPanelTo(ControllerMode controllerMode, AccelerationMode accelerationMode);
 
     // Scoring.
+    // A traffic car reports a close overtake once the player is safely past it. posX is the screen x
+    // of the floating text (the car's x × 5.7); carSpeed the player's speed at the report.
+    void playWow(float posX, float carSpeed);
+    int curCloseOvertakes = 0;          // close overtakes reported this run
     void breakCombo();                  // ends a shown combo at once (the car scraped the road edge)
     float decideSpriteComboBackgroundWidth() const;  // 180 below 10 combos, 200 from 10, 220 from 100
+
+    // The rain's lightning: a flash of the screen, 0.75 s before the thunder.
+    void animateThunder();
+    int thundersShown = 0;
 
     // Police chase, called by the suspect.
     void reduceHealth(float x, float amount, float health);
