@@ -15,7 +15,7 @@
 
 namespace cc {
 
-class AudioClip;
+struct AudioClip;
 class CameraShakerMover;
 class HUDManager;
 class Light;

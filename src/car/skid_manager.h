@@ -46,6 +46,7 @@ private:
     bool bothShouldSkid = false, leftShouldSkid = false, rightShouldSkid = false;
     bool brakeToSkid = false, leftToSkid = false, rightToSkid = false, atLaunchToSkid = false;
     CarMover* carMover_ = nullptr;
+    RoutineId smokePauseRoutine_ = 0;
     SoundManager* soundManager = nullptr;
 };
 
