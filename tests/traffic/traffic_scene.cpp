@@ -36,7 +36,7 @@ TrafficScene::TrafficScene(TrafficSceneOptions o, uint64_t seed) : tw(seed), wor
         sound->audioTrafficPass = passSource;
         auto clip = std::make_shared<AudioClip>();
         clip->name = "pass";
-        clip->samples.assign(44100, 1000);  // one second
+        clip->samples.assign(44100 * 10, 1000);  // ten seconds: still sounding when a test looks
         sound->trafficPassSounds.push_back(clip);
         if (o.withHud) hud = world.createObject("HUDManager")->addComponent<HUDManager>();
 
