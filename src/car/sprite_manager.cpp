@@ -29,7 +29,8 @@ void SpriteManager::applyOffset() {
 }
 
 void SpriteManager::update() {
-    if (!playing || time().time < nextFrameTime) return;
+    // A hair of tolerance so that a delay of whole frames takes exactly those frames.
+    if (!playing || time().time + 1e-6 < nextFrameTime) return;
     nextFrameTime = time().time + frameDelay;
     curX += hDist;
     if (curX >= 1 - 1e-5f) {
