@@ -6,10 +6,15 @@
 #include <memory>
 
 #include "content/game_content.h"
+#include "persistence/save_data_startup.h"
+#include "persistence/save_game_manager.h"
+#include "persistence/secure_save_game_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/headless/headless_host.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/services/platform_services.h"
+#include "platform/store/device_stores.h"
 #include "tools/frame_stats.h"
 #include "tools/run_summary.h"
 
@@ -64,9 +69,15 @@ int runGame(const Options& o) {
         return 1;
     }
     const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
-    (void)dataDir;
+    DeviceStores stores(dataDir);
 
     World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    stores.registerOn(world);
+    PlatformServices services(world);
+    ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
+    // The stored values start-up settles (install markers, first-played dates, cash guard).
+    SaveDataStartup::storeInstallMarkers();
+    SaveDataStartup::settleStoredValues();
     registerGameContent(world);
 
     const bool ok = !o.scene.empty() ? world.scenes().loadScene(o.scene)
@@ -104,6 +115,8 @@ int runGame(const Options& o) {
     if (!o.summary.empty()) {
         RunSummary s;
         fillEngineSummary(world, s);
+        s.totalMoney = SaveGameManager::getTotalMoney();
+        s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;
         if (stats.count()) {
             s.frameMsMedian = stats.median();
