@@ -15,6 +15,7 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/text_asset.h"
 #include "platform/engine/texture.h"
 
 namespace cc {
@@ -77,12 +78,14 @@ public:
     ResourceStore<Texture>& textures() { return textures_; }
     ResourceStore<Sprite>& sprites() { return sprites_; }
     ResourceStore<AudioClip>& clips() { return clips_; }
+    ResourceStore<TextAsset>& texts() { return texts_; }
 
     std::shared_ptr<Material> material(std::string_view path) { return report(materials_.get(path), path); }
     std::shared_ptr<Mesh> mesh(std::string_view path) { return report(meshes_.get(path), path); }
     std::shared_ptr<Texture> texture(std::string_view path) { return report(textures_.get(path), path); }
     std::shared_ptr<Sprite> sprite(std::string_view path) { return report(sprites_.get(path), path); }
     std::shared_ptr<AudioClip> clip(std::string_view path) { return report(clips_.get(path), path); }
+    std::shared_ptr<TextAsset> text(std::string_view path) { return report(texts_.get(path), path); }
 
 private:
     template <class T>
@@ -99,6 +102,7 @@ private:
     ResourceStore<Texture> textures_;
     ResourceStore<Sprite> sprites_;
     ResourceStore<AudioClip> clips_;
+    ResourceStore<TextAsset> texts_;
     std::vector<std::string> reported_;
 };
 
