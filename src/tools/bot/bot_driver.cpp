@@ -1,0 +1,156 @@
+#include "tools/bot/bot_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "car/car_mover.h"
+#include "core/game_state_manager.h"
+#include "platform/engine/world.h"
+#include "platform/input/input_state.h"
+#include "traffic/random_car_spawner.h"
+#include "traffic/traffic_mover.h"
+
+namespace cc {
+
+namespace {
+constexpr float kUnits = 3.23f;          // world units per second per speed unit
+constexpr float kComfortSeconds = 3.0f;  // a lane this long from the next car is fine to stay in
+constexpr float kBrakeSeconds = 0.9f;    // closer than this with nowhere to go: brake
+constexpr float kBehindMargin = 22;      // a car this far behind our origin still blocks a lane change
+constexpr float kSideMargin = 16;        // and this far ahead of our front
+constexpr float kDeadband = 0.8f;        // world units of lateral error left alone
+constexpr float kLookAheadSeconds = 0.22f;
+constexpr float kCloseShift = 3.6f;      // leaves about 4.6 units between the sides at lane centres 20 apart
+}  // namespace
+
+bool BotDriver::findCar() {
+    if (sceneLoads_ != world_.scenes().sceneLoadCount() || !car_) {
+        sceneLoads_ = world_.scenes().sceneLoadCount();
+        GameObject* body = world_.findWithTag("body");
+        car_ = body ? body->getComponent<CarMover>() : nullptr;
+        GameObject* sp = world_.find("RandomCarSpawner");
+        spawner_ = sp ? sp->getComponent<RandomCarSpawner>() : nullptr;
+        if (car_) lastX_ = desiredX_ = car_->getPosX();
+    }
+    return car_ && spawner_ && spawner_->getLanes().size() == 4 && car_->isActiveAndEnabled();
+}
+
+void BotDriver::look(LaneView (&lanes)[4]) const {
+    const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+    const bool lht = GameStateManager::leftHandTrafficEnabled;
+    for (int i = 0; i < 4; ++i) lanes[i].oncoming = twoWay && ((i <= 1) != lht);
+    const float z = car_->getPosZ(), v = car_->getSpeed();
+    const float front = z + car_->getFrontLength();
+    auto consider = [&](const TrafficMover* t, int lane) {
+        if (lane < 0 || lane > 3) return;
+        const float tz = t->getPosZ();
+        const int dir = t->getDirection();
+        const float nearEnd = dir == 1 ? tz - t->getBackLength() : tz - t->getFrontLength();
+        const float farEnd = dir == 1 ? tz + t->getFrontLength() : tz + t->getBackLength();
+        LaneView& l = lanes[lane];
+        if (farEnd >= z - kBehindMargin && nearEnd <= front + kSideMargin) l.occupiedBeside = true;
+        const float gap = nearEnd - front;
+        if (gap < -8) return;  // beside or behind us
+        const float closing = (v - t->getSpeed() * float(dir)) * kUnits;
+        const float ttc = closing > 0.1f ? std::max(0.0f, gap) / closing : 1e9f;
+        l.gap = std::min(l.gap, gap);
+        l.timeToCar = std::min(l.timeToCar, ttc);
+    };
+    for (const TrafficMover* t : spawner_->activeTrafficList) consider(t, t->getLaneNo());
+    for (const TrafficMover* t : spawner_->ghostSwitchingTrafficList) consider(t, t->getGhostLaneNo());
+}
+
+int BotDriver::chooseLane(const LaneView (&lanes)[4], int current) {
+    auto score = [&](int i) {
+        float s = std::min(lanes[i].timeToCar, 8.0f);
+        if (lanes[i].oncoming) s += oncomingSpell_ ? 1.5f : -6.0f;
+        if (i == targetLane_) s += 0.4f;  // a little loyalty against dithering
+        return s;
+    };
+    if (holdTimer_ > 0 && lanes[targetLane_].timeToCar > kBrakeSeconds * 1.5f) return targetLane_;
+    int best = targetLane_;
+    for (int d = -1; d <= 1; d += 2) {
+        const int i = current + d;
+        if (i < 0 || i > 3 || lanes[i].occupiedBeside) continue;
+        if (lanes[i].oncoming && lanes[i].timeToCar < 2.5f) continue;
+        // Outside a spell the oncoming lanes are only an escape from a lane closing up.
+        if (lanes[i].oncoming && !oncomingSpell_ && lanes[current].timeToCar > 1.5f) continue;
+        if (score(i) > score(best) + 0.3f) best = i;
+    }
+    const bool stayFine = lanes[targetLane_].timeToCar > kComfortSeconds && !(lanes[targetLane_].oncoming && !oncomingSpell_);
+    if (stayFine && best != targetLane_ && score(best) < score(targetLane_) + 1.5f) best = targetLane_;
+    if (best != targetLane_) holdTimer_ = 0.8f;
+    return best;
+}
+
+float BotDriver::closePassOffset(int lane) const {
+    const std::vector<float>& xs = spawner_->getLanes();
+    const float z = car_->getPosZ(), v = car_->getSpeed();
+    float shift = 0, bestGap = 1e9f;
+    for (const TrafficMover* t : spawner_->activeTrafficList) {
+        const int other = t->getLaneNo();
+        if (std::abs(other - lane) != 1 || t->getLaneSwitched() || t->isCrashed()) continue;
+        const float dz = t->getPosZ() - z;
+        // Passing at more than 100 and not so much faster that a brush would be a crash.
+        const float rel = v - t->getSpeed() * float(t->getDirection());
+        if (dz < -10 || dz > 70 || v <= 101 || (t->getDirection() == 1 && rel >= 30)) continue;
+        if (dz < bestGap) {
+            bestGap = dz;
+            shift = (xs[size_t(other)] > xs[size_t(lane)] ? 1.0f : -1.0f) * kCloseShift;
+        }
+    }
+    return shift;
+}
+
+void BotDriver::drive(InputState& input) {
+    if (!findCar() || GameStateManager::gameState != GameState::RUNNING ||
+        GameStateManager::carState == CarState::CRASHED) {
+        input.setKey(Key::Left, false);
+        input.setKey(Key::Right, false);
+        input.setKey(Key::Down, false);
+        input.setKey(Key::Up, car_ != nullptr);
+        return;
+    }
+    const float dt = std::max(1e-4f, world_.time().unscaledDeltaTime > 0 ? world_.time().unscaledDeltaTime : 1 / 60.0f);
+    holdTimer_ -= dt;
+    spellTimer_ -= dt;
+    if (spellTimer_ <= 0) {
+        const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+        oncomingSpell_ = twoWay && !oncomingSpell_;
+        spellTimer_ = oncomingSpell_ ? 8.0f : 20.0f + 15.0f * world_.random().value();
+    }
+
+    LaneView lanes[4];
+    look(lanes);
+    const std::vector<float>& xs = spawner_->getLanes();
+    const float x = car_->getPosX();
+    const int current = car_->getCurLaneNo();
+    targetLane_ = std::clamp(targetLane_, 0, 3);
+    targetLane_ = chooseLane(lanes, current);
+
+    // Boxed in: the lane ahead closes fast and no lane beside is open.
+    const LaneView& ahead = lanes[current];
+    braking_ = ahead.timeToCar < kBrakeSeconds && targetLane_ == current;
+    if (lanes[targetLane_].timeToCar < kBrakeSeconds * 0.7f) braking_ = true;
+
+    desiredX_ = xs[size_t(targetLane_)];
+    if (!braking_ && std::fabs(x - desiredX_) < 6) desiredX_ += closePassOffset(targetLane_);
+
+    const float vx = (x - lastX_) / dt;
+    lastX_ = x;
+    const float err = desiredX_ - (x + vx * kLookAheadSeconds);
+    press(input, Key::Right, err > kDeadband, car_->rightPressed);
+    press(input, Key::Left, err < -kDeadband, car_->leftPressed);
+    press(input, Key::Up, !braking_, car_->gasPressed);
+    press(input, Key::Down, braking_, car_->brakePressed);
+}
+
+void BotDriver::press(InputState& input, Key k, bool down, bool carSees) {
+    // The car reacts to key presses and releases, and misses those made while it is switched off
+    // (a crash): when it disagrees with a key already in the wanted position, the key goes the other
+    // way for one frame so the next frame makes the edge again.
+    if (carSees != down && input.getKey(k) == down) input.setKey(k, !down);
+    else input.setKey(k, down);
+}
+
+}  // namespace cc
