@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "content/game_content.h"
+#include "core/game_state_manager.h"
+#include "core/race_setup.h"
 #include "persistence/save_data_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -80,8 +82,16 @@ int runGame(const Options& o) {
     SaveDataStartup::settleStoredValues();
     registerGameContent(world);
 
-    const bool ok = !o.scene.empty() ? world.scenes().loadScene(o.scene)
-                                     : world.scenes().loadScene(kFirstSceneIndex);
+    std::string scene = o.scene;
+    if (o.race) {
+        std::string raceError;
+        scene = setUpRaceFromCommandLine(o.mode, o.level, o.car, o.twoWay, raceError);
+        if (scene.empty()) {
+            std::fprintf(stderr, "closecall: %s\n", raceError.c_str());
+            return 2;
+        }
+    }
+    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneIndex);
     if (!ok) {
         std::fprintf(stderr, "closecall: no such scene; the scenes are:");
         for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
@@ -115,6 +125,11 @@ int runGame(const Options& o) {
     if (!o.summary.empty()) {
         RunSummary s;
         fillEngineSummary(world, s);
+        if (o.race) {
+            s.mode = kGameModeNames[int(GameStateManager::gameMode)];
+            s.level = kLevelNames[int(GameStateManager::selectedLevel)];
+            s.twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+        }
         s.totalMoney = SaveGameManager::getTotalMoney();
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;

@@ -151,7 +151,7 @@ void CarMover::myStart() {
 
 void CarMover::buildHighBeams() {
     World& w = world();
-    Transform& car = transform().root();
+    Transform& car = transform();  // the copies ride on the body
     if (lightGround) {
         lightGroundCopy = copyRenderObject(w, *lightGround, lightGround->transform().parent());
         lightGroundCopy->transform().setLocalScale(lightGround->transform().localScale() * 1.35f);

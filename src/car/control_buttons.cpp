@@ -1,17 +1,19 @@
 #include "car/control_buttons.h"
 
 #include "platform/engine/world.h"
+#include "platform/ui/ui_button.h"
 #include "race/hud_manager.h"
 
 namespace cc {
 
-void HudButton::awake() {
+void ControlButton::awake() {
     bindHandler("OnPress", HandlerFn([this](const HandlerArg& a) {
                     if (const bool* p = argAs<bool>(a)) OnPress(*p);
                 }));
+    if (auto* b = getComponent<UiButton>()) b->onPress = [this](bool p) { OnPress(p); };
 }
 
-void HudButton::start() {
+void ControlButton::start() {
     if (GameObject* h = world().find("HUDManager")) hudManager = h->getComponent<HUDManager>();
 }
 
@@ -63,6 +65,7 @@ void slide(Self& self, GameObject* hovered, GameObject* other, bool& overOther) 
 }
 
 void bindDrag(Component& c, std::function<void(GameObject*)> fn) {
+    if (auto* b = c.getComponent<UiButton>()) b->onDrag = [fn](const UiPointerEvent& e) { fn(e.over); };
     c.bindHandler("OnDrag", HandlerFn([fn = std::move(fn)](const HandlerArg& a) {
                       const auto* g = argAs<GameObject*>(a);
                       fn(g ? *g : nullptr);
@@ -72,7 +75,7 @@ void bindDrag(Component& c, std::function<void(GameObject*)> fn) {
 }  // namespace
 
 void LeftButton::awake() {
-    HudButton::awake();
+    ControlButton::awake();
     bindDrag(*this, [this](GameObject* g) { OnDrag(g); });
 }
 
@@ -87,7 +90,7 @@ void LeftButton::OnPress(bool p) {
 void LeftButton::OnDrag(GameObject* hovered) { slide(*this, hovered, rightButton, overRight); }
 
 void RightButton::awake() {
-    HudButton::awake();
+    ControlButton::awake();
     bindDrag(*this, [this](GameObject* g) { OnDrag(g); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The on-screen buttons of the race controls. The interface toolkit calls each button's press
-// handler "OnPress" with true when a touch goes down on it and false when it is released, and the
-// steering buttons' drag handler "OnDrag" with the object under the moving touch (or nothing).
+// The on-screen buttons of the race controls. The interface toolkit's button on the same object
+// calls each one's press handler (also bound as "OnPress") with true when a touch goes down on it
+// and false when it is released, and the steering buttons' drag handler with the object under the
+// moving touch (or nothing). Add the UiButton before these components.
 // Each finds the HUDManager (object "HUDManager") when the scene starts.
 
 #include "platform/engine/component.h"
@@ -11,7 +12,7 @@ namespace cc {
 class HUDManager;
 
 // Shared by the one-call buttons: the HUD look-up and the handler binding.
-class HudButton : public Component {
+class ControlButton : public Component {
 public:
     void awake() override;
     void start() override;
@@ -21,17 +22,17 @@ protected:
     HUDManager* hudManager = nullptr;
 };
 
-class GasButton : public HudButton {
+class GasButton : public ControlButton {
 public:
     void OnPress(bool isPressed) override;
 };
 
-class BrakeButton : public HudButton {
+class BrakeButton : public ControlButton {
 public:
     void OnPress(bool isPressed) override;
 };
 
-class SelektorButton : public HudButton {
+class SelektorButton : public ControlButton {
 public:
     void OnPress(bool isPressed) override;
 };
@@ -39,7 +40,7 @@ public:
 class RightButton;
 
 // Steering left; a touch that slides onto the right button steers right instead.
-class LeftButton : public HudButton {
+class LeftButton : public ControlButton {
 public:
     GameObject* rightButton = nullptr;
     bool overRight = false;
@@ -50,7 +51,7 @@ public:
     void OnDrag(GameObject* hovered);
 };
 
-class RightButton : public HudButton {
+class RightButton : public ControlButton {
 public:
     GameObject* leftButton = nullptr;
     bool overLeft = false;

@@ -1,12 +1,20 @@
 #include "content/game_content.h"
 
+#include "content/cars/player_cars.h"
+#include "content/cars/suspect_cars.h"
+#include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
+#include "content/traffic/traffic_models.h"
 #include "platform/engine/world.h"
 
 namespace cc {
 
 void registerGameContent(World& world) {
     registerSandboxScene(world);
+    registerTrafficModels(world);
+    registerPlayerCars(world);
+    registerSuspectCars(world);
+    registerRaceScenes(world);
 }
 
 }  // namespace cc

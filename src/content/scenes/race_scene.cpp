@@ -1,0 +1,86 @@
+#include "content/scenes/race_scene.h"
+
+#include <string>
+
+#include "audio/sound_manager.h"
+#include "car/camera_shaker_mover.h"
+#include "car/police_radio_controller.h"
+#include "car/steering_controller.h"
+#include "content/cars/car_parts.h"
+#include "content/road/suburb_road.h"
+#include "content/scenes/race_controls.h"
+#include "content/traffic/traffic_spawner_builder.h"
+#include "core/game_state_manager.h"
+#include "core/race_starter.h"
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_system.h"
+#include "race/hud_manager.h"
+
+namespace cc {
+
+namespace {
+
+void buildCamera(World& w, Level level) {
+    GameObject* cam = w.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform().setPosition({0, 31, -80});
+    cam->transform().setEulerAngles({28.8f, 0, 0});
+    auto* c = cam->addComponent<Camera>();
+    c->fieldOfView = 52;
+    c->nearClip = 1;
+    c->farClip = 1400;
+    const bool dark = level == Level::CITY_NIGHT || level == Level::RAINY;
+    c->backgroundColor = dark ? Color{0.03f, 0.04f, 0.09f} : Color{kSuburbSky[0], kSuburbSky[1], kSuburbSky[2]};
+    auto* shaker = cam->addComponent<CameraShakerMover>();
+    // Speed streaks ahead of the camera; switched on above 160 at high quality.
+    GameObject* streaks = w.createObject("speed_effect", &cam->transform());
+    streaks->transform().setLocalPosition({0, -6, 60});
+    auto* p = streaks->addComponent<ParticleSystem>();
+    p->streak = true;
+    p->startColor = {1, 1, 1, 0.35f};
+    p->startSpeed = -260;
+    p->lifetime = 0.35f;
+    p->emissionRate = 60;
+    p->boxSize = {90, 40, 10};
+    p->emissionEnabled = false;
+    shaker->speedEffect = p;
+    streaks->setActive(false);
+}
+
+void buildSun(World& w, Level level) {
+    const bool dark = level == Level::CITY_NIGHT || level == Level::RAINY;
+    GameObject* sun = w.createObject("Directional Light");
+    sun->transform().setEulerAngles({50, -30, 0});
+    auto* l = sun->addComponent<Light>();
+    l->type = LightType::Directional;
+    l->color = dark ? Color{0.35f, 0.4f, 0.6f} : Color{1, 0.96f, 0.88f};
+    l->intensity = dark ? 0.25f : 1;
+}
+
+}  // namespace
+
+void buildRaceScene(World& w, Level level) {
+    World::ConstructionScope scope(w);
+    buildCamera(w, level);
+    buildSun(w, level);
+    w.createObject("SoundManager")->addComponent<SoundManager>();
+    GameObject* hud = w.createObject("HUDManager");
+    hud->addComponent<HUDManager>();
+    buildRaceControls(w);
+    buildSuburbRoad(w);
+    buildTrafficSpawner(w, kSuburbLanes);
+    w.createObject("PoliceRadio")->addComponent<PoliceRadioController>();
+    w.createObject("RaceStarter")->addComponent<RaceStarter>();
+    // Last: it loads the player's car (and the suspects) when it is created.
+    w.createObject("GameStateManager")->addComponent<GameStateManager>();
+}
+
+void registerRaceScenes(World& world) {
+    for (int i = 0; i < 6; ++i)
+        world.scenes().registerScene("lvl" + std::to_string(i + 1) + "_yeni", kFirstRaceSceneIndex + i,
+                                     [i](World& w) { buildRaceScene(w, Level(i)); });
+}
+
+}  // namespace cc
