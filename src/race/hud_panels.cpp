@@ -82,7 +82,7 @@ Routine HudPanels::indicatorRoutine(Transform* t, float amount, float speed) {
     const float dir = amount >= 0 ? 1.0f : -1.0f;
     for (;;) {
         Vec3 p = t->localPosition();
-        const float remaining = std::fabs(target - p.x);
+        const float remaining = (target - p.x) * dir;  // negative once past the target
         if (remaining < 3) {
             p.x = target;
             t->setLocalPosition(p);
