@@ -18,7 +18,8 @@
 namespace cc {
 
 BotRace buildBotRace(World& world, const BotRaceOptions& o) {
-    GameStateManager::gameMode = GameMode::SPRINT;
+    GameStateManager::gameMode = o.relax ? GameMode::RELAX : GameMode::SPRINT;
+    GameStateManager::trafficDensity = o.relaxDensity;
     GameStateManager::difficultyMode = o.twoWay ? DifficultyMode::CIFT_YON : DifficultyMode::TEK_YON;
     GameStateManager::selectedLevel = Level::SUBURB;
     GameStateManager::carSpeed = o.carSpeedRating;

@@ -16,6 +16,8 @@ class YolManager2;
 
 struct BotRaceOptions {
     bool twoWay = false;
+    bool relax = false;          // the free ride: density fixed at relaxDensity, no close overtakes
+    int relaxDensity = 17;
     float carSpeedRating = 65;   // GameStateManager::carSpeed: top speed = rating × 1.7 + 9
 };
 
