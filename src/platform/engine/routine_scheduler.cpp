@@ -115,8 +115,13 @@ RoutineId RoutineScheduler::start(Component* owner, Routine r) {
     RoutineState& s = *state;
     states_.push_back(std::move(state));
     if (owner) owner->routineCount_++;
+    // A routine that ends without waiting is compacted only after its state has been read.
+    ++iterating_;
     resume(s);
-    return s.wait == WaitKind::Done || s.cancelled ? 0 : s.id;
+    --iterating_;
+    const RoutineId id = s.wait == WaitKind::Done || s.cancelled ? 0 : s.id;
+    if (dirty_ && !iterating_) compact();
+    return id;
 }
 
 void RoutineScheduler::resume(RoutineState& s) {
