@@ -18,6 +18,8 @@
 #include "platform/services/platform_services.h"
 #include "platform/store/device_stores.h"
 #include "tools/frame_stats.h"
+#include "tools/bot/bot_driver.h"
+#include "tools/race_run_stats.h"
 #include "tools/run_summary.h"
 
 namespace cc {
@@ -73,7 +75,9 @@ int runGame(const Options& o) {
     const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     DeviceStores stores(dataDir);
 
+    RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
     World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    world.addSystem(&raceStats);
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
@@ -100,6 +104,23 @@ int runGame(const Options& o) {
     }
     world.scenes().applyPendingLoad(world);
 
+    // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
+    // belongs to the player, it sets the same inputs on the car after each frame.
+    std::unique_ptr<BotDriver> bot;
+    struct BotStep : System {
+        BotDriver* bot = nullptr;
+        void frame(World&) override { bot->driveCar(); }
+    } botStep;
+    if (o.bot) {
+        bot = std::make_unique<BotDriver>(world);
+        if (o.headless) {
+            static_cast<HeadlessHost&>(*host).setInputDriver([b = bot.get()](InputState& in) { b->drive(in); });
+        } else {
+            botStep.bot = bot.get();
+            world.addSystem(&botStep);
+        }
+    }
+
     FrameStats stats;
     const double wallStart = wallNow();
     double last = host->now();
@@ -125,6 +146,7 @@ int runGame(const Options& o) {
     if (!o.summary.empty()) {
         RunSummary s;
         fillEngineSummary(world, s);
+        fillRaceSummary(raceStats, s);
         if (o.race) {
             s.mode = kGameModeNames[int(GameStateManager::gameMode)];
             s.level = kLevelNames[int(GameStateManager::selectedLevel)];

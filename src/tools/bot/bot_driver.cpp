@@ -91,9 +91,8 @@ float BotDriver::closePassOffset(int lane) const {
         const int other = t->getLaneNo();
         if (std::abs(other - lane) != 1 || t->getLaneSwitched() || t->isCrashed()) continue;
         const float dz = t->getPosZ() - z;
-        // Passing at more than 100 and not so much faster that a brush would be a crash.
-        const float rel = v - t->getSpeed() * float(t->getDirection());
-        if (dz < -10 || dz > 70 || v <= 101 || (t->getDirection() == 1 && rel >= 30)) continue;
+        // Passing at more than 100, never an oncoming car (any touch of one is a crash).
+        if (dz < -10 || dz > 70 || v <= 100.5f || t->getDirection() != 1) continue;
         if (dz < bestGap) {
             bestGap = dz;
             shift = (xs[size_t(other)] > xs[size_t(lane)] ? 1.0f : -1.0f) * kCloseShift;
@@ -102,15 +101,12 @@ float BotDriver::closePassOffset(int lane) const {
     return shift;
 }
 
-void BotDriver::drive(InputState& input) {
+bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
+    left = right = brake = false;
+    gas = car_ != nullptr;
     if (!findCar() || GameStateManager::gameState != GameState::RUNNING ||
-        GameStateManager::carState == CarState::CRASHED) {
-        input.setKey(Key::Left, false);
-        input.setKey(Key::Right, false);
-        input.setKey(Key::Down, false);
-        input.setKey(Key::Up, car_ != nullptr);
-        return;
-    }
+        GameStateManager::carState == CarState::CRASHED)
+        return false;
     const float dt = std::max(1e-4f, world_.time().unscaledDeltaTime > 0 ? world_.time().unscaledDeltaTime : 1 / 60.0f);
     holdTimer_ -= dt;
     spellTimer_ -= dt;
@@ -139,10 +135,32 @@ void BotDriver::drive(InputState& input) {
     const float vx = (x - lastX_) / dt;
     lastX_ = x;
     const float err = desiredX_ - (x + vx * kLookAheadSeconds);
-    press(input, Key::Right, err > kDeadband, car_->rightPressed);
-    press(input, Key::Left, err < -kDeadband, car_->leftPressed);
-    press(input, Key::Up, !braking_, car_->gasPressed);
-    press(input, Key::Down, braking_, car_->brakePressed);
+    right = err > kDeadband;
+    left = err < -kDeadband;
+    gas = !braking_;
+    brake = braking_;
+    return true;
+}
+
+void BotDriver::drive(InputState& input) {
+    bool left, right, gas, brake;
+    decide(left, right, gas, brake);
+    if (!car_) return;
+    press(input, Key::Right, right, car_->rightPressed);
+    press(input, Key::Left, left, car_->leftPressed);
+    press(input, Key::Up, gas, car_->gasPressed);
+    press(input, Key::Down, brake, car_->brakePressed);
+}
+
+void BotDriver::driveCar() {
+    bool left, right, gas, brake;
+    decide(left, right, gas, brake);
+    if (!car_) return;
+    car_->setLeftPressed(left);
+    car_->setRightPressed(right);
+    car_->setGasPressed(gas);
+    car_->setBrakePressed(brake);
+    if (left || right) GameStateManager::controllerMode = ControllerMode::DIGITAL;  // as the arrow keys do
 }
 
 void BotDriver::press(InputState& input, Key k, bool down, bool carSees) {

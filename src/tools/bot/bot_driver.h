@@ -3,7 +3,8 @@
 // presses. It keeps the gas down, picks the lane with the most time to the next car, changes lanes
 // around slower traffic, brakes when boxed in, tucks in beside cars it passes for close overtakes
 // and, on a two-way road, takes spells in the oncoming lanes when they are clear.
-// Call drive() once per frame after the host's input poll (HeadlessHost::setInputDriver).
+// Call drive() once per frame after the host's input poll (HeadlessHost::setInputDriver). Where the
+// host's own input cannot be fed, driveCar() sets the same inputs on the car's controls directly.
 
 #include <cstdint>
 
@@ -20,6 +21,7 @@ public:
     explicit BotDriver(World& world) : world_(world) {}
 
     void drive(InputState& input);
+    void driveCar();
 
     // What it decided last frame (for tests and tuning).
     int targetLane() const { return targetLane_; }
@@ -39,6 +41,8 @@ private:
     int chooseLane(const LaneView (&lanes)[4], int current);
     float closePassOffset(int lane) const;  // lateral shift towards a car we are about to pass
     static void press(InputState& input, Key k, bool down, bool carSees);
+    // Decides this frame's keys; false when the bot has nothing to drive (then it lets go).
+    bool decide(bool& left, bool& right, bool& gas, bool& brake);
 
     World& world_;
     CarMover* car_ = nullptr;
