@@ -7,7 +7,7 @@
 #include "core/game_state_manager.h"
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
-#include "race/number_format.h"
+#include "platform/ui/number_format.h"
 #include "race/race_flow.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -18,7 +18,7 @@ namespace {
 bool isPolice() { return GameStateManager::gameMode == GameMode::POLICE; }
 bool isDaily() { return GameStateManager::gameMode == GameMode::DAILY; }
 bool twoWay() { return GameStateManager::difficultyMode == DifficultyMode::CIFT_YON; }
-int cash(double v) { return int(roundHalfEven(v)); }
+int cash(double v) { return int(roundHalfToEven(v)); }
 }  // namespace
 
 float EarningsTable::locationFactor(Level level, bool cityHas2X) {
@@ -82,23 +82,23 @@ void EarningsTable::start() {
 Routine EarningsTable::CountUpTo(float val, float increment, HudObj txt, std::function<void()> oncomplete,
                                  bool isMoney, bool isFloat, int decimalNo) {
     HudPanels& p = hud_.panels();
-    char buf[32];
+    std::string buf;
     if (!(increment >= 1)) increment = 1;  // a count always advances
     double n = 0;
     while (n < double(val) + 1) {
-        formatGrouped(int64_t(n), buf, sizeof buf);
+        buf = formatGrouped(int64_t(int64_t(n)));
         p.setText(txt, buf);
         co_await waitRealSeconds(0.05);
         n = std::floor(n + increment);
     }
     if (isMoney) {
         const int v = cash(val);
-        formatGrouped(v, buf, sizeof buf);
+        buf = formatGrouped(int64_t(v));
         if (!isDaily()) hud_.totalMoney += v;
     } else if (isFloat) {
-        formatFixed(std::floor(double(val) * 100 + 1e-6) / 100, decimalNo, buf, sizeof buf);
+        buf = formatFixed(std::floor(double(val) * 100 + 1e-6) / 100, decimalNo);
     } else {
-        formatFixed(val, 0, buf, sizeof buf);
+        buf = formatFixed(val, 0);
     }
     p.setText(txt, buf);
     if (oncomplete) oncomplete();
@@ -187,13 +187,13 @@ void EarningsTable::step3P() {
 void EarningsTable::step4P() {
     row(HudObj::Panel_NO_CRASH_BONUS);
     hud_.panels().slideHorizontal(HudObj::Panel_NO_CRASH_BONUS, hud_.menuDiff, 0.2f, [this] {
-        char buf[32];
+        std::string buf;
         int bonus = 0;
         if (!GameStateManager::crashedOnce) {
             bonus = cash(hud_.MONEY_NO_CRASH_BONUS);
             hud_.totalMoney += bonus;
         }
-        formatGrouped(bonus, buf, sizeof buf);
+        buf = formatGrouped(int64_t(bonus));
         hud_.panels().setText(HudObj::Value_Earned_No_Crash_Bonus, buf);
         total();
     });
@@ -214,13 +214,13 @@ Routine EarningsTable::totalRoutine() {
     HudPanels& p = hud_.panels();
     if (hud_.soundManager) hud_.soundManager->stopGUICoin();
     creditOnce();
-    char buf[32];
-    formatGrouped(hud_.totalMoney, buf, sizeof buf);
+    std::string buf;
+    buf = formatGrouped(int64_t(hud_.totalMoney));
     p.setText(HudObj::Label_Total, buf);
     p.show(HudObj::Panel_TOTAL_MONEY, true);
     p.slideHorizontal(HudObj::Panel_TOTAL_MONEY, hud_.menuDiff + 300, 0.2f);
     if (isDaily()) {
-        formatGrouped(hud_.dailyCash, buf, sizeof buf);
+        buf = formatGrouped(int64_t(hud_.dailyCash));
         p.setText(HudObj::Label_DAILY_CASH, buf);
     }
     hud_.flow().showGameOverButtons();

@@ -7,6 +7,7 @@
 #include "car/car_mover.h"
 #include "core/game_state_manager.h"
 #include "platform/engine/world.h"
+#include "platform/ui/number_format.h"
 #include "race/earnings_table.h"
 #include "race/hud_panels.h"
 #include "race/hud_scoring.h"
@@ -89,14 +90,10 @@ void HUDManager::fixedUpdate() {
         if (canUpdateGUITexts) {
             scoring_->refreshTexts();
             if (ModeRules::traits(m).hasClock) {
-                char buf[16];
-                std::snprintf(buf, sizeof buf, "%.1f", double(curTime < 0 ? 0 : curTime));
-                panels_->setText(HudObj::Value_TimeLeft, buf);
+                panels_->setText(HudObj::Value_TimeLeft, formatFixed(curTime < 0 ? 0 : curTime, 1));
             }
             if (m == GameMode::POLICE) {
-                char buf[16];
-                std::snprintf(buf, sizeof buf, "%.1f", double(curCloseChaseTime));
-                panels_->setText(HudObj::Value_Close_Chase_Timer, buf);
+                panels_->setText(HudObj::Value_Close_Chase_Timer, formatFixed(curCloseChaseTime, 1));
             }
             canUpdateGUITexts = false;
         }

@@ -7,28 +7,30 @@
 #include "platform/engine/world.h"
 #include "platform/render/render_settings.h"
 #include "race/hud_manager.h"
-#include "race/hud_widget.h"
+#include "platform/ui/tween_system.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_modal_blocker.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_toggle.h"
+#include "platform/ui/widget.h"
 
 namespace cc {
 
 namespace {
 
-float eased(Ease e, float t) {
-    switch (e) {
-        case Ease::IN_QUAD: return t * t;
-        case Ease::IN_OUT_EXPO:
-            if (t <= 0) return 0;
-            if (t >= 1) return 1;
-            return t < 0.5f ? 0.5f * std::pow(2.0f, 20 * t - 10) : 1 - 0.5f * std::pow(2.0f, -20 * t + 10);
-        case Ease::LINEAR: break;
-    }
-    return t;
-}
-
 constexpr HudObj kWowTexts[] = {HudObj::WowText_1, HudObj::WowText_2, HudObj::WowText_3, HudObj::WowText_4,
                                 HudObj::WowText_Double};
 constexpr HudObj kWowCash[] = {HudObj::Wow_Cash1, HudObj::Wow_Cash2, HudObj::Wow_Cash3, HudObj::Wow_Cash4,
                                HudObj::Wow_Cash_Double};
+
+TweenOptions tweenOptions(float duration, Ease ease, bool realTime) {
+    TweenOptions o;
+    o.duration = duration;
+    o.ease = ease;
+    o.ignoreTimeScale = realTime;
+    return o;
+}
 
 }  // namespace
 
@@ -36,10 +38,15 @@ bool HudPanels::findAll() {
     World& w = hud_.world();
     for (int i = 0; i < int(HudObj::Count); ++i) {
         objects_[size_t(i)] = w.find(kHudObjectNames[i]);
-        widgets_[size_t(i)] = objects_[size_t(i)] ? objects_[size_t(i)]->getComponent<HudWidget>() : nullptr;
+        widgets_[size_t(i)] = objects_[size_t(i)] ? objects_[size_t(i)]->getComponent<Widget>() : nullptr;
     }
     return hasHud();
 }
+
+UiLabel* HudPanels::label(HudObj o) const { return obj(o) ? obj(o)->getComponent<UiLabel>() : nullptr; }
+UiSlider* HudPanels::slider(HudObj o) const { return obj(o) ? obj(o)->getComponent<UiSlider>() : nullptr; }
+UiButton* HudPanels::button(HudObj o) const { return obj(o) ? obj(o)->getComponent<UiButton>() : nullptr; }
+UiToggle* HudPanels::toggle(HudObj o) const { return obj(o) ? obj(o)->getComponent<UiToggle>() : nullptr; }
 
 void HudPanels::show(HudObj o, bool on) {
     if (GameObject* g = obj(o)) g->setActive(on);
@@ -47,16 +54,25 @@ void HudPanels::show(HudObj o, bool on) {
 
 bool HudPanels::shown(HudObj o) const { return obj(o) && obj(o)->activeSelf(); }
 
-void HudPanels::setText(HudObj o, const char* text) {
-    if (HudWidget* w = widget(o)) w->setText(text);
+void HudPanels::setText(HudObj o, std::string_view text) {
+    if (UiLabel* l = label(o)) l->setText(text);
+}
+
+std::string_view HudPanels::text(HudObj o) const {
+    if (UiLabel* l = label(o)) return l->text();
+    return {};
+}
+
+void HudPanels::setButtonEnabled(HudObj o, bool on) {
+    if (UiButton* b = button(o)) b->setIsEnabled(on);
 }
 
 void HudPanels::setColor(HudObj o, const Color& c) {
-    if (HudWidget* w = widget(o)) w->color = c;
+    if (Widget* w = widget(o)) w->setColor(c);
 }
 
 void HudPanels::setAlpha(HudObj o, float a) {
-    if (HudWidget* w = widget(o)) w->alpha = a;
+    if (Widget* w = widget(o)) w->setAlpha(a);
 }
 
 float HudPanels::x(HudObj o) const { return obj(o) ? obj(o)->transform().localPosition().x : 0; }
@@ -95,16 +111,18 @@ Routine HudPanels::indicatorRoutine(Transform* t, float amount, float speed) {
     }
 }
 
+// Menu slides are tweens on real time: they play while the game is paused.
 void HudPanels::slideHorizontal(HudObj o, float amount, float time, std::function<void()> done, bool whoosh,
                                 Ease ease) {
-    GameObject* g = obj(o);
     if (whoosh && hud_.soundManager) hud_.soundManager->playGUIFuuyt();
+    GameObject* g = obj(o);
     if (!g) {
         if (done) done();
         return;
     }
-    const Vec3 from = g->transform().localPosition();
-    hud_.startRoutine(tweenRoutine(&g->transform(), from, from + Vec3(amount, 0, 0), time, ease, std::move(done)));
+    TweenOptions opt = tweenOptions(time, ease, true);
+    opt.onCompleteFn = std::move(done);
+    TweenSystem::ensure(hud_.world()).moveBy(*g, {amount, 0, 0}, opt);
 }
 
 void HudPanels::slideVertical(HudObj o, float amount, float time, std::function<void()> done) {
@@ -113,9 +131,9 @@ void HudPanels::slideVertical(HudObj o, float amount, float time, std::function<
         if (done) done();
         return;
     }
-    const Vec3 from = g->transform().localPosition();
-    hud_.startRoutine(
-        tweenRoutine(&g->transform(), from, from + Vec3(0, amount, 0), time, Ease::IN_QUAD, std::move(done)));
+    TweenOptions opt = tweenOptions(time, Ease::EaseInQuad, true);
+    opt.onCompleteFn = std::move(done);
+    TweenSystem::ensure(hud_.world()).moveBy(*g, {0, amount, 0}, opt);
 }
 
 void HudPanels::moveTo(HudObj o, const Vec3& local, float time, std::function<void()> done) {
@@ -124,75 +142,54 @@ void HudPanels::moveTo(HudObj o, const Vec3& local, float time, std::function<vo
         if (done) done();
         return;
     }
-    hud_.startRoutine(
-        tweenRoutine(&g->transform(), g->transform().localPosition(), local, time, Ease::IN_QUAD, std::move(done)));
-}
-
-// Menu tweens run on real time: they play while the game is paused.
-Routine HudPanels::tweenRoutine(Transform* t, Vec3 from, Vec3 to, float time, Ease ease,
-                                std::function<void()> done) {
-    const double start = hud_.time().realtimeSinceStartup;
-    for (;;) {
-        const float k = time > 0 ? float((hud_.time().realtimeSinceStartup - start) / time) : 1;
-        if (k >= 1) break;
-        t->setLocalPosition(from + (to - from) * eased(ease, k));
-        co_await nextFrame();
-    }
-    t->setLocalPosition(to);
-    if (done) done();
+    TweenOptions opt = tweenOptions(time, Ease::EaseInQuad, true);
+    opt.onCompleteFn = std::move(done);
+    TweenSystem::ensure(hud_.world()).moveLocal(*g, local, opt);
 }
 
 // ---- fader ----
 
 void HudPanels::fadeBlackIn(float time) {
+    Widget* w = widget(HudObj::Sprite_Black_Fader);
+    if (!w) return;
     show(HudObj::Sprite_Black_Fader, true);
-    hud_.startRoutine(faderRoutine(0, 0.75f, time, false, false));
+    TweenSystem::ensure(hud_.world()).colorFromTo(*w, {0, 0, 0, 0}, {0, 0, 0, 0.75f}, tweenOptions(time, Ease::Linear, false));
 }
 
 void HudPanels::fadeBlackOut(float time) {
+    Widget* w = widget(HudObj::Sprite_Black_Fader);
+    if (!w) return;
     show(HudObj::Sprite_Black_Fader, true);
-    hud_.startRoutine(faderRoutine(0.75f, 0, time, true, true));
-}
-
-Routine HudPanels::faderRoutine(float from, float to, float time, bool realTime, bool offAtEnd) {
-    HudWidget* w = widget(HudObj::Sprite_Black_Fader);
-    if (!w) co_return;
-    float k = 0;
-    w->alpha = from;
-    while (k < 1 && time > 0) {
-        co_await nextFrame();
-        k += (realTime ? hud_.time().unscaledDeltaTime : hud_.time().deltaTime) / time;
-        w->alpha = from + (to - from) * std::min(k, 1.0f);
-    }
-    w->alpha = to;
-    if (offAtEnd) show(HudObj::Sprite_Black_Fader, false);
+    TweenOptions opt = tweenOptions(time, Ease::Linear, true);
+    opt.onCompleteFn = [this] { show(HudObj::Sprite_Black_Fader, false); };
+    TweenSystem::ensure(hud_.world()).colorFromTo(*w, {0, 0, 0, 0.75f}, {0, 0, 0, 0}, opt);
 }
 
 void HudPanels::setModalLevel(int depth) {
-    if (HudWidget* w = widget(HudObj::Sprite_Black_Fader)) {
-        w->depth = depth;
-        w->blocksInput = depth >= HUDManager::MODAL_LEVEL_2;
-    }
+    if (Widget* w = widget(HudObj::Sprite_Black_Fader)) w->setDepth(depth);
+    if (GameObject* g = obj(HudObj::Sprite_Black_Fader))
+        if (auto* m = g->getComponent<UiModalBlocker>()) m->setBlocksInput(depth >= HUDManager::MODAL_LEVEL_2);
 }
 
 // ---- floating reward texts ----
 
-void HudPanels::animateWow(HudObj label, HudObj icon, float posX, float startY, const char* text, const Color& c) {
+void HudPanels::animateWow(HudObj labelObj, HudObj icon, float posX, float startY, std::string_view text,
+                           const Color& c) {
     // A text sets its string and colour; a cash icon its alpha (its label carries the amount).
-    HudObj moving = icon == HudObj::Count ? label : icon;
+    HudObj moving = icon == HudObj::Count ? labelObj : icon;
     GameObject* g = obj(moving);
     if (!g) return;
-    HudWidget* w = widget(moving);
+    Widget* w = widget(moving);
     if (icon == HudObj::Count) {
-        setText(label, text);
-        setColor(label, c);
+        setText(labelObj, text);
+        setColor(labelObj, c);
     }
-    if (w) w->alpha = 1;
+    if (w) w->setAlpha(1);
     g->transform().setLocalPosition({posX, startY, 0});
     hud_.startRoutine(moveWowRoutine(g, w, startY));
 }
 
-Routine HudPanels::moveWowRoutine(GameObject* o, HudWidget* w, float startY) {
+Routine HudPanels::moveWowRoutine(GameObject* o, Widget* w, float startY) {
     const float target = startY + 80;
     float speed = 75;
     for (;;) {
@@ -207,7 +204,7 @@ Routine HudPanels::moveWowRoutine(GameObject* o, HudWidget* w, float startY) {
         const float dt = hud_.time().deltaTime;
         p.y += speed * dt;
         o->transform().setLocalPosition(p);
-        if (w) w->alpha -= 0.9f * dt;
+        if (w) w->setAlpha(w->alpha() - 0.9f * dt);
         co_await nextFrame();
     }
 }
@@ -241,12 +238,12 @@ void HudPanels::playSuspectNeutralized() {
 
 Routine HudPanels::neutralizedRoutine() {
     GameObject* g = obj(HudObj::Label_Suspect_Neutralized);
-    HudWidget* w = widget(HudObj::Label_Suspect_Neutralized);
+    Widget* w = widget(HudObj::Label_Suspect_Neutralized);
     g->setActive(true);
     g->transform().setLocalScale({0.56f, 0.68f, 1});
     float alpha = 1, rate = 0.1f;
     while (alpha >= 0) {
-        if (w) w->alpha = alpha;
+        if (w) w->setAlpha(alpha);
         co_await nextFrame();
         const float dt = hud_.time().deltaTime;
         Vec3 s = g->transform().localScale();
@@ -254,7 +251,7 @@ Routine HudPanels::neutralizedRoutine() {
         rate += 0.15f * dt;
         alpha -= rate * dt;
     }
-    if (w) w->alpha = 0;
+    if (w) w->setAlpha(0);
     g->setActive(false);
 }
 
@@ -264,14 +261,14 @@ void HudPanels::playTimePlus() {
 
 Routine HudPanels::timePlusRoutine() {
     GameObject* g = obj(HudObj::Value_TimeLeftPlus);
-    HudWidget* w = widget(HudObj::Value_TimeLeftPlus);
+    Widget* w = widget(HudObj::Value_TimeLeftPlus);
     setText(HudObj::Value_TimeLeftPlus, "+15");
     float alpha = 1, rate = 0.05f, sinceToggle = 0;
     int toggles = 0;
     bool visible = true;
     g->setActive(true);
     while (alpha >= 0) {
-        if (w) w->alpha = alpha;
+        if (w) w->setAlpha(alpha);
         co_await nextFrame();
         const float dt = hud_.time().deltaTime;
         sinceToggle += dt;
@@ -299,11 +296,11 @@ Routine HudPanels::thunderRoutine() {
     const float p1 = rnd.range(0.3f, 0.55f), p2 = rnd.range(0.3f, 0.5f);
     const bool twice = rnd.range(0, 1) == 1;
     RenderSettings* rs = hud_.world().service<RenderSettings>();
-    HudWidget* w = widget(HudObj::Sprite_White_Thunder);
+    Widget* w = widget(HudObj::Sprite_White_Thunder);
     show(HudObj::Sprite_White_Thunder, true);
     float alpha = 0, light = 0.3f;
     auto apply = [&] {
-        if (w) w->alpha = alpha;
+        if (w) w->setAlpha(alpha);
         if (rs) rs->ambientLight = {light, light, light, 1};
     };
     auto rise = [&](float r) {
@@ -331,17 +328,18 @@ Routine HudPanels::thunderRoutine() {
 }
 
 void HudPanels::stepDirtyLens(float dt) {
-    HudWidget* w = widget(HudObj::Texture_Dirty_Lens);
+    Widget* w = widget(HudObj::Texture_Dirty_Lens);
     if (!w || !shown(HudObj::Texture_Dirty_Lens)) return;
-    if ((hud_.lensAlphaUp && w->alpha > hud_.newLensAlpha) || (!hud_.lensAlphaUp && w->alpha < hud_.newLensAlpha)) {
+    const float a = w->alpha();
+    if ((hud_.lensAlphaUp && a > hud_.newLensAlpha) || (!hud_.lensAlphaUp && a < hud_.newLensAlpha)) {
         hud_.lensAlphaUp = !hud_.lensAlphaUp;
         hud_.newLensAlpha = hud_.random().range(0.001f, 0.175f);
         hud_.lensChangeSpeed = hud_.random().range(0.004f, 0.008f);
     }
-    w->alpha += (hud_.lensAlphaUp ? 1 : -1) * hud_.lensChangeSpeed * dt;
+    w->setAlpha(w->alpha() + (hud_.lensAlphaUp ? 1 : -1) * hud_.lensChangeSpeed * dt);
 }
 
-void HudPanels::setCountdown(const char* text) {
+void HudPanels::setCountdown(std::string_view text) {
     show(HudObj::Countdown, true);
     setText(HudObj::Countdown, text);
 }

@@ -6,19 +6,23 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "platform/engine/math.h"
 #include "platform/engine/routine.h"
+#include "platform/ui/ease.h"
 #include "race/hud_object_names.h"
 
 namespace cc {
 
 class GameObject;
 class HUDManager;
-class HudWidget;
 class Transform;
-
-enum class Ease { LINEAR, IN_QUAD, IN_OUT_EXPO };
+class UiButton;
+class UiLabel;
+class UiSlider;
+class UiToggle;
+class Widget;
 
 class HudPanels {
 public:
@@ -29,10 +33,16 @@ public:
     bool hasHud() const { return obj(HudObj::PanelHUD) != nullptr; }
 
     GameObject* obj(HudObj o) const { return objects_[size_t(o)]; }
-    HudWidget* widget(HudObj o) const { return widgets_[size_t(o)]; }
+    Widget* widget(HudObj o) const { return widgets_[size_t(o)]; }
+    UiLabel* label(HudObj o) const;
+    UiSlider* slider(HudObj o) const;
+    UiButton* button(HudObj o) const;
+    UiToggle* toggle(HudObj o) const;
     void show(HudObj o, bool on);
     bool shown(HudObj o) const;
-    void setText(HudObj o, const char* text);
+    void setText(HudObj o, std::string_view text);
+    std::string_view text(HudObj o) const;
+    void setButtonEnabled(HudObj o, bool on);
     void setColor(HudObj o, const Color& c);
     void setAlpha(HudObj o, float a);
     float x(HudObj o) const;               // local x, 0 when missing
@@ -45,7 +55,7 @@ public:
     void slideIndicator(HudObj o, float amount, float speed);
     // Menu slide: eased move of the local position on real time, whoosh unless silent.
     void slideHorizontal(HudObj o, float amount, float time, std::function<void()> done = {},
-                         bool whoosh = true, Ease ease = Ease::IN_QUAD);
+                         bool whoosh = true, Ease ease = Ease::EaseInQuad);
     void slideVertical(HudObj o, float amount, float time = 0.3f, std::function<void()> done = {});
     void moveTo(HudObj o, const Vec3& local, float time, std::function<void()> done = {});
 
@@ -54,7 +64,7 @@ public:
     void setModalLevel(int depth);
 
     // Floating reward text or cash icon rising 80 units from (posX, startY).
-    void animateWow(HudObj label, HudObj icon, float posX, float startY, const char* text, const Color& c);
+    void animateWow(HudObj label, HudObj icon, float posX, float startY, std::string_view text, const Color& c);
     void parkWowTexts();                   // every floating text at x = 5000
 
     void blinkDontForgetBrakes(HudObj panel);
@@ -64,13 +74,11 @@ public:
     void stepDirtyLens(float dt);          // per physics step
 
     // Screen-fixed texts the flow writes ("3", "2", "1", go).
-    void setCountdown(const char* text);
+    void setCountdown(std::string_view text);
 
 private:
     Routine indicatorRoutine(Transform* t, float amount, float speed);
-    Routine tweenRoutine(Transform* t, Vec3 from, Vec3 to, float time, Ease ease, std::function<void()> done);
-    Routine faderRoutine(float from, float to, float time, bool realTime, bool offAtEnd);
-    Routine moveWowRoutine(GameObject* o, HudWidget* w, float startY);
+    Routine moveWowRoutine(GameObject* o, Widget* w, float startY);
     Routine blinkRoutine(GameObject* panel);
     Routine neutralizedRoutine();
     Routine timePlusRoutine();
@@ -78,7 +86,7 @@ private:
 
     HUDManager& hud_;
     std::array<GameObject*, size_t(HudObj::Count)> objects_{};
-    std::array<HudWidget*, size_t(HudObj::Count)> widgets_{};
+    std::array<Widget*, size_t(HudObj::Count)> widgets_{};
 };
 
 }  // namespace cc

@@ -10,8 +10,8 @@
 #include "core/game_state_manager.h"
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
-#include "race/hud_widget.h"
-#include "race/number_format.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/number_format.h"
 #include "race/race_flow.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -104,10 +104,10 @@ void HudScoring::endCombo() {
 }
 
 void HudScoring::setComboTexts() {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "x%d", hud_.curOverTakeCombos);
+    std::string buf;
+    buf = "x" + std::to_string(hud_.curOverTakeCombos);
     hud_.panels().setText(HudObj::Value_Combo, buf);
-    if (HudWidget* w = hud_.panels().widget(HudObj::Sprite_Combo_Background)) w->width = hud_.spriteComboBackgroundWidth;
+    if (Widget* w = hud_.panels().widget(HudObj::Sprite_Combo_Background)) w->setWidth(hud_.spriteComboBackgroundWidth);
 }
 
 int HudScoring::comboAmount(int c, float carSpeed) {
@@ -144,22 +144,22 @@ void HudScoring::playWow(float posX, float carSpeed) {
     static constexpr HudObj kTexts[] = {HudObj::WowText_1, HudObj::WowText_2, HudObj::WowText_3, HudObj::WowText_4};
     static constexpr HudObj kIcons[] = {HudObj::Wow_Cash1, HudObj::Wow_Cash2, HudObj::Wow_Cash3, HudObj::Wow_Cash4};
     const int slot = hud_.selectEmptyWowText();
-    char buf[24];
+    std::string buf;
     if (daily) {
         hud_.dailyCash += hud_.DAILY_OVERTAKE_BONUS;
-        formatGrouped(hud_.dailyCash, buf, sizeof buf);
+        buf = formatGrouped(int64_t(hud_.dailyCash));
         p.setText(HudObj::Value_Cash, buf);
         p.animateWow(HudObj::Count, kIcons[slot], posX, -80, "", color);
     } else {
         HUDManager::curScore += float(amount);
-        std::snprintf(buf, sizeof buf, "+%d", amount);
+        buf = "+" + std::to_string(amount);
         p.animateWow(kTexts[slot], HudObj::Count, posX, -80, buf, color);
     }
     if (hud_.isWowing) {
         const float x = (hud_.curWowingPosX + posX) / 2;
         if (daily) {
             hud_.dailyCash += 2 * hud_.DAILY_OVERTAKE_BONUS;
-            formatGrouped(hud_.dailyCash, buf, sizeof buf);
+            buf = formatGrouped(int64_t(hud_.dailyCash));
             p.setText(HudObj::Value_Cash, buf);
             p.animateWow(HudObj::Count, HudObj::Wow_Cash_Double, x, -20, "", WOW_GREEN);
         } else {
@@ -173,8 +173,8 @@ void HudScoring::playWow(float posX, float carSpeed) {
 void HudScoring::playWowHealth(float posX, float amount, float curHealth) {
     const int n = GameStateManager::curAINo;
     const int points = curHealth <= 0 ? n * 5000 : int(amount) * n * 50;
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "+%d", points);
+    std::string buf;
+    buf = "+" + std::to_string(points);
     static constexpr HudObj kTexts[] = {HudObj::WowText_1, HudObj::WowText_2, HudObj::WowText_3, HudObj::WowText_4};
     hud_.panels().animateWow(kTexts[hud_.selectEmptyWowText()], HudObj::Count, posX * 5.7f, -80, buf, WOW_YELLOW);
     HUDManager::curScore += float(points);
@@ -206,24 +206,24 @@ void HudScoring::decreaseScoreModifier() {
 
 void HudScoring::refreshTexts() {
     HudPanels& p = hud_.panels();
-    char buf[32];
-    formatGrouped(int64_t(HUDManager::curScore), buf, sizeof buf);
+    std::string buf;
+    buf = formatGrouped(int64_t(int64_t(HUDManager::curScore)));
     p.setText(HudObj::Value_Score, buf);
-    formatRounded(hud_.speed, buf, sizeof buf);
+    buf = formatRounded(hud_.speed);
     p.setText(HudObj::Value_Speed, buf);
-    formatFixed(hud_.curMiles, 2, buf, sizeof buf);
+    buf = formatFixed(hud_.curMiles, 2);
     p.setText(HudObj::Value_Distance, buf);
-    formatFixed(hud_.curTopSpeedTimer, 1, buf, sizeof buf);
+    buf = formatFixed(hud_.curTopSpeedTimer, 1);
     p.setText(HudObj::TopSpeedTimer, buf);
-    formatFixed(hud_.curOppositeTimer, 1, buf, sizeof buf);
+    buf = formatFixed(hud_.curOppositeTimer, 1);
     p.setText(HudObj::Value_Opposite, buf);
 }
 
 void HudScoring::finalizeScore() {
-    hud_.finalizedScore = int(std::clamp<int64_t>(roundHalfEven(HUDManager::curScore), INT32_MIN, INT32_MAX));
+    hud_.finalizedScore = int(std::clamp<int64_t>(roundHalfToEven(HUDManager::curScore), INT32_MIN, INT32_MAX));
     if (GameStateManager::gameMode == GameMode::DAILY) return;
-    char buf[32];
-    formatGrouped(hud_.finalizedScore, buf, sizeof buf);
+    std::string buf;
+    buf = formatGrouped(int64_t(hud_.finalizedScore));
     hud_.panels().setText(HudObj::Label_FINAL_SCORE, buf);
 }
 

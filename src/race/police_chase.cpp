@@ -12,7 +12,9 @@
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
 #include "race/hud_scoring.h"
-#include "race/hud_widget.h"
+#include "platform/ui/number_format.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/widget.h"
 #include "race/race_flow.h"
 
 namespace cc {
@@ -42,7 +44,7 @@ void PoliceChase::chaseStep(float dt) {
     HudPanels& p = hud_.panels();
     if (hud_.aiDistance > ESCAPE_DISTANCE) {
         GameStateManager::crashedOnce = true;  // an escape forfeits the no-crash bonus
-        p.setText(HudObj::Label_GameOverMessage, LocalizeAtlas::getSuspectEscapedLabel().c_str());
+        p.setText(HudObj::Label_GameOverMessage, LocalizeAtlas::getSuspectEscapedLabel());
         hud_.flow().endRun(false);
         return;
     }
@@ -85,20 +87,24 @@ void PoliceChase::reduceHealth(float posX, float amount, float curHealth) {
     hud_.playWowHealth(posX, amount, curHealth);
     HudPanels& p = hud_.panels();
     float value = 1;
-    if (HudWidget* s = p.widget(HudObj::Slider_Suspect_Health)) {
-        s->value = std::max(0.0f, s->value - amount / 100);
-        value = s->value;
+    if (UiSlider* s = p.slider(HudObj::Slider_Suspect_Health)) {
+        s->setValue(s->value() - amount / 100);
+        value = s->value();
     }
-    if (HudWidget* f = p.widget(HudObj::Slider_Suspect_Health_Foreground)) f->color.r = 1 - value;
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%.1f%%", std::max(0.0f, curHealth));
+    if (Widget* f = p.widget(HudObj::Slider_Suspect_Health_Foreground)) {
+        Color c = f->color();
+        c.r = 1 - value;
+        f->setColor(c);
+    }
+    std::string buf;
+    buf = formatFixed(std::max(0.0f, curHealth), 1) + "%";
     p.setText(HudObj::Label_Suspect_Health_Percent, buf);
 }
 
 void PoliceChase::increaseNeutralizedSuspects() {
     HudPanels& p = hud_.panels();
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "+%.0f", double(hud_.MONEY_PER_NEUTRALIZED_SUSPECTS));
+    std::string buf;
+    buf = "+" + formatFixed(hud_.MONEY_PER_NEUTRALIZED_SUSPECTS, 0);
     p.setText(HudObj::Label_plus500cash, buf);
     p.playSuspectNeutralized();
     p.playTimePlus();
@@ -120,8 +126,12 @@ void PoliceChase::switchAISprite() {
 
 void PoliceChase::resetHealthSlider() {
     HudPanels& p = hud_.panels();
-    if (HudWidget* s = p.widget(HudObj::Slider_Suspect_Health)) s->value = 1;
-    if (HudWidget* f = p.widget(HudObj::Slider_Suspect_Health_Foreground)) f->color.r = 0;
+    if (UiSlider* s = p.slider(HudObj::Slider_Suspect_Health)) s->setValue(1);
+    if (Widget* f = p.widget(HudObj::Slider_Suspect_Health_Foreground)) {
+        Color c = f->color();
+        c.r = 0;
+        f->setColor(c);
+    }
     p.setText(HudObj::Label_Suspect_Health_Percent, "100%");
 }
 
@@ -135,8 +145,8 @@ void PoliceChase::updatePointers() {
         down = hud_.aiDistance < 0;
     }
     if (up || down) {
-        char buf[24];
-        std::snprintf(buf, sizeof buf, "%.1f m", double(hud_.aiDistance));
+        std::string buf;
+        buf = formatFixed(hud_.aiDistance, 1) + " m";
         const HudObj arrow = up ? HudObj::Sprite_Up_Arrow_Police : HudObj::Sprite_Down_Arrow_Police;
         p.setX(arrow, ai->getPosX() * (up ? 2.55f : 12.0f));
         p.setText(up ? HudObj::Label_Up_Arrow_Distance : HudObj::Label_Down_Arrow_Distance, buf);

@@ -12,8 +12,9 @@
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
 #include "race/hud_scoring.h"
-#include "race/hud_widget.h"
-#include "race/number_format.h"
+#include "platform/ui/number_format.h"
+#include "platform/ui/ui_toggle.h"
+#include "platform/ui/number_format.h"
 #include "race/police_chase.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -53,13 +54,13 @@ void RaceFlow::raceStart() {
 
     GameStateManager::hornEnabled = SecureSaveGameManager::getHornEnabled();
     GameStateManager::selektorEnabled = SecureSaveGameManager::getSelektorEnabled();
-    if (HudWidget* c = p.widget(HudObj::Checkbox_Horn)) c->value = GameStateManager::hornEnabled ? 1 : 0;
-    if (HudWidget* c = p.widget(HudObj::Checkbox_Headlamp)) c->value = GameStateManager::selektorEnabled ? 1 : 0;
+    if (UiToggle* c = p.toggle(HudObj::Checkbox_Horn)) c->setValue(GameStateManager::hornEnabled);
+    if (UiToggle* c = p.toggle(HudObj::Checkbox_Headlamp)) c->setValue(GameStateManager::selektorEnabled);
     setupFlashAndSirenButtons();
 
     hud_.earnings().applyIncomeFactors();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "+%.0f", double(hud_.MONEY_PER_NEUTRALIZED_SUSPECTS));
+    std::string buf;
+    buf = "+" + formatFixed(hud_.MONEY_PER_NEUTRALIZED_SUSPECTS, 0);
     p.setText(HudObj::Label_plus500cash, buf);
     p.show(HudObj::Button_Leaderboard, false);  // no leaderboard service in this build
 
@@ -85,12 +86,11 @@ void RaceFlow::raceStart() {
     const bool daily = GameStateManager::gameMode == GameMode::DAILY;
     if (daily) {
         p.show(HudObj::Label_You_Scored, false);
-        if (HudWidget* b = p.widget(HudObj::Restart_Button)) b->buttonEnabled = false;
-        formatGrouped(hud_.DAILY_OVERTAKE_BONUS, buf + 1, sizeof buf - 1);
-        buf[0] = '+';
+        p.setButtonEnabled(HudObj::Restart_Button, false);
+        buf = "+" + formatGrouped(int64_t(hud_.DAILY_OVERTAKE_BONUS));
         for (HudObj o : {HudObj::WowText_Cash1, HudObj::WowText_Cash2, HudObj::WowText_Cash3, HudObj::WowText_Cash4})
             p.setText(o, buf);
-        formatGrouped(2 * hud_.DAILY_OVERTAKE_BONUS, buf + 1, sizeof buf - 1);
+        buf = "+" + formatGrouped(int64_t(2 * hud_.DAILY_OVERTAKE_BONUS));
         p.setText(HudObj::WowText_Cash_Double, buf);
     } else {
         p.show(HudObj::Label_Your_Daily_Bonus, false);
@@ -170,7 +170,7 @@ Routine RaceFlow::countdown() {
         p.setCountdown(n);
         co_await waitSeconds(0.5);
     }
-    p.setCountdown(LocalizeAtlas::getGoLabel().c_str());
+    p.setCountdown(LocalizeAtlas::getGoLabel());
     GameStateManager::gameState = GameState::RUNNING;
     p.show(HudObj::Panel_HUD_Left, true);
     p.show(HudObj::Panel_HUD_Right, true);
@@ -279,8 +279,8 @@ void RaceFlow::moveOut() {
         SaveGameManager::saveMusicVolume(SoundManager::musicVolume);
         SaveGameManager::saveSteeringMode(steeringName(GameStateManager::controllerMode));
         SaveGameManager::saveAccelerationMode(GameStateManager::accelerationMode == AccelerationMode::AUTO ? "AUTO" : "MANUAL");
-        if (HudWidget* c = p.widget(HudObj::Checkbox_Horn)) GameStateManager::hornEnabled = c->value > 0.5f;
-        if (HudWidget* c = p.widget(HudObj::Checkbox_Headlamp)) GameStateManager::selektorEnabled = c->value > 0.5f;
+        if (UiToggle* c = p.toggle(HudObj::Checkbox_Horn)) GameStateManager::hornEnabled = c->value();
+        if (UiToggle* c = p.toggle(HudObj::Checkbox_Headlamp)) GameStateManager::selektorEnabled = c->value();
         SecureSaveGameManager::saveHornEnabled(GameStateManager::hornEnabled);
         SecureSaveGameManager::saveSelektorEnabled(GameStateManager::selektorEnabled);
         setupFlashAndSirenButtons();
@@ -317,7 +317,7 @@ Routine RaceFlow::resumeCountdown(bool fadeInMusic) {
     co_await waitRealSeconds(0.5);
     p.setCountdown("1");
     co_await waitRealSeconds(0.5);
-    p.setCountdown(LocalizeAtlas::getGoLabel().c_str());
+    p.setCountdown(LocalizeAtlas::getGoLabel());
     pause(true);
     p.show(HudObj::PanelHUD, true);
     hud_.setupHUDForGameMode();
@@ -351,10 +351,10 @@ void RaceFlow::refreshOptionLabels() {
     const std::string s = m == ControllerMode::ANALOG    ? LocalizeAtlas::getTiltLabel()
                           : m == ControllerMode::DIGITAL ? LocalizeAtlas::getTouchLabel()
                                                          : LocalizeAtlas::getWheelLabel();
-    p.setText(HudObj::Label_Steering_Type, s.c_str());
+    p.setText(HudObj::Label_Steering_Type, s);
     const std::string a = GameStateManager::accelerationMode == AccelerationMode::AUTO ? LocalizeAtlas::getAutoLabel()
                                                                                        : LocalizeAtlas::getManualLabel();
-    p.setText(HudObj::Label_Acceleration_Type, a.c_str());
+    p.setText(HudObj::Label_Acceleration_Type, a);
 }
 
 // ---- speed tutorial ----
@@ -452,8 +452,8 @@ void RaceFlow::showGameOverButtons() {
         p.moveTo(HudObj::Garage_Button, {hud_.GARAGE_BUTTON_GAMEOVER_POS, -300, 0}, 0.35f);
         p.moveTo(HudObj::PlayAgain_Button, {200, -300, 0}, 0.35f);
     }
-    char buf[32];
-    formatGrouped(SaveGameManager::getTotalMoney(), buf, sizeof buf);
+    std::string buf;
+    buf = formatGrouped(int64_t(SaveGameManager::getTotalMoney()));
     p.setText(HudObj::Label_Top_Right_Money, buf);
     p.moveTo(HudObj::Panel_Top_Right_Money,
              {GameStateManager::money_top_right_panel_x, GameStateManager::money_top_right_panel_y, 0}, 0.7f);
@@ -507,15 +507,15 @@ void RaceFlow::dailyContinueRejected() {
 }
 
 void RaceFlow::watchVideoPressed() {
-    if (HudWidget* b = hud_.panels().widget(HudObj::panel_video_offer)) b->buttonEnabled = false;
-    hud_.panels().setText(HudObj::Label_Watch_Offer, LocalizeAtlas::getWaitingLabel().c_str());
+    hud_.panels().setButtonEnabled(HudObj::panel_video_offer, false);
+    hud_.panels().setText(HudObj::Label_Watch_Offer, LocalizeAtlas::getWaitingLabel());
     watching500_ = false;
     if (RewardedVideoService* v = hud_.world().service<RewardedVideoService>()) v->showVideo(true, &hud_.gameObject());
     if (hud_.soundManager) hud_.soundManager->fadeOutMusic(0.5f);
 }
 
 void RaceFlow::watchVideo500Pressed() {
-    if (HudWidget* b = hud_.panels().widget(HudObj::N500_Button_AfterGame)) b->buttonEnabled = false;
+    hud_.panels().setButtonEnabled(HudObj::N500_Button_AfterGame, false);
     watching500_ = true;
     if (RewardedVideoService* v = hud_.world().service<RewardedVideoService>()) v->showVideo(true, &hud_.gameObject());
     if (hud_.soundManager) hud_.soundManager->fadeOutMusic(0.5f);
@@ -523,7 +523,7 @@ void RaceFlow::watchVideo500Pressed() {
 
 void RaceFlow::watchVideoDailyContinuePressed() {
     hud_.shouldRewardContinue = true;
-    if (HudWidget* b = hud_.panels().widget(HudObj::Daily_Continue_Button)) b->buttonEnabled = false;
+    hud_.panels().setButtonEnabled(HudObj::Daily_Continue_Button, false);
     if (RewardedVideoService* v = hud_.world().service<RewardedVideoService>()) v->showVideo(true, &hud_.gameObject());
     if (hud_.soundManager) hud_.soundManager->fadeOutMusic(0.5f);
 }
@@ -538,8 +538,8 @@ void RaceFlow::adEnded(bool isWatchedFull) {
     } else {
         showDialog(LocalizeAtlas::getRewardLabel(500));
         SaveGameManager::increaseTotalMoney(500);
-        char buf[32];
-        formatGrouped(SaveGameManager::getTotalMoney(), buf, sizeof buf);
+        std::string buf;
+        buf = formatGrouped(int64_t(SaveGameManager::getTotalMoney()));
         p.setText(HudObj::Label_Top_Right_Money, buf);
         if (watching500_) p.show(HudObj::Sprite_check_for_500, true);
         else p.slideHorizontal(HudObj::panel_video_offer, -800, 0.3f);
@@ -549,7 +549,7 @@ void RaceFlow::adEnded(bool isWatchedFull) {
 
 void RaceFlow::showDialog(const std::string& text) {
     HudPanels& p = hud_.panels();
-    p.setText(HudObj::Label_Video_Reward, text.c_str());
+    p.setText(HudObj::Label_Video_Reward, text);
     p.show(HudObj::Panel_Video_Reward, true);
     p.show(HudObj::Sprite_Black_Fader, true);
     p.setModalLevel(HUDManager::MODAL_LEVEL_2);
@@ -568,8 +568,8 @@ Routine RaceFlow::availabilityPoll() {
     pollRunning_ = false;
     HudPanels& p = hud_.panels();
     for (HudObj o : {HudObj::N500_Button_AfterGame, HudObj::panel_video_offer, HudObj::Daily_Continue_Button})
-        if (HudWidget* b = p.widget(o)) b->buttonEnabled = true;
-    p.setText(HudObj::Label_Watch_Offer, LocalizeAtlas::getWatchLabel().c_str());
+        p.setButtonEnabled(o, true);
+    p.setText(HudObj::Label_Watch_Offer, LocalizeAtlas::getWatchLabel());
 }
 
 // ---- leaving ----

@@ -9,7 +9,7 @@
 #include "platform/services/rewarded_video_service.h"
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
-#include "race/hud_widget.h"
+#include "platform/ui/widget.h"
 
 namespace cc::test {
 
@@ -29,7 +29,7 @@ RaceTestScene::RaceTestScene(RaceOptions o) {
     binding = std::make_unique<ScopedSaveGameBinding>(
         SaveGameManager::Binding{&stores.preferences, &stores.settings, &stores.clock, &tw.host});
     SaveGameManager::savePlayedSpeedTutorial(o.playedSpeedTutorial);
-    registerLocalizationDictionary();
+    registerLocalizationDictionary(w);
     video = std::make_unique<ScriptedVideoService>();
     w.setService<RewardedVideoService>(video.get());
     GameStateManager::gameMode = o.mode;
@@ -37,7 +37,7 @@ RaceTestScene::RaceTestScene(RaceOptions o) {
     GameStateManager::selectedLevel = o.level;
     GameStateManager::gameState = GameState::MAIN_MENU;
     GameStateManager::carState = CarState::GOING;
-    Globals::trafficWarmedUp = true;
+    Globals::trafficWarmedUp = o.trafficWarmedUp;
     w.scenes().registerScene("menu_loader", 1, [](World& world) { world.createObject("MenuLoaderStandIn"); });
 
     GameObject* carRoot = w.createObject("PlayerCar");
@@ -93,8 +93,8 @@ void RaceTestScene::pressBack() {
     tw.frames(2);
 }
 
-HudWidget* RaceTestScene::widget(HudObj o) const { return hud->panels().widget(o); }
-std::string RaceTestScene::text(HudObj o) const { return widget(o) ? widget(o)->text : std::string("<none>"); }
+Widget* RaceTestScene::widget(HudObj o) const { return hud->panels().widget(o); }
+std::string RaceTestScene::text(HudObj o) const { return std::string(hud->panels().text(o)); }
 bool RaceTestScene::shown(HudObj o) const { return hud->panels().shown(o); }
 void RaceTestScene::setVideoReady(bool ready) { video->ready = ready; }
 

@@ -15,7 +15,7 @@
 namespace cc {
 class CarMover;
 class HUDManager;
-class HudWidget;
+class Widget;
 }  // namespace cc
 
 namespace cc::test {
@@ -26,6 +26,7 @@ struct RaceOptions {
     Level level = Level::SUBURB;
     bool playedSpeedTutorial = true;  // most tests do not want the tutorial pause
     bool suspect = false;             // a suspect car (POLICE)
+    bool trafficWarmedUp = true;      // the countdown waits for it
 };
 
 // A rewarded-video service whose readiness the test sets.
@@ -44,7 +45,7 @@ struct RaceTestScene {
     void setSpeed(float s);
     void setX(float x);
     void pressBack();
-    HudWidget* widget(HudObj o) const;
+    Widget* widget(HudObj o) const;
     std::string text(HudObj o) const;
     bool shown(HudObj o) const;
     void setVideoReady(bool ready);

@@ -5,8 +5,8 @@
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
 #include "race/hud_scoring.h"
-#include "race/hud_widget.h"
-#include "race/number_format.h"
+#include "platform/ui/number_format.h"
+#include "platform/ui/widget.h"
 #include "race_test_scene.h"
 
 namespace cc::test {
@@ -109,7 +109,8 @@ TEST_P(OncomingOvertake, Tripled) {
     HUDManager::curScore = 0;
     s.hud->playWow(0, 90);
     EXPECT_FLOAT_EQ(HUDManager::curScore, GetParam().tripled ? 300 : 100);
-    EXPECT_EQ(s.widget(HudObj::WowText_1)->color == HudScoring::WOW_GREEN, GetParam().tripled);
+    const Color c = s.widget(HudObj::WowText_1)->color();  // its alpha already fades
+    EXPECT_EQ(c.r == HudScoring::WOW_GREEN.r && c.g == HudScoring::WOW_GREEN.g, GetParam().tripled);
     GameStateManager::leftHandTrafficEnabled = false;
 }
 INSTANTIATE_TEST_SUITE_P(Sides, OncomingOvertake,
@@ -161,14 +162,14 @@ TEST(Scoring, IndicatorsDriveTheArrowsAndTheScoreColour) {
     EXPECT_EQ(s.hud->curScoreModifier, 2);
     EXPECT_TRUE(s.shown(HudObj::Sprite_Score_Up_1));
     EXPECT_TRUE(s.shown(HudObj::Sprite_Score_Up_2));
-    EXPECT_EQ(s.widget(HudObj::Value_Score)->color, HudScoring::SCORE_GREEN);
+    EXPECT_EQ(s.widget(HudObj::Value_Score)->color(), HudScoring::SCORE_GREEN);
     EXPECT_TRUE(s.hud->panels().at(HudObj::Panel_Opposite, 0));
     EXPECT_TRUE(s.hud->panels().at(HudObj::Panel_TopSpeed, 0));
     s.setSpeed(50);
     s.tw.frames(60);
     EXPECT_EQ(s.hud->curScoreModifier, 0);
     EXPECT_FALSE(s.shown(HudObj::Sprite_Score_Up_1));
-    EXPECT_EQ(s.widget(HudObj::Value_Score)->color, HudScoring::SCORE_YELLOW);
+    EXPECT_EQ(s.widget(HudObj::Value_Score)->color(), HudScoring::SCORE_YELLOW);
     EXPECT_TRUE(s.hud->panels().at(HudObj::Panel_Opposite, -600));
     EXPECT_TRUE(s.hud->panels().at(HudObj::Panel_TopSpeed, 600));
 }
@@ -212,24 +213,6 @@ TEST(Scoring, FinalScoreRoundsHalvesToEven) {
         EXPECT_EQ(s.hud->finalizedScore, c.finalized);
         EXPECT_EQ(s.text(HudObj::Label_FINAL_SCORE), c.text);
     }
-}
-
-TEST(NumberFormat, Patterns) {
-    EXPECT_EQ(formatGrouped(0), "0");
-    EXPECT_EQ(formatGrouped(999), "999");
-    EXPECT_EQ(formatGrouped(1000), "1,000");
-    EXPECT_EQ(formatGrouped(-1234567), "-1,234,567");
-    char b[32];
-    formatRounded(0.4, b, sizeof b);
-    EXPECT_STREQ(b, "");
-    formatRounded(99.6, b, sizeof b);
-    EXPECT_STREQ(b, "100");
-    formatFixed(3.14159, 2, b, sizeof b);
-    EXPECT_STREQ(b, "3.14");
-    EXPECT_EQ(roundHalfEven(12.5), 12);
-    EXPECT_EQ(roundHalfEven(13.5), 14);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
-    EXPECT_EQ(roundHalfEven(2.6), 3);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "content/localization/localization_dictionary.h"
 
-#include "localisation/localization.h"
+#include <memory>
+
+#include "platform/engine/text_asset.h"
+#include "platform/engine/world.h"
 
 namespace cc {
 
@@ -95,9 +98,11 @@ label_no_crash,NO CRASH,无碰撞
 
 const char* localizationCsv() { return kCsv; }
 
-void registerLocalizationDictionary() {
-    Localization::loadDictionary(kCsv);
-    Localization::setLanguage(Localization::kDefaultLanguage);
+void registerLocalizationDictionary(World& world) {
+    auto asset = std::make_shared<TextAsset>();
+    asset->name = "Localization";
+    asset->text = kCsv;
+    world.resources().texts().put("Localization", std::move(asset));
 }
 
 }  // namespace cc

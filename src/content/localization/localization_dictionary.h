@@ -5,8 +5,10 @@
 
 namespace cc {
 
-// Loads the dictionary into the localisation facility (once per process is enough).
-void registerLocalizationDictionary();
+class World;
+
+// Registers the text resource "Localization" that the localisation facility reads.
+void registerLocalizationDictionary(World& world);
 const char* localizationCsv();
 
 }  // namespace cc
