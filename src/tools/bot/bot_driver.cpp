@@ -64,17 +64,23 @@ int BotDriver::chooseLane(const LaneView (&lanes)[4], int current) {
     auto score = [&](int i) {
         float s = std::min(lanes[i].timeToCar, 8.0f);
         if (lanes[i].oncoming) s += oncomingSpell_ ? 1.5f : -6.0f;
+        if (lanes[i].oncoming && lanes[i].timeToCar < 2.0f) s -= 4;  // braking does not help here: leave
         if (i == targetLane_) s += 0.4f;  // a little loyalty against dithering
         return s;
     };
-    if (holdTimer_ > 0 && lanes[targetLane_].timeToCar > kBrakeSeconds * 1.5f) return targetLane_;
+    const bool inOncoming = lanes[current].oncoming;
+    if (holdTimer_ > 0 && !inOncoming && lanes[targetLane_].timeToCar > kBrakeSeconds * 1.5f) return targetLane_;
     int best = targetLane_;
     for (int d = -1; d <= 1; d += 2) {
         const int i = current + d;
         if (i < 0 || i > 3 || lanes[i].occupiedBeside) continue;
-        if (lanes[i].oncoming && lanes[i].timeToCar < 2.5f) continue;
-        // Outside a spell the oncoming lanes are only an escape from a lane closing up.
-        if (lanes[i].oncoming && !oncomingSpell_ && lanes[current].timeToCar > 1.5f) continue;
+        if (lanes[i].oncoming && !inOncoming) {
+            // Into the oncoming lanes only the inner one, only when clear, and outside a spell only
+            // as an escape from a lane closing up.
+            if (i == 0 || i == 3 || lanes[i].timeToCar < 2.5f) continue;
+            if (!oncomingSpell_ && lanes[current].timeToCar > 1.5f) continue;
+        }
+        if (lanes[i].oncoming && inOncoming && (i == 0 || i == 3)) continue;  // never further out
         if (score(i) > score(best) + 0.3f) best = i;
     }
     const bool stayFine = lanes[targetLane_].timeToCar > kComfortSeconds && !(lanes[targetLane_].oncoming && !oncomingSpell_);
