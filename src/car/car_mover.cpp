@@ -80,6 +80,14 @@ void CarMover::myStart() {
         wheelMover = getComponent<WheelMover>();
         fullBodyComponents.clear();
         car.getComponentsInChildren(fullBodyComponents, true);
+        aiBlinkRenderers_.clear();
+        for (MeshRenderer* r : fullBodyComponents) {
+            const std::string& n = r->gameObject().name();
+            if (n != "light_ground_opponent" && n != "far_lights_opponent" && n != "stop_left_opponent" &&
+                n != "stop_right_opponent" && n != "stop_middle_opponent")
+                aiBlinkRenderers_.push_back(r);
+        }
+        nextSuspectStarted_ = false;
         aiHealth = 100;
         isWowing = false;
         seritDegistirmeUzakligi = 200;
@@ -200,6 +208,8 @@ void CarMover::update() {
     if (!myStarted_) return;
     const float dt = time().deltaTime;
     if (!isAI) PlayerControls::readFrame(*this, world().input(), dt);
+    else if (GameStateManager::policeState != PoliceState::DEAD) aiDrive(dt);
+    else aiNeutralised(dt);
 
     if (GameStateManager::gameState == GameState::RUNNING) updateSpeed(dt);
     if ((isAI && GameStateManager::aiCarHitState == CarHitState::TINY_HIT_FROM_BACK) ||

@@ -199,6 +199,12 @@ public:
     void stopChaseEffect();
     bool isVisible() const;             // a renderer of the suspect was on screen last frame
 
+    // ---- the suspect's driver (per frame, instead of the player's controls) ----
+    void aiDrive(float dt);             // keep to the lane, change lanes, weave, recoil
+    void aiNeutralised(float dt);       // spin, brake, blink out, then the next suspect
+    void tryToChangeLane(float d);      // d: free road ahead in the current lane
+    void goToLane(int laneNo);
+
     // ---- one frame / one step of the model, in the documented order (tests call these) ----
     void updateSpeed(float dt);         // gas, brake, launch skid, side-skid flags (RUNNING only)
     void updateGears();
@@ -215,6 +221,12 @@ private:
     Routine giveWayAfterFlash(TrafficMover* ahead);
     Routine hitToAIFromBackRoutine();
     Routine wowingWindow();
+    Routine playStrafeCar(float amount, int direction);
+    Routine summonNextSuspect();
+    void weaveStep(float dt);
+    void recoilStep(float dt);
+    float laneX(int laneNo) const;
+    float freeRoad(int laneNo) const;
     void release();                     // neither gas nor brake acting
     void setStopsVisible(bool on);
     void buildHighBeams();
@@ -224,6 +236,8 @@ private:
     void setOwnHitState(CarHitState s);
 
     RoutineId launchSkidRoutine_ = 0;
+    std::vector<MeshRenderer*> aiBlinkRenderers_;  // fullBodyComponents without the lamps
+    bool nextSuspectStarted_ = false;
     bool myStarted_ = false;
 };
 
