@@ -19,6 +19,7 @@
 #include "platform/store/device_stores.h"
 #include "tools/frame_stats.h"
 #include "tools/bot/bot_driver.h"
+#include "tools/race_result.h"
 #include "tools/race_run_stats.h"
 #include "tools/run_summary.h"
 
@@ -76,8 +77,12 @@ int runGame(const Options& o) {
     DeviceStores stores(dataDir);
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
+    RaceResultWatch raceResult;  // score, combo, cash, game over; ends a timed headless run at game over
+    raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0);
+    raceResult.closeTutorials = o.bot;
     World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
     world.addSystem(&raceStats);
+    world.addSystem(&raceResult);
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
@@ -147,6 +152,7 @@ int runGame(const Options& o) {
         RunSummary s;
         fillEngineSummary(world, s);
         fillRaceSummary(raceStats, s);
+        raceResult.fill(s);
         if (o.race) {
             s.mode = kGameModeNames[int(GameStateManager::gameMode)];
             s.level = kLevelNames[int(GameStateManager::selectedLevel)];

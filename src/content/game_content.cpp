@@ -2,6 +2,8 @@
 
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
+#include "content/localization/localization_dictionary.h"
+#include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "content/traffic/traffic_models.h"
@@ -15,6 +17,8 @@ void registerGameContent(World& world) {
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerRaceScenes(world);
+    registerLocalizationDictionary(world);
+    registerMenuLoaderScenes(world);
 }
 
 }  // namespace cc

@@ -7,6 +7,7 @@
 #include "car/police_radio_controller.h"
 #include "car/steering_controller.h"
 #include "content/cars/car_parts.h"
+#include "content/hud/race_hud_builder.h"
 #include "content/road/suburb_road.h"
 #include "content/scenes/race_controls.h"
 #include "content/traffic/traffic_spawner_builder.h"
@@ -66,8 +67,7 @@ void buildRaceScene(World& w, Level level) {
     buildCamera(w, level);
     buildSun(w, level);
     w.createObject("SoundManager")->addComponent<SoundManager>();
-    GameObject* hud = w.createObject("HUDManager");
-    hud->addComponent<HUDManager>();
+    buildRaceHud(w);
     buildRaceControls(w);
     buildSuburbRoad(w);
     buildTrafficSpawner(w, kSuburbLanes);

@@ -1,0 +1,38 @@
+#include "tools/race_result.h"
+
+#include "platform/engine/world.h"
+#include "race/earnings_table.h"
+#include "race/hud_manager.h"
+#include "race/hud_panels.h"
+#include "race/race_flow.h"
+#include "tools/run_summary.h"
+
+namespace cc {
+
+void RaceResultWatch::frame(World& world) {
+    if (world.scenes().sceneLoadCount() != sceneLoads_) {
+        sceneLoads_ = world.scenes().sceneLoadCount();
+        GameObject* o = world.find("HUDManager");
+        hud_ = o ? o->getComponent<HUDManager>() : nullptr;
+        if (hud_ && !hud_->panels().hasHud()) hud_ = nullptr;
+    }
+    if (!hud_) return;
+    raced = true;
+    score = HUDManager::curScore;
+    maxCombo = hud_->maxOverTakeCombos;
+    gameOver = gameOver || hud_->flow().gameOverStarted();
+    if (hud_->earnings().credited()) cashEarned = hud_->earnings().creditedAmount();
+    if (closeTutorials && hud_->panels().shown(HudObj::Panel_Tutorial_Speed) && hud_->paused)
+        hud_->tutorialSpeedContinuePressed();
+    if (stopAtGameOver && hud_->lastButtonSetPlayed) world.requestQuit();
+}
+
+void RaceResultWatch::fill(RunSummary& s) const {
+    if (!raced) return;
+    s.score = score;
+    s.maxCombo = maxCombo;
+    s.cashEarned = cashEarned;
+    s.gameOver = gameOver;
+}
+
+}  // namespace cc
