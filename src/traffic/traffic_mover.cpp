@@ -9,6 +9,7 @@
 #include "car/signal_blinker.h"
 #include "core/game_state_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/world.h"
 #include "platform/render/mesh_renderer.h"
 #include "race/hud_manager.h"
@@ -79,6 +80,7 @@ void TrafficMover::awake() {
         frontFlares_[i] = childObject(car, front[i]);
     }
     car.getComponentsInChildren<MeshRenderer>(renderers_, true);
+    car.getComponentsInChildren<Collider>(volumes_, true);
     if (isAmbulance) {
         ambulance_ = car.getComponentInChildren<AmbulanceController>(true);
         if (GameObject* o = childObject(car, "siren")) siren_ = o->getComponent<AudioSource>();
@@ -99,6 +101,15 @@ void TrafficMover::awake() {
     turnOnFrontFlares(false);
     if (crashedMover_) crashedMover_->setEnabled(false);
     setEnabled(false);
+    onDisable();  // not delivered from inside awake
+}
+
+void TrafficMover::onEnable() {
+    for (Collider* c : volumes_) c->setEnabled(true);
+}
+
+void TrafficMover::onDisable() {
+    for (Collider* c : volumes_) c->setEnabled(false);
 }
 
 void TrafficMover::update() {

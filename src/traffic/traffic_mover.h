@@ -15,6 +15,7 @@ namespace cc {
 
 class AmbulanceController;
 class AudioSource;
+class Collider;
 class CarMover;
 class HUDManager;
 class MeshRenderer;
@@ -104,6 +105,10 @@ public:
     void awake() override;
     void update() override;
     void fixedUpdate() override;
+    // A parked car's volumes are off: parked cars pile up at z -2000 and the warm-up shows them at
+    // the player's z; neither may touch anything.
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     void tryToChangeSpeed();
@@ -130,6 +135,7 @@ private:
     GameObject* backFlares_[4] = {};   // left, right and their mirror flares
     GameObject* frontFlares_[4] = {};
     std::vector<MeshRenderer*> renderers_;
+    std::vector<Collider*> volumes_;
     AmbulanceController* ambulance_ = nullptr;
     AudioSource* siren_ = nullptr;
     RoutineId speedUpRoutine_ = 0;

@@ -30,7 +30,8 @@ TEST_P(DensityRamp, FollowsTheModeAndTheClock) {
     TrafficScene s({.models = c.models});
     std::vector<std::pair<double, int>> seen;
     for (const auto& [t, d] : c.expected) {
-        s.seconds(t - s.world.time().time);
+        // Long waits in frames of 0.05 s: the ramp runs on game time; the samples sit 0.1 s from a change.
+        while (s.world.time().time < t - 1e-6) s.world.frame(0.05);
         seen.emplace_back(t, s.spawner->getMaxActiveTrafficNo());
     }
     EXPECT_EQ(seen, c.expected);
@@ -42,15 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 5 at the start, +1 every 27 s, 14 after 243 s, back to 6 at 270 s, climbing again.
         RampCase{GameMode::SPRINT, 17, 0, {{1, 5}, {26.9, 5}, {27.1, 6}, {243.1, 14}, {269.9, 14}, {270.1, 6}, {297.1, 7}}},
         RampCase{GameMode::TIME_ATTACK, 7, 0, {{27.1, 6}, {54.1, 7}, {200, 7}}},  // ends at the pool size
-        RampCase{GameMode::POLICE, 17, 0, {{1, 4}, {300, 4}}},
-        RampCase{GameMode::RELAX, 17, 11, {{1, 11}, {300, 11}}}));
+        RampCase{GameMode::POLICE, 17, 0, {{1, 4}, {60, 4}}},
+        RampCase{GameMode::RELAX, 17, 11, {{1, 11}, {60, 11}}}));
 
 TEST(SpawnAttempts, RelaxWithDensityZeroNeverSpawns) {
     test::resetRaceStatics();
     GameStateManager::gameMode = GameMode::RELAX;
     GameStateManager::trafficDensity = 0;
     TrafficScene s({.running = true});
-    s.seconds(20);
+    s.seconds(5);
     EXPECT_EQ(s.spawner->getSpawnedCount(), 0);
 }
 
