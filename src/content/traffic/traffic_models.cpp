@@ -81,6 +81,11 @@ std::shared_ptr<Mesh> bodyMesh(const TrafficModelSpec& s) {
                         {w * 0.86f, s.height - lower - 0.8f, cabin}, kGlass);
         lowpoly::addBox(*m, {0, s.height - 0.3f, mid - len * 0.05f}, {w * 0.8f, 0.6f, cabin * 0.8f}, s.body);
     }
+    // lamps: tail lights and head lights are part of the body; the flares are extra glows
+    for (float side : {-1.0f, 1.0f}) {
+        lowpoly::addBox(*m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, -s.backLength - 0.02f}, {1.8f, 0.9f, 0.2f}, kTail);
+        lowpoly::addBox(*m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, s.frontLength + 0.02f}, {1.8f, 0.9f, 0.2f}, kHead);
+    }
     // wheels
     const float wr = s.kind == K::TRUCK || s.kind == K::BUS ? 2.2f : 1.7f;
     for (float side : {-1.0f, 1.0f})
