@@ -78,7 +78,8 @@ void RaceFlow::raceStart() {
                      HudObj::Panel_Dont_Forget_Brakes_Right, HudObj::Panel_Dont_Forget_Brakes_Middle,
                      HudObj::Value_TimeLeftPlus, HudObj::Sprite_White_Thunder, HudObj::Sprite_Score_Up_1,
                      HudObj::Sprite_Score_Up_2, HudObj::Panel_Tutorial_Speed, HudObj::Panel_Video_Reward,
-                     HudObj::Sprite_HighScoreStamp, HudObj::WatchAndShare_Button})
+                     HudObj::Sprite_HighScoreStamp, HudObj::WatchAndShare_Button, HudObj::MainMenu_Button_AfterGame,
+                     HudObj::Garage_Button, HudObj::PlayAgain_Button})
         p.show(o, false);
     p.setModalLevel(HUDManager::MODAL_LEVEL_1);
     if (GameStateManager::gfxQuality == GfxQuality::HIGH) p.setAlpha(HudObj::Texture_Dirty_Lens, 0.001f);

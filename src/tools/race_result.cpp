@@ -1,5 +1,7 @@
 #include "tools/race_result.h"
 
+#include <string>
+
 #include "platform/engine/world.h"
 #include "race/earnings_table.h"
 #include "race/hud_manager.h"
@@ -22,6 +24,7 @@ void RaceResultWatch::frame(World& world) {
     maxCombo = hud_->maxOverTakeCombos;
     gameOver = gameOver || hud_->flow().gameOverStarted();
     if (hud_->earnings().credited()) cashEarned = hud_->earnings().creditedAmount();
+    if (hud_->earnings().finished()) tableTotal = hud_->totalMoney;
     if (closeTutorials && hud_->panels().shown(HudObj::Panel_Tutorial_Speed) && hud_->paused)
         hud_->tutorialSpeedContinuePressed();
     if (stopAtGameOver && hud_->lastButtonSetPlayed) world.requestQuit();
@@ -33,6 +36,7 @@ void RaceResultWatch::fill(RunSummary& s) const {
     s.maxCombo = maxCombo;
     s.cashEarned = cashEarned;
     s.gameOver = gameOver;
+    s.extra.emplace_back("earningsTableTotal", tableTotal < 0 ? "null" : std::to_string(tableTotal));
 }
 
 }  // namespace cc

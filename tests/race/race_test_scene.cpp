@@ -38,6 +38,7 @@ RaceTestScene::RaceTestScene(RaceOptions o) {
     GameStateManager::gameState = GameState::MAIN_MENU;
     GameStateManager::carState = CarState::GOING;
     Globals::trafficWarmedUp = o.trafficWarmedUp;
+    Globals::cityHas2X = o.cityHas2X;
     w.scenes().registerScene("menu_loader", 1, [](World& world) { world.createObject("MenuLoaderStandIn"); });
 
     GameObject* carRoot = w.createObject("PlayerCar");

@@ -27,6 +27,7 @@ struct RaceOptions {
     bool playedSpeedTutorial = true;  // most tests do not want the tutorial pause
     bool suspect = false;             // a suspect car (POLICE)
     bool trafficWarmedUp = true;      // the countdown waits for it
+    bool cityHas2X = false;
 };
 
 // A rewarded-video service whose readiness the test sets.

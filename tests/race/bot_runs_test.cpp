@@ -1,0 +1,71 @@
+// End-to-end: the bot drives each mode headless; the run ends as its mode says and the cash credited
+// to the save file equals the total of the game-over table.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/process.h"
+#include "support/test_world.h"
+
+namespace cc::test {
+namespace {
+
+struct BotRun {
+    const char* name;
+    std::vector<std::string> args;
+    bool endsItself;  // false: RELAX, which only the time limit ends
+};
+
+std::string jsonValue(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (std::regex_search(json, m, std::regex("\"" + key + "\": ([^,\\n}]+)"))) return m[1];
+    return "";
+}
+
+class BotRuns : public testing::TestWithParam<BotRun> {};
+
+TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
+    TempDir dir;
+    std::vector<std::string> args = {"--headless", "--race", "--bot", "--seed", "5", "--seconds", "900",
+                                     "--data-dir", dir.path, "--summary", "-"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ProcessResult r = runProcess(gameBinary(), args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string& s = r.out;
+    if (!GetParam().endsItself) {
+        EXPECT_EQ(jsonValue(s, "gameOver"), "false");
+        EXPECT_EQ(jsonValue(s, "gameSeconds"), "900");
+        EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
+        return;
+    }
+    EXPECT_EQ(jsonValue(s, "gameOver"), "true");
+    const std::string cash = jsonValue(s, "cashEarned");
+    EXPECT_EQ(jsonValue(s, "earningsTableTotal"), cash);
+    EXPECT_EQ(jsonValue(s, "totalMoney"), cash);
+    EXPECT_GT(std::stoi(cash), 0);
+    // What the save file holds: the host's named setting of the cash total.
+    const std::string prefs = readFile(dir.path + "/preferences.txt");
+    EXPECT_NE(prefs.find("totalMoney=" + cash), std::string::npos) << prefs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BotRuns,
+    testing::Values(BotRun{"SprintOneWay", {"--mode", "SPRINT"}, true},
+                    BotRun{"SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, true},
+                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false},
+                    BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
+    [](const testing::TestParamInfo<BotRun>& i) { return std::string(i.param.name); });
+
+TEST(BotRuns, TimeAttackEndsWhenItsHundredSecondsRunOut) {
+    TempDir dir;
+    const ProcessResult r = runProcess(gameBinary(), {"--headless", "--race", "--bot", "--mode", "TIME_ATTACK",
+                                                      "--seed", "7", "--seconds", "400", "--data-dir", dir.path,
+                                                      "--summary", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const double seconds = std::stod(jsonValue(r.out, "gameSeconds"));
+    EXPECT_GT(seconds, 100);  // the countdown comes first
+    EXPECT_LT(seconds, 106);
+}
+
+}  // namespace
+}  // namespace cc::test
