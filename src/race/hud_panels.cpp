@@ -38,8 +38,13 @@ bool HudPanels::findAll() {
     World& w = hud_.world();
     for (int i = 0; i < int(HudObj::Count); ++i) {
         objects_[size_t(i)] = w.find(kHudObjectNames[i]);
-        widgets_[size_t(i)] = objects_[size_t(i)] ? objects_[size_t(i)]->getComponent<Widget>() : nullptr;
     }
+    // The suspect pictures were found (and all but one hidden) when the HUD was created.
+    for (int i = 0; i < 5; ++i)
+        if (!objects_[size_t(HudObj::Sprite_aiCar1) + size_t(i)])
+            objects_[size_t(HudObj::Sprite_aiCar1) + size_t(i)] = hud_.sprite_aiCars[i];
+    for (int i = 0; i < int(HudObj::Count); ++i)
+        widgets_[size_t(i)] = objects_[size_t(i)] ? objects_[size_t(i)]->getComponent<Widget>() : nullptr;
     return hasHud();
 }
 
