@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
+#include "car/car_mover.h"
+#include "persistence/save_game_manager.h"
+#include "platform/store/device_stores.h"
 #include "race/hud_manager.h"
+#include "race/hud_manager_no_ui.h"
 #include "race/race_flow.h"
 #include "race_test_scene.h"
 
@@ -191,6 +195,36 @@ TEST(RaceFlow, BrakeReminderBlinksOnTheSecondCrashOfAProcess) {
     }
     EXPECT_FALSE(shownFrames.empty());
     EXPECT_GE(shownFrames.front(), 28);  // after 0.5 s
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+TEST(HUDManagerNoUI, RunsAtOnceAndCountsTheRunAfterAFinalCrash) {
+    GameStateManager::restoreInitialValues();
+    TestWorld tw;
+    DeviceStores stores{""};
+    ScopedSaveGameBinding binding{{&stores.preferences, &stores.settings, &stores.clock, &tw.host}};
+    GameObject* body = tw.world.createObject("body");
+    body->setTag("body");
+    body->addComponent<CarMover>()->setEnabled(false);
+    tw.world.createObject("HUDManager")->addComponent<HUDManagerNoUI>();
+    GameStateManager::gameMode = GameMode::SPRINT;
+    tw.frames(1);
+    EXPECT_EQ(GameStateManager::gameState, GameState::RUNNING);
+    EXPECT_EQ(GameStateManager::controllerMode, ControllerMode::ANALOG);
+    GameStateManager::carState = CarState::CRASHED;
+    GameStateManager::leftExtraLife = false;
+    const int played = SaveGameManager::getTimesPlayed();
+    tw.frames(2);
+    EXPECT_EQ(GameStateManager::gameState, GameState::FINISHED);
+    tw.frames(50);
+    EXPECT_EQ(SaveGameManager::getTimesPlayed(), played);
+    tw.frames(10);
+    EXPECT_EQ(SaveGameManager::getTimesPlayed(), played + 1);
 }
 
 }  // namespace
