@@ -112,6 +112,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.screenshot = v;
              return "";
          }},
+        {"--audio-capture", [&](const std::string& v) -> std::string {
+             if (v.size() < 5 || v.substr(v.size() - 4) != ".wav") return "expects a file name ending in .wav";
+             o.audioCapture = v;
+             return "";
+         }},
         {"--summary", [&](const std::string& v) -> std::string {
              if (v.empty()) return "expects a file name or - for standard output";
              o.summary = v;
@@ -195,6 +200,8 @@ Runs for tests and tools
   --seed N              seed the random generator (runs with the same seed repeat exactly)
   --screenshot F.png    write the last rendered frame to F.png
   --summary FILE|-      write a JSON summary of the run to FILE, or - for standard output
+  --audio-capture F.wav write the run's sound to F.wav (headless: mixed in step with the
+                        simulated clock; in a window: OpenAL's wave output instead of the speakers)
   --data-dir DIR        keep progress in DIR instead of the user's preference folder
   --verbose             print diagnostic reports
 

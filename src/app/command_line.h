@@ -26,6 +26,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string screenshot;            // PNG written from the last frame
     std::string summary;               // JSON summary file, "-" = standard output
+    std::string audioCapture;          // WAV file that receives the run's mixed sound
     bool verbose = false;
     bool help = false;
     bool version = false;

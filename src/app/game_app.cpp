@@ -5,15 +5,18 @@
 #include <fstream>
 #include <memory>
 
+#include "content/audio/audio_content.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
 #include "core/race_setup.h"
 #include "persistence/save_data_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
+#include "platform/audio/null_audio_device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/headless/headless_host.h"
+#include "platform/sdl/openal_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
 #include "platform/store/device_stores.h"
@@ -45,6 +48,20 @@ std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
     }
     cfg.fullscreen = o.fullscreen;
     return createSdlHost(cfg, error);
+}
+
+// Headless runs mix in step with the simulated clock (only when capturing); a window plays through
+// OpenAL Soft and falls back to silence when there is no sound device.
+std::unique_ptr<AudioDevice> makeAudioDevice(const Options& o) {
+    if (!o.headless) {
+        std::string error;
+        if (auto al = OpenAlDevice::open(o.audioCapture, error)) return al;
+        logWarning("no sound: " + error);
+    }
+    auto null = std::make_unique<NullAudioDevice>();
+    null->setRecording(false);
+    if (o.headless && !o.audioCapture.empty()) null->startCapture(o.seconds > 0 ? o.seconds + 1 : 60);
+    return null;
 }
 
 bool writeSummary(const std::string& target, const std::string& json) {
@@ -80,7 +97,10 @@ int runGame(const Options& o) {
     RaceResultWatch raceResult;  // score, combo, cash, game over; ends a timed headless run at game over
     raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0);
     raceResult.closeTutorials = o.bot;
+    // The sound device outlives the world, whose sources refer to it.
+    std::unique_ptr<AudioDevice> audio = makeAudioDevice(o);
     World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    installAudioDevice(world, *audio);
     world.addSystem(&raceStats);
     world.addSystem(&raceResult);
     stores.registerOn(world);
@@ -90,6 +110,7 @@ int runGame(const Options& o) {
     SaveDataStartup::storeInstallMarkers();
     SaveDataStartup::settleStoredValues();
     registerGameContent(world);
+    if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
 
     std::string scene = o.scene;
     if (o.race) {
@@ -144,6 +165,11 @@ int runGame(const Options& o) {
     world.applicationQuit();
 
     int code = 0;
+    if (auto* null = dynamic_cast<NullAudioDevice*>(audio.get()); null && null->capturing() &&
+                                                                   !null->writeCapture(o.audioCapture)) {
+        std::fprintf(stderr, "closecall: could not write the audio capture %s\n", o.audioCapture.c_str());
+        code = 1;
+    }
     if (!o.screenshot.empty() && !host->saveScreenshot(o.screenshot)) {
         std::fprintf(stderr, "closecall: could not write the screenshot %s\n", o.screenshot.c_str());
         code = 1;

@@ -1,30 +1,22 @@
 #include "audio/sound_links.h"
 
+#include "persistence/save_game_manager.h"
 #include "platform/engine/world.h"
 
 namespace cc {
 
 namespace {
-// Until the save layer lands, settings live for the process only.
-struct StoredSettings {
-    bool playedOnce = false;
-    float musicVolume = 0;  // the stored items' defaults
-    float soundVolume = 0;
-};
-StoredSettings& stored() {
-    static StoredSettings s;
-    return s;
-}
 int lastMusic = 0;
 }  // namespace
 
-bool SoundLinks::getPlayedOnce() { return stored().playedOnce; }
-void SoundLinks::savePlayedOnce(bool played) { stored().playedOnce = played; }
-float SoundLinks::getMusicVolume() { return stored().musicVolume; }
-void SoundLinks::saveMusicVolume(float volume) { stored().musicVolume = volume; }
-float SoundLinks::getSoundVolume() { return stored().soundVolume; }
-void SoundLinks::saveSoundVolume(float volume) { stored().soundVolume = volume; }
-void SoundLinks::resetStoredSettings() { stored() = {}; }
+bool SoundLinks::getPlayedOnce() { return SaveGameManager::getPlayedOnce(); }
+void SoundLinks::savePlayedOnce(bool played) { SaveGameManager::savePlayedOnce(played); }
+float SoundLinks::getMusicVolume() { return SaveGameManager::getMusicVolume(); }
+void SoundLinks::saveMusicVolume(float volume) { SaveGameManager::saveMusicVolume(volume); }
+float SoundLinks::getSoundVolume() { return SaveGameManager::getSoundVolume(); }
+void SoundLinks::saveSoundVolume(float volume) { SaveGameManager::saveSoundVolume(volume); }
+// Unbound, the storage units start again empty in memory.
+void SoundLinks::resetStoredSettings() { SaveGameManager::unbind(); }
 
 int& SoundLinks::lastPlayedMusicNo() { return lastMusic; }
 

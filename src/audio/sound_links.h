@@ -1,6 +1,6 @@
 #pragma once
-// What the audio controller reads from the rest of the game: the stored volume settings and the
-// race state it depends on. One place, so the storage layer and the race state plug in here.
+// What the audio controller reads from the rest of the game: the stored volume settings (through
+// SaveGameManager) and the race state it depends on, in one place.
 
 namespace cc {
 
@@ -21,7 +21,7 @@ struct SoundLinks {
     static bool rainyLevel(const World& world);
     static bool policeChase(const World& world);
 
-    // Forget the stored settings (tests of the first launch).
+    // Forget the stored settings (tests of the first launch): unbinds the save layer.
     static void resetStoredSettings();
 };
 

@@ -95,6 +95,12 @@ void SoundManager::applySoundVolumes() {
 }
 
 void SoundManager::applyMusicVolumes() {
+    // A setting chosen while the race music still fades in wins over the fade's old target.
+    if (raceMusicFadeIn_ && isRoutineRunning(raceMusicFadeIn_)) {
+        stopRoutine(raceMusicFadeIn_);
+        fadingIn = false;
+    }
+    raceMusicFadeIn_ = 0;
     setVol(audioSourceMainMenuMusic, menuMusicVolume());
     setVol(audioSourceInGameMusic, inGameMusicVolume());
     setVol(audioBlowOff, blowOffVolume());
@@ -347,7 +353,7 @@ void SoundManager::startInGameMusic() {
     s->clip = world().resources().clip("music/" + std::to_string(n));
     s->loop = true;
     last = n;
-    fadein(inGameMusicVolume(), 1.5f, audioSourceInGameMusic);
+    raceMusicFadeIn_ = fadein(inGameMusicVolume(), 1.5f, audioSourceInGameMusic);
 }
 
 void SoundManager::pauseMusic() {

@@ -187,6 +187,7 @@ private:
     bool isPoliceChase() const;
 
     std::array<Tween, 12> tweens_{};
+    RoutineId raceMusicFadeIn_ = 0;  // the race music's opening fade, cut short by a new music setting
 };
 
 }  // namespace cc

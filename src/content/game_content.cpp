@@ -1,5 +1,7 @@
 #include "content/game_content.h"
 
+#include "content/audio/audio_content.h"
+#include "content/audio/audio_sandbox_scene.h"
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
@@ -13,6 +15,8 @@ namespace cc {
 
 void registerGameContent(World& world) {
     registerSandboxScene(world);
+    registerAudioContent(world);
+    registerAudioSandboxScene(world);
     registerTrafficModels(world);
     registerPlayerCars(world);
     registerSuspectCars(world);

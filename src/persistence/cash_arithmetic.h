@@ -12,7 +12,7 @@ constexpr int32_t addCashSaturating(int32_t total, int64_t amount) {
     constexpr int64_t lo = std::numeric_limits<int32_t>::min();
     constexpr int64_t hi = std::numeric_limits<int32_t>::max();
     // Clamping the amount first keeps the 64-bit sum itself from overflowing.
-    const int64_t sum = int64_t(total) + std::clamp<int64_t>(amount, 2 * lo, 2 * hi);
+    const int64_t sum = int64_t(total) + std::clamp<int64_t>(amount, lo - hi, hi - lo);
     return int32_t(std::clamp<int64_t>(sum, lo, hi));
 }
 

@@ -31,7 +31,8 @@ StartupSettlement SaveDataStartup::settleStoredValues() {
         s.cityHas2X = false;
         SecureSaveGameManager::saveCityHas2X(false);
     }
-    if (SecureSaveGameManager::getV20FirstPlayedDate() < kNeverBefore) SecureSaveGameManager::saveV20FirstPlayedDate();
+    if (SecureSaveGameManager::getV20FirstPlayedDate() < kNeverBefore)
+        SecureSaveGameManager::saveV20FirstPlayedDate();
     if (SaveGameManager::getTotalMoney() < 0) {
         SaveGameManager::saveTotalMoney(100000, true);
         s.showFree100K = true;

@@ -52,17 +52,33 @@ float SaveGameManager::getSoundVolume() { return unit().GetFloat("soundVolume");
 void SaveGameManager::savePlayedOnce(bool played) { unit().Set("playedOnce", played, true); }
 bool SaveGameManager::getPlayedOnce() { return unit().GetBool("playedOnce"); }
 
-void SaveGameManager::saveSpeedLevelForCar(int carId, int level) { unit().Set(carKey(carId, "_SpeedLevel"), level, true); }
+void SaveGameManager::saveSpeedLevelForCar(int carId, int level) {
+    unit().Set(carKey(carId, "_SpeedLevel"), level, true);
+}
 int SaveGameManager::getSpeedLevelForCar(int carId) { return unit().GetInt(carKey(carId, "_SpeedLevel")); }
-void SaveGameManager::saveHandlingLevelForCar(int carId, int level) { unit().Set(carKey(carId, "_HandlingLevel"), level, true); }
-int SaveGameManager::getHandlingLevelForCar(int carId) { return unit().GetInt(carKey(carId, "_HandlingLevel")); }
-void SaveGameManager::saveBrakingLevelForCar(int carId, int level) { unit().Set(carKey(carId, "_BrakingLevel"), level, true); }
-int SaveGameManager::getBrakingLevelForCar(int carId) { return unit().GetInt(carKey(carId, "_BrakingLevel")); }
-void SaveGameManager::saveCurColorNoForCar(int carId, int colorNo) { unit().Set(carKey(carId, "_CurColorNo"), colorNo, true); }
+void SaveGameManager::saveHandlingLevelForCar(int carId, int level) {
+    unit().Set(carKey(carId, "_HandlingLevel"), level, true);
+}
+int SaveGameManager::getHandlingLevelForCar(int carId) {
+    return unit().GetInt(carKey(carId, "_HandlingLevel"));
+}
+void SaveGameManager::saveBrakingLevelForCar(int carId, int level) {
+    unit().Set(carKey(carId, "_BrakingLevel"), level, true);
+}
+int SaveGameManager::getBrakingLevelForCar(int carId) {
+    return unit().GetInt(carKey(carId, "_BrakingLevel"));
+}
+void SaveGameManager::saveCurColorNoForCar(int carId, int colorNo) {
+    unit().Set(carKey(carId, "_CurColorNo"), colorNo, true);
+}
 int SaveGameManager::getCurColorNoForCar(int carId) { return unit().GetInt(carKey(carId, "_CurColorNo")); }
-void SaveGameManager::saveCurWheelNoForCar(int carId, int wheelNo) { unit().Set(carKey(carId, "_CurWheelNo"), wheelNo, true); }
+void SaveGameManager::saveCurWheelNoForCar(int carId, int wheelNo) {
+    unit().Set(carKey(carId, "_CurWheelNo"), wheelNo, true);
+}
 int SaveGameManager::getCurWheelNoForCar(int carId) { return unit().GetInt(carKey(carId, "_CurWheelNo")); }
-void SaveGameManager::saveCurVinylNoForCar(int carId, int vinylNo) { unit().Set(carKey(carId, "_CurVinylNo"), vinylNo, true); }
+void SaveGameManager::saveCurVinylNoForCar(int carId, int vinylNo) {
+    unit().Set(carKey(carId, "_CurVinylNo"), vinylNo, true);
+}
 int SaveGameManager::getCurVinylNoForCar(int carId) { return unit().GetInt(carKey(carId, "_CurVinylNo")); }
 void SaveGameManager::saveLastSelectedCarID(int carId) { unit().Set("lastSelectedCarID", carId, true); }
 int SaveGameManager::getLastSelectedCarID() { return unit().GetInt("lastSelectedCarID"); }
@@ -70,7 +86,9 @@ int SaveGameManager::getLastSelectedCarID() { return unit().GetInt("lastSelected
 void SaveGameManager::saveColorAvailableForCar(int colorNo, int carId, bool available) {
     unit().Set(colorKey(colorNo, carId), available, true);
 }
-bool SaveGameManager::getColorAvailableForCar(int colorNo, int carId) { return unit().GetBool(colorKey(colorNo, carId)); }
+bool SaveGameManager::getColorAvailableForCar(int colorNo, int carId) {
+    return unit().GetBool(colorKey(colorNo, carId));
+}
 void SaveGameManager::saveVinylAvailableForCar(int vinylNo, int carId, bool available) {
     unit().Set(carKey(carId, "_vinyl" + std::to_string(vinylNo)), available, true);
 }
@@ -80,7 +98,9 @@ bool SaveGameManager::getVinylAvailableForCar(int vinylNo, int carId) {
 void SaveGameManager::saveWheelAvailableForCar(int wheelNo, int carId, bool available) {
     unit().Set(wheelKey(wheelNo, carId), available, true);
 }
-bool SaveGameManager::getWheelAvailableForCar(int wheelNo, int carId) { return unit().GetBool(wheelKey(wheelNo, carId)); }
+bool SaveGameManager::getWheelAvailableForCar(int wheelNo, int carId) {
+    return unit().GetBool(wheelKey(wheelNo, carId));
+}
 
 void SaveGameManager::saveLocation3Available(bool available, bool writeToDisk) {
     unit().Set("location3_Available", available, true);
@@ -95,17 +115,25 @@ bool SaveGameManager::getLocation4Available() { return unit().GetBool("location4
 void SaveGameManager::saveLocationRainyAvailable(bool available, bool writeToDisk) {
     SecureSaveGameManager::saveLocationRainyAvailable(available, writeToDisk);
 }
-bool SaveGameManager::getLocationRainyAvailable() { return SecureSaveGameManager::getLocationRainyAvailable(); }
+bool SaveGameManager::getLocationRainyAvailable() {
+    return SecureSaveGameManager::getLocationRainyAvailable();
+}
 void SaveGameManager::saveLocationAutumnAvailable(bool available, bool writeToDisk) {
     SecureSaveGameManager::saveLocationAutumnAvailable(available, writeToDisk);
 }
-bool SaveGameManager::getLocationAutumnAvailable() { return SecureSaveGameManager::getLocationAutumnAvailable(); }
+bool SaveGameManager::getLocationAutumnAvailable() {
+    return SecureSaveGameManager::getLocationAutumnAvailable();
+}
 
 void SaveGameManager::savePlayedTutorial(bool played) { unit().Set("playedTutorial", played, true); }
 bool SaveGameManager::getPlayedTutorial() { return unit().GetBool("playedTutorial"); }
-void SaveGameManager::savePlayedAutoAccTutorial(bool played) { unit().Set("playedAutoAccTutorial", played, true); }
+void SaveGameManager::savePlayedAutoAccTutorial(bool played) {
+    unit().Set("playedAutoAccTutorial", played, true);
+}
 bool SaveGameManager::getPlayedAutoAccTutorial() { return unit().GetBool("playedAutoAccTutorial"); }
-void SaveGameManager::savePlayedSpeedTutorial(bool played) { unit().Set("playedSpeedTutorial", played, true); }
+void SaveGameManager::savePlayedSpeedTutorial(bool played) {
+    unit().Set("playedSpeedTutorial", played, true);
+}
 bool SaveGameManager::getPlayedSpeedTutorial() { return unit().GetBool("playedSpeedTutorial"); }
 
 void SaveGameManager::saveTotalMoney(int32_t money, bool /*writeToDisk*/) {
@@ -113,7 +141,9 @@ void SaveGameManager::saveTotalMoney(int32_t money, bool /*writeToDisk*/) {
     bound_.settings->SetInt("totalMoney", money);
     bound_.settings->Save();
 }
-int32_t SaveGameManager::getTotalMoney() { return bound_.settings ? bound_.settings->GetInt("totalMoney", 0) : 0; }
+int32_t SaveGameManager::getTotalMoney() {
+    return bound_.settings ? bound_.settings->GetInt("totalMoney", 0) : 0;
+}
 void SaveGameManager::increaseTotalMoney(int64_t moneyToAdd) {
     saveTotalMoney(addCashSaturating(getTotalMoney(), moneyToAdd), false);
 }
@@ -126,25 +156,38 @@ bool SaveGameManager::getAvailableForCar(int carId) {
     return bound_.settings ? bound_.settings->GetBool(carKey(carId, "_Available"), false) : false;
 }
 
-void SaveGameManager::saveBestSprintScoreNormal(float score) { unit().Set("bestSprintScoreNormal", score, true); }
+void SaveGameManager::saveBestSprintScoreNormal(float score) {
+    unit().Set("bestSprintScoreNormal", score, true);
+}
 float SaveGameManager::getBestSprintScoreNormal() { return unit().GetFloat("bestSprintScoreNormal"); }
-void SaveGameManager::saveBestExtremeScoreNormal(float score) { unit().Set("bestExtremeScoreNormal", score, true); }
+void SaveGameManager::saveBestExtremeScoreNormal(float score) {
+    unit().Set("bestExtremeScoreNormal", score, true);
+}
 float SaveGameManager::getBestExtremeScoreNormal() { return unit().GetFloat("bestExtremeScoreNormal"); }
-void SaveGameManager::saveBestTimeAttackScoreNormal(float score) { unit().Set("bestTimeAttackScoreNormal", score, true); }
+void SaveGameManager::saveBestTimeAttackScoreNormal(float score) {
+    unit().Set("bestTimeAttackScoreNormal", score, true);
+}
 float SaveGameManager::getBestTimeAttackScoreNormal() { return unit().GetFloat("bestTimeAttackScoreNormal"); }
-void SaveGameManager::saveBestPoliceChaseScore(float score) { unit().Set("bestPoliceChaseScore", score, true); }
+void SaveGameManager::saveBestPoliceChaseScore(float score) {
+    unit().Set("bestPoliceChaseScore", score, true);
+}
 float SaveGameManager::getBestPoliceChaseScore() { return unit().GetFloat("bestPoliceChaseScore"); }
 
 void SaveGameManager::saveSteeringMode(std::string_view mode) { unit().Set("steeringMode", mode, true); }
 std::string SaveGameManager::getSteeringMode() { return unit().GetString("steeringMode"); }
-void SaveGameManager::saveAccelerationMode(std::string_view mode) { unit().Set("accelerationMode", mode, true); }
+void SaveGameManager::saveAccelerationMode(std::string_view mode) {
+    unit().Set("accelerationMode", mode, true);
+}
 std::string SaveGameManager::getAccelerationMode() { return unit().GetString("accelerationMode"); }
 
 std::string_view SaveGameManager::steeringModeText(ControllerMode mode) {
     switch (mode) {
-        case ControllerMode::DIGITAL: return "TOUCH";
-        case ControllerMode::WHEEL: return "WHEEL";
-        case ControllerMode::ANALOG: break;
+        case ControllerMode::DIGITAL:
+            return "TOUCH";
+        case ControllerMode::WHEEL:
+            return "WHEEL";
+        case ControllerMode::ANALOG:
+            break;
     }
     return "TILT";
 }

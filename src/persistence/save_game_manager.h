@@ -101,7 +101,9 @@ public:
     static std::string getSteeringMode();
     // "AUTO" or "MANUAL"; "" when never saved (taken as "MANUAL").
     static void saveAccelerationMode(std::string_view mode);
-    static void saveAccelerationMode(AccelerationMode mode) { saveAccelerationMode(accelerationModeText(mode)); }
+    static void saveAccelerationMode(AccelerationMode mode) {
+        saveAccelerationMode(accelerationModeText(mode));
+    }
     static std::string getAccelerationMode();
     static std::string_view steeringModeText(ControllerMode mode);
     static ControllerMode controllerModeFromText(std::string_view text);  // "TOUCH", "WHEEL", else ANALOG

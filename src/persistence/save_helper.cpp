@@ -31,9 +31,13 @@ std::optional<std::string> agreedText(const PreferenceStore* store, std::string_
 
 void SaveHelper::bind(PreferenceStore* store) { store_ = store; }
 
-std::string SaveHelper::primaryKeyOf(std::string_view key) { return StringEncryptor::EncryptStr(key).value_or(""); }
+std::string SaveHelper::primaryKeyOf(std::string_view key) {
+    return StringEncryptor::EncryptStr(key).value_or("");
+}
 
-std::string SaveHelper::controlKeyOf(std::string_view key) { return StringEncryptor::EncryptStrControl(key).value_or(""); }
+std::string SaveHelper::controlKeyOf(std::string_view key) {
+    return StringEncryptor::EncryptStrControl(key).value_or("");
+}
 
 void SaveHelper::SaveString(std::string_view key, std::string_view value) {
     if (!store_) return;
@@ -42,7 +46,8 @@ void SaveHelper::SaveString(std::string_view key, std::string_view value) {
     const auto primary = StringEncryptor::EncryptStr(value);
     const auto control = StringEncryptor::EncryptStrControl(value);
     if (!primaryKey || !controlKey || !primary || !control) {
-        debugReport("SaveHelper: \"" + std::string(key) + "\" has characters the mirrored layer cannot store");
+        debugReport("SaveHelper: \"" + std::string(key) +
+                    "\" has characters the mirrored layer cannot store");
         return;
     }
     store_->setString(*primaryKey, *primary);
@@ -50,7 +55,9 @@ void SaveHelper::SaveString(std::string_view key, std::string_view value) {
 }
 
 void SaveHelper::SaveInt(std::string_view key, int32_t value) { SaveString(key, ValueText::fromInt(value)); }
-void SaveHelper::SaveFloat(std::string_view key, float value) { SaveString(key, ValueText::fromFloat(value)); }
+void SaveHelper::SaveFloat(std::string_view key, float value) {
+    SaveString(key, ValueText::fromFloat(value));
+}
 void SaveHelper::SaveBool(std::string_view key, bool value) { SaveString(key, ValueText::fromBool(value)); }
 
 bool SaveHelper::HasKey(std::string_view key) { return agreedText(store_, key).has_value(); }

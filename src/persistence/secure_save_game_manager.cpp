@@ -30,37 +30,54 @@ void SecureSaveGameManager::saveLocationRainyAvailable(bool available, bool writ
     SaveHelper::SaveBool("ab5763f02xq9", available);
     if (writeToDisk) SaveHelper::WriteToDisc();
 }
-bool SecureSaveGameManager::getLocationRainyAvailable() { return SaveHelper::LoadBool("ab5763f02xq9", false); }
+bool SecureSaveGameManager::getLocationRainyAvailable() {
+    return SaveHelper::LoadBool("ab5763f02xq9", false);
+}
 void SecureSaveGameManager::saveLocationAutumnAvailable(bool available, bool writeToDisk) {
     SaveHelper::SaveBool("ab57bnbn5511", available);
     if (writeToDisk) SaveHelper::WriteToDisc();
 }
-bool SecureSaveGameManager::getLocationAutumnAvailable() { return SaveHelper::LoadBool("ab57bnbn5511", false); }
+bool SecureSaveGameManager::getLocationAutumnAvailable() {
+    return SaveHelper::LoadBool("ab57bnbn5511", false);
+}
 
 void SecureSaveGameManager::saveAuthenticatedToGoogleOnce(bool authenticated) {
     SaveHelper::SaveBool("1133dfvy6dzx", authenticated);
 }
-bool SecureSaveGameManager::getAuthenticatedToGoogleOnce() { return SaveHelper::LoadBool("1133dfvy6dzx", true); }
+bool SecureSaveGameManager::getAuthenticatedToGoogleOnce() {
+    return SaveHelper::LoadBool("1133dfvy6dzx", true);
+}
 
-void SecureSaveGameManager::saveGoogleGFXQuality(GfxQuality quality) { SaveHelper::SaveInt("aavve3vvh3hn", int32_t(quality)); }
+void SecureSaveGameManager::saveGoogleGFXQuality(GfxQuality quality) {
+    SaveHelper::SaveInt("aavve3vvh3hn", int32_t(quality));
+}
 GfxQuality SecureSaveGameManager::getGoogleGFXQuality() {
     const Host* host = SaveGameManager::binding().host;
     const int height = host ? host->screen().height : ScreenInfo{}.height;
     const GfxQuality fallback = height > 719 ? GfxQuality::HIGH : GfxQuality::LOW;
     const int32_t stored = SaveHelper::LoadInt("aavve3vvh3hn", int32_t(fallback));
     // Only the two quality values mean anything; another number reads as the default.
-    return stored == int32_t(GfxQuality::LOW) || stored == int32_t(GfxQuality::HIGH) ? GfxQuality(stored) : fallback;
+    return stored == int32_t(GfxQuality::LOW) || stored == int32_t(GfxQuality::HIGH) ? GfxQuality(stored)
+                                                                                     : fallback;
 }
 
 void SecureSaveGameManager::saveRatedApp(int rate) { SaveHelper::SaveInt("g56hh3djsvb1", rate); }
 int SecureSaveGameManager::getRatedApp() { return SaveHelper::LoadInt("g56hh3djsvb1", 0); }
 void SecureSaveGameManager::saveHornEnabled(bool enabled) { SaveHelper::SaveBool("aa345dfbs47w", enabled); }
 bool SecureSaveGameManager::getHornEnabled() { return SaveHelper::LoadBool("aa345dfbs47w", true); }
-void SecureSaveGameManager::saveSelektorEnabled(bool enabled) { SaveHelper::SaveBool("bb345dfbs47w", enabled); }
+void SecureSaveGameManager::saveSelektorEnabled(bool enabled) {
+    SaveHelper::SaveBool("bb345dfbs47w", enabled);
+}
 bool SecureSaveGameManager::getSelektorEnabled() { return SaveHelper::LoadBool("bb345dfbs47w", true); }
-void SecureSaveGameManager::saveLeftHandTrafficEnabled(bool enabled) { SaveHelper::SaveBool("645766g4gh34", enabled); }
-bool SecureSaveGameManager::getLeftHandTrafficEnabled() { return SaveHelper::LoadBool("645766g4gh34", false); }
-void SecureSaveGameManager::saveTrafficDensity(float density) { SaveHelper::SaveFloat("cccggfdta123", density); }
+void SecureSaveGameManager::saveLeftHandTrafficEnabled(bool enabled) {
+    SaveHelper::SaveBool("645766g4gh34", enabled);
+}
+bool SecureSaveGameManager::getLeftHandTrafficEnabled() {
+    return SaveHelper::LoadBool("645766g4gh34", false);
+}
+void SecureSaveGameManager::saveTrafficDensity(float density) {
+    SaveHelper::SaveFloat("cccggfdta123", density);
+}
 float SecureSaveGameManager::getTrafficDensity() { return SaveHelper::LoadFloat("cccggfdta123", 0.3f); }
 void SecureSaveGameManager::saveInstalledAfter19(bool has) { SaveHelper::SaveBool("hj555dfgz098", has); }
 bool SecureSaveGameManager::getInstalledAfter19() { return SaveHelper::LoadBool("hj555dfgz098", false); }
@@ -94,7 +111,8 @@ DateTime SecureSaveGameManager::trustedNow() {
 
 void SecureSaveGameManager::saveDateTime(const std::string& id, DateTime local) {
     TrustedClock* clock = boundClock();
-    const int64_t offset = clock ? clock->currentUtcOffsetTicks() : systemTime().utcOffsetTicks(systemTime().utcNowTicks());
+    const int64_t offset =
+        clock ? clock->currentUtcOffsetTicks() : systemTime().utcOffsetTicks(systemTime().utcNowTicks());
     fgStorage::persistent().Set(id, ValueText::fromInt64(DateTimeWord::fromLocal(local, offset)), true);
 }
 
@@ -118,8 +136,12 @@ DateTime SecureSaveGameManager::getNextDailyDate() {
 }
 
 void SecureSaveGameManager::saveFirstPlayedDate() { saveDateTime(kFirstPlayedDate, trustedNow()); }
-DateTime SecureSaveGameManager::getFirstPlayedDate() { return loadDateTime(kFirstPlayedDate).value_or(neverStoredDate()); }
+DateTime SecureSaveGameManager::getFirstPlayedDate() {
+    return loadDateTime(kFirstPlayedDate).value_or(neverStoredDate());
+}
 void SecureSaveGameManager::saveV20FirstPlayedDate() { saveDateTime(kV20FirstPlayedDate, trustedNow()); }
-DateTime SecureSaveGameManager::getV20FirstPlayedDate() { return loadDateTime(kV20FirstPlayedDate).value_or(neverStoredDate()); }
+DateTime SecureSaveGameManager::getV20FirstPlayedDate() {
+    return loadDateTime(kV20FirstPlayedDate).value_or(neverStoredDate());
+}
 
 }  // namespace cc

@@ -19,8 +19,10 @@ void StorageUnit::Load() {
     size_t start = 0;
     for (;;) {
         const size_t end = index->find(kIndexSeparator, start);
-        const std::string_view piece = std::string_view(*index).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (const std::string* value = store_->find(GetSaveKey(piece))) _variables.emplace(std::string(piece), *value);
+        const std::string_view piece = std::string_view(*index).substr(
+            start, end == std::string::npos ? std::string::npos : end - start);
+        if (const std::string* value = store_->find(GetSaveKey(piece)))
+            _variables.emplace(std::string(piece), *value);
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -40,10 +42,18 @@ void StorageUnit::setText(const std::string& pID, std::string text, bool overwri
     if (_persistent) SaveValue(pID);
 }
 
-void StorageUnit::Set(const std::string& pID, int32_t value, bool overwrite) { setText(pID, ValueText::fromInt(value), overwrite); }
-void StorageUnit::Set(const std::string& pID, float value, bool overwrite) { setText(pID, ValueText::fromFloat(value), overwrite); }
-void StorageUnit::Set(const std::string& pID, bool value, bool overwrite) { setText(pID, ValueText::fromBool(value), overwrite); }
-void StorageUnit::Set(const std::string& pID, std::string_view value, bool overwrite) { setText(pID, std::string(value), overwrite); }
+void StorageUnit::Set(const std::string& pID, int32_t value, bool overwrite) {
+    setText(pID, ValueText::fromInt(value), overwrite);
+}
+void StorageUnit::Set(const std::string& pID, float value, bool overwrite) {
+    setText(pID, ValueText::fromFloat(value), overwrite);
+}
+void StorageUnit::Set(const std::string& pID, bool value, bool overwrite) {
+    setText(pID, ValueText::fromBool(value), overwrite);
+}
+void StorageUnit::Set(const std::string& pID, std::string_view value, bool overwrite) {
+    setText(pID, std::string(value), overwrite);
+}
 
 bool StorageUnit::Has(std::string_view pID) const { return _variables.find(pID) != _variables.end(); }
 

@@ -32,7 +32,9 @@ public:
     void Set(const std::string& pID, float value, bool overwrite);
     void Set(const std::string& pID, bool value, bool overwrite);
     void Set(const std::string& pID, std::string_view value, bool overwrite);
-    void Set(const std::string& pID, const char* value, bool overwrite) { Set(pID, std::string_view(value), overwrite); }
+    void Set(const std::string& pID, const char* value, bool overwrite) {
+        Set(pID, std::string_view(value), overwrite);
+    }
 
     bool Has(std::string_view pID) const;
     std::string GetString(std::string_view pID) const;  // "" when absent

@@ -11,7 +11,9 @@ std::optional<std::string> StringEncryptor::EncryptStr(std::string_view s) {
     return XOREncryptionDecryption::Encode(s, kPrimaryKey);
 }
 
-std::string StringEncryptor::DecryptStr(std::string_view s) { return XOREncryptionDecryption::Decode(s, kPrimaryKey); }
+std::string StringEncryptor::DecryptStr(std::string_view s) {
+    return XOREncryptionDecryption::Decode(s, kPrimaryKey);
+}
 
 std::optional<std::string> StringEncryptor::EncryptStrControl(std::string_view s) {
     return XOREncryptionDecryption::Encode(s, kControlKey);

@@ -53,7 +53,8 @@ std::optional<float> ValueText::toFloat(std::string_view text) {
     std::string s(text);
     const size_t comma = s.find(',');
     if (comma != std::string::npos) {
-        if (s.find('.') != std::string::npos || s.find(',', comma + 1) != std::string::npos) return std::nullopt;
+        if (s.find('.') != std::string::npos || s.find(',', comma + 1) != std::string::npos)
+            return std::nullopt;
         s[comma] = '.';
     }
     if (s[0] == '+') {

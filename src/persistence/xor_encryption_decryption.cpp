@@ -58,19 +58,39 @@ bool toUtf16(std::string_view s, std::vector<uint16_t>& out) {
     return true;
 }
 
-// One 16-bit code to UTF-8; a surrogate code (no key the game uses can yield one) becomes U+FFFD.
 void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
     if (cp < 0x80) {
         out += char(cp);
     } else if (cp < 0x800) {
         out += char(0xC0 | (cp >> 6));
         out += char(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += char(0xE0 | (cp >> 12));
         out += char(0x80 | ((cp >> 6) & 0x3F));
         out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
     }
+}
+
+// 16-bit codes to UTF-8: surrogate pairs join, a lone surrogate becomes U+FFFD.
+std::string toUtf8(const std::vector<uint16_t>& codes) {
+    std::string out;
+    out.reserve(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const uint32_t c = codes[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < codes.size() && codes[i + 1] >= 0xDC00 &&
+            codes[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((c - 0xD800) << 10) + (codes[i + 1] - 0xDC00u));
+            ++i;
+        } else {
+            appendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -100,14 +120,13 @@ std::string XOREncryptionDecryption::Decode(std::string_view data, std::string_v
         const int n = (m - int(p % 4)) / 4;  // truncated toward zero, as the symbol subsets need
         return n < 0 ? 0 : n;
     };
-    std::string out;
-    out.reserve(data.size() / 2);
+    std::vector<uint16_t> codes;
+    codes.reserve(data.size() / 2);
     for (size_t j = 0; 2 * j + 1 < data.size(); ++j) {
         const int v = nibble(2 * j) * 16 + nibble(2 * j + 1);
-        const uint32_t code = uint32_t(int(keyChars[j % size_t(L)]) ^ (v - L)) & 0xFFFF;
-        appendUtf8(out, code);
+        codes.push_back(uint16_t(uint32_t(int(keyChars[j % size_t(L)]) ^ (v - L)) & 0xFFFF));
     }
-    return out;
+    return toUtf8(codes);
 }
 
 std::string XOREncryptionDecryption::DecToBinary(int value, int length) {

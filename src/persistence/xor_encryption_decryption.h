@@ -7,7 +7,7 @@
 // Encode refuses (gives nothing) a text whose offset XOR does not fit 8 bits: any character at or
 // above U+0100, and near-U+00FF characters against some key letters. It never corrupts them.
 // Decode accepts anything: a symbol outside the alphabet counts as 0, a trailing odd symbol is
-// ignored, and every result is valid UTF-8.
+// ignored, and every result is valid UTF-8 (a lone surrogate code becomes U+FFFD).
 
 #include <optional>
 #include <string>
@@ -20,7 +20,8 @@ public:
     // The 64 symbols, at positions 0-63. Fixed for the life of the game: changing a single symbol
     // or their order makes every mirrored entry on every device read as absent (orphans every
     // saved game). None of them needs escaping in the preference file.
-    static constexpr std::string_view _b64 = "PNF73zXwJhu4qOmMlAEnc6jIW2H_K5V9aQDZyL-eTxv1p0iCRrdk8StfsGgYboBU";
+    static constexpr std::string_view _b64 =
+        "PNF73zXwJhu4qOmMlAEnc6jIW2H_K5V9aQDZyL-eTxv1p0iCRrdk8StfsGgYboBU";
 
     static std::optional<std::string> Encode(std::string_view data, std::string_view key);
     static std::string Decode(std::string_view data, std::string_view key);

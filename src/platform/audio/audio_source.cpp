@@ -11,8 +11,15 @@ AudioSource::~AudioSource() { *life_ = nullptr; }
 
 void AudioSource::awake() {
     device_ = world().service<AudioDevice>();
-    realBase_ = now();
-    if (playOnAwake) play();
+    if (playing_) {
+        // Played before it woke (a collaborator woke first): the sound starts now on the device.
+        if (device_ && clip && !voice_) {
+            voice_ = device_->play(clip, {volume_, pitch_, loop, time()});
+            if (paused_ && voice_) device_->setPaused(voice_, true);
+        }
+    } else if (playOnAwake) {
+        play();
+    }
 }
 
 void AudioSource::onDisable() { stop(); }

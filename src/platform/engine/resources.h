@@ -27,51 +27,62 @@ class GameObject;
 // last segment of the path, which a builder registered for a prefix uses to tell its variants apart).
 using PrefabBuilder = std::function<void(World&, GameObject& root)>;
 
+// Values by path: "a/b" names one path, "a/*" every path under "a/"; the exact path wins, then the
+// longest prefix.
+template <class V>
+class PathTable {
+public:
+    void add(std::string path, V value) {
+        if (path.size() >= 2 && path.ends_with("/*")) prefixes_.emplace_back(path.substr(0, path.size() - 1), std::move(value));
+        else exact_[std::move(path)] = std::move(value);
+    }
+    const V* lookup(std::string_view path) const {
+        if (auto it = exact_.find(std::string(path)); it != exact_.end()) return &it->second;
+        const V* best = nullptr;
+        size_t bestLen = 0;
+        for (auto& [prefix, v] : prefixes_)
+            if (path.starts_with(prefix) && prefix.size() >= bestLen) {
+                best = &v;
+                bestLen = prefix.size();
+            }
+        return best;
+    }
+
+private:
+    std::unordered_map<std::string, V> exact_;
+    std::vector<std::pair<std::string, V>> prefixes_;
+};
+
 template <class T>
 class ResourceStore {
 public:
     using Factory = std::function<std::shared_ptr<T>(std::string_view path)>;
 
     // path "a/b" names one resource; "a/*" names every path under "a/".
-    void add(std::string path, Factory f) {
-        if (path.size() >= 2 && path.ends_with("/*")) prefixes_.emplace_back(path.substr(0, path.size() - 1), std::move(f));
-        else exact_[std::move(path)] = std::move(f);
-    }
+    void add(std::string path, Factory f) { factories_.add(std::move(path), std::move(f)); }
     // A resource made already (generated elsewhere, or a test fixture).
     void put(std::string path, std::shared_ptr<T> value) { cache_[std::move(path)] = std::move(value); }
 
     std::shared_ptr<T> get(std::string_view path) {
         if (auto it = cache_.find(std::string(path)); it != cache_.end()) return it->second;
-        const Factory* f = factoryFor(path);
+        const Factory* f = factories_.lookup(path);
         std::shared_ptr<T> made = f ? (*f)(path) : nullptr;
         if (made || f) cache_.emplace(std::string(path), made);
         return made;
     }
-    bool known(std::string_view path) const { return cache_.count(std::string(path)) || factoryFor(path); }
+    bool known(std::string_view path) const { return cache_.count(std::string(path)) || factories_.lookup(path); }
     void clearCache() { cache_.clear(); }
     size_t cachedCount() const { return cache_.size(); }
 
 private:
-    const Factory* factoryFor(std::string_view path) const {
-        if (auto it = exact_.find(std::string(path)); it != exact_.end()) return &it->second;
-        const Factory* best = nullptr;
-        size_t bestLen = 0;
-        for (auto& [prefix, f] : prefixes_)
-            if (path.starts_with(prefix) && prefix.size() >= bestLen) {
-                best = &f;
-                bestLen = prefix.size();
-            }
-        return best;
-    }
-    std::unordered_map<std::string, Factory> exact_;
-    std::vector<std::pair<std::string, Factory>> prefixes_;
+    PathTable<Factory> factories_;
     std::unordered_map<std::string, std::shared_ptr<T>> cache_;
 };
 
 class Resources {
 public:
-    void registerPrefab(std::string path, PrefabBuilder builder);
-    const PrefabBuilder* prefab(std::string_view path) const;
+    void registerPrefab(std::string path, PrefabBuilder builder) { prefabs_.add(std::move(path), std::move(builder)); }
+    const PrefabBuilder* prefab(std::string_view path) const { return prefabs_.lookup(path); }
 
     ResourceStore<Material>& materials() { return materials_; }
     ResourceStore<Mesh>& meshes() { return meshes_; }
@@ -95,15 +106,13 @@ private:
     }
     void reportMissing(std::string_view path);
 
-    std::unordered_map<std::string, PrefabBuilder> prefabs_;
-    std::vector<std::pair<std::string, PrefabBuilder>> prefabPrefixes_;
+    PathTable<PrefabBuilder> prefabs_;
     ResourceStore<Material> materials_;
     ResourceStore<Mesh> meshes_;
     ResourceStore<Texture> textures_;
     ResourceStore<Sprite> sprites_;
     ResourceStore<AudioClip> clips_;
     ResourceStore<TextAsset> texts_;
-    std::vector<std::string> reported_;
 };
 
 }  // namespace cc

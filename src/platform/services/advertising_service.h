@@ -18,7 +18,8 @@ public:
     virtual void showBanner() = 0;
     virtual void hideBanner() = 0;
     virtual void showInterstitial() = 0;
-    virtual void showRewardedVideo(std::string_view tag, GameObject* listener, std::string_view rewardHandler) = 0;
+    virtual void showRewardedVideo(std::string_view tag, GameObject* listener,
+                                   std::string_view rewardHandler) = 0;
 };
 
 class NoAdvertisingService : public AdvertisingService {

@@ -5,7 +5,9 @@
 
 namespace cc {
 
-void OfflineLeaderboardService::setListener(GameObject* listener) { listenerId_ = listener ? listener->id() : 0; }
+void OfflineLeaderboardService::setListener(GameObject* listener) {
+    listenerId_ = listener ? listener->id() : 0;
+}
 
 void OfflineLeaderboardService::frame(World& world) {
     if (!signInPending_) return;

@@ -4,7 +4,8 @@
 
 namespace cc {
 
-PlatformServices::PlatformServices(World& world) : urlOpener(world.host()), deviceInfo(world.host()), world_(&world) {
+PlatformServices::PlatformServices(World& world)
+    : urlOpener(world.host()), deviceInfo(world.host()), world_(&world) {
     world.setService<LeaderboardService>(&leaderboard);
     world.setService<ReplayService>(&replay);
     world.setService<RewardedVideoService>(&rewardedVideo);

@@ -19,12 +19,12 @@ struct DateTime {
     static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
     static constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
     static constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
-    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
 
     int64_t ticks = 0;
 
-    // Fields out of their ranges give the nearest valid instant of the range ends, never UB.
+    // Each field is clamped to its range (a day past the month's end runs into the next month).
     static DateTime fromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static bool isValidTicks(int64_t t) { return t >= 0 && t <= kMaxTicks; }
 
@@ -34,7 +34,9 @@ struct DateTime {
     DateTime addMinutes(double minutes) const { return addSeconds(minutes * 60.0); }
     DateTime addHours(double hours) const { return addSeconds(hours * 3600.0); }
     // Seconds from `earlier` to this instant (negative when this one is earlier).
-    double secondsSince(DateTime earlier) const { return double(ticks - earlier.ticks) / double(kTicksPerSecond); }
+    double secondsSince(DateTime earlier) const {
+        return double(ticks - earlier.ticks) / double(kTicksPerSecond);
+    }
 
     friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;
 };

@@ -90,7 +90,7 @@ PreferenceStore::~PreferenceStore() { flush(); }
 void PreferenceStore::load() {
     std::string text;
     const int err = readWholeFile(path_, text);
-    if (err == ENOENT) {
+    if (err == ENOENT || err == ENOTDIR) {  // nothing there yet (a flush will say if it cannot be made)
         loadResult_ = LoadResult::FRESH;
         writable_ = true;
         return;
@@ -114,7 +114,8 @@ void PreferenceStore::load() {
     const std::string base = path_ + ".unreadable-" + timestamp();
     std::string aside = base;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n)
+        aside = base + "-" + std::to_string(n);
     if (std::rename(path_.c_str(), aside.c_str()) != 0) {
         loadResult_ = LoadResult::UNREADABLE;
         logWarning("preferences: " + path_ + " is damaged and cannot be moved aside (" + errorText(errno) +

@@ -22,7 +22,9 @@ int32_t SettingsStore::GetInt(std::string_view name, int32_t defaultValue) const
     return ec == std::errc() && p == e ? v : defaultValue;
 }
 
-void SettingsStore::SetInt(std::string_view name, int32_t value) { store_->setString(keyFor(name), std::to_string(value)); }
+void SettingsStore::SetInt(std::string_view name, int32_t value) {
+    store_->setString(keyFor(name), std::to_string(value));
+}
 
 bool SettingsStore::GetBool(std::string_view name, bool defaultValue) const {
     const std::string* text = store_->find(keyFor(name));
@@ -32,7 +34,9 @@ bool SettingsStore::GetBool(std::string_view name, bool defaultValue) const {
     return defaultValue;
 }
 
-void SettingsStore::SetBool(std::string_view name, bool value) { store_->setString(keyFor(name), value ? "1" : "0"); }
+void SettingsStore::SetBool(std::string_view name, bool value) {
+    store_->setString(keyFor(name), value ? "1" : "0");
+}
 
 bool SettingsStore::Save() { return store_->flush(); }
 

@@ -22,7 +22,8 @@ int64_t parseTicks(const std::string* text) {
 
 }  // namespace
 
-TrustedClock::TrustedClock(PreferenceStore* store, const TimeSource& source) : store_(store), source_(&source) {}
+TrustedClock::TrustedClock(PreferenceStore* store, const TimeSource& source)
+    : store_(store), source_(&source) {}
 
 void TrustedClock::rebase(int64_t utcTicks) {
     baseUtc_ = utcTicks;
@@ -81,10 +82,7 @@ int64_t TrustedClock::currentUtcOffsetTicks() { return source_->utcOffsetTicks(u
 void TrustedClock::remember(bool flush) {
     storedAtMonotonic_ = source_->monotonicSeconds();
     if (!store_) return;
-    if (storedLatest_ != latest_) {
-        store_->setString(kLastSeenKey, std::to_string(latest_));
-        storedLatest_ = latest_;
-    }
+    store_->setString(kLastSeenKey, std::to_string(latest_));
     if (flush) store_->flush();
 }
 

@@ -36,9 +36,9 @@ public:
 
     // Told by the application's lifecycle; start() is implied by the first reading.
     void start();
-    void pause();   // the application went to the background: the reading is flushed
+    void pause();  // the application went to the background: the reading is flushed
     void resume();
-    void quit();    // the reading is flushed
+    void quit();  // the reading is flushed
 
     // The current local date-time, never earlier than any reading given before, in this session
     // or a past one.
@@ -56,10 +56,9 @@ private:
 
     PreferenceStore* store_;
     const TimeSource* source_;
-    int64_t baseUtc_ = 0;       // trusted UTC at baseMonotonic_
+    int64_t baseUtc_ = 0;  // trusted UTC at baseMonotonic_
     double baseMonotonic_ = 0;
-    int64_t latest_ = 0;        // latest trusted UTC handed out
-    int64_t storedLatest_ = -1; // latest_ as last written to the store
+    int64_t latest_ = 0;  // latest trusted UTC handed out
     double storedAtMonotonic_ = 0;
     bool started_ = false;
 };

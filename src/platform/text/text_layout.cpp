@@ -114,14 +114,14 @@ void layoutText(const Font* font, std::string_view text, const TextLayoutParams&
                     return breakGlyphs < out.glyphs.size() ? out.glyphs[breakGlyphs].x : x;
                 }();
                 const size_t moved = breakGlyphs;
+                const float penX = x;
                 finishLine(breakX);
                 for (size_t k = moved; k < out.glyphs.size(); ++k) {
                     out.glyphs[k].x -= shift;
                     out.glyphs[k].line = line;
                 }
                 lineStart = moved;
-                x -= shift;
-                if (x < 0) x = 0;
+                x = std::max(penX - shift, 0.0f);
             } else {
                 finishLine(glyphEnd());  // no break opportunity: break inside the word
             }

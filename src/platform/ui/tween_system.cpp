@@ -177,9 +177,9 @@ void TweenSystem::frame(World& world) {
         s.elapsed += s.opt.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
         if (s.elapsed < s.opt.delay) continue;
         if (!s.started) begin(s, obj);
-        const float run = s.elapsed - s.opt.delay;
+        const double run = s.elapsed - s.opt.delay;
         const bool done = run >= s.opt.duration;
-        const float k = done ? 1.0f : ease(s.opt.ease, run / s.opt.duration);
+        const float k = done ? 1.0f : ease(s.opt.ease, float(run / s.opt.duration));
         // The back and elastic curves overshoot; the end value is exact.
         apply(s, obj, done ? 1.0f : k);
         if (!done) continue;

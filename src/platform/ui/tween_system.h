@@ -80,7 +80,7 @@ private:
         uint64_t owner = 0;          // object id; 0 = none
         uint64_t completeTarget = 0; // object id of the completion target
         TweenOptions opt;
-        float elapsed = 0;           // seconds on its clock, delay included
+        double elapsed = 0;          // seconds on its clock, delay included
         bool started = false;
         bool dead = false;
         Vec4 from{0}, to{0};         // position / scale / euler / colour / value

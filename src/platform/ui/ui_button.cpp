@@ -57,8 +57,9 @@ void UiButton::applyLook() {
     lookApplied_ = true;
 }
 
-void UiButton::uiPress(bool down, const UiPointerEvent&) {
+void UiButton::uiPress(bool down, const UiPointerEvent& e) {
     if (!enabled_ && down) return;
+    lastTouch_ = e;
     if (down && !pressed_ && widget_) normalColor_ = widget_->color();
     pressed_ = down;
     applyLook();
@@ -68,11 +69,13 @@ void UiButton::uiPress(bool down, const UiPointerEvent&) {
 }
 
 void UiButton::uiDrag(const UiPointerEvent& e) {
+    lastTouch_ = e;
     if (onDrag) onDrag(e);
 }
 
-void UiButton::uiClick(const UiPointerEvent&) {
+void UiButton::uiClick(const UiPointerEvent& e) {
     if (!enabled_) return;
+    lastTouch_ = e;
     if (onClick) onClick();
     if (!clickHandler_.empty())
         if (GameObject* t = liveTarget(clickTarget_)) t->sendMessage(clickHandler_, &gameObject());

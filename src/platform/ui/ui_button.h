@@ -33,6 +33,8 @@ public:
     bool touchAreaEnabled() const { return widget_ && widget_->touchArea(); }
     void setTouchAreaEnabled(bool on);
     bool pressed() const { return pressed_; }
+    // The touch of the event being delivered (or the last one): where a colour picker's thumb goes.
+    const UiPointerEvent& lastTouch() const { return lastTouch_; }
 
     Color disabledColor{0.5f, 0.5f, 0.5f, 1};
     Color pressedTint{0.85f, 0.85f, 0.85f, 1};  // multiplies the normal colour while held
@@ -56,6 +58,7 @@ private:
     bool pressed_ = false;
     bool touchWanted_ = true;  // the touch area as last set; a disabled button hides it
     Color normalColor_;
+    UiPointerEvent lastTouch_;
     bool lookApplied_ = false;
     uint64_t clickTarget_ = 0, pressTarget_ = 0;  // object ids, so a destroyed target is skipped
     std::string clickHandler_, pressHandler_;

@@ -74,6 +74,9 @@ void UiLabel::draw(UiDrawList& list, const UiScreen& screen) {
     }
     const UiRect r = localRect();
     const Mat4 m = transform().localToWorld();
+    // Glyphs are rasterised for the vertical scale; a different horizontal scale stretches them.
+    const Vec3 scale = transform().lossyScale();
+    const float stretch = scale.y != 0 ? std::abs(scale.x / scale.y) : 1.0f;
     UiDrawItem proto;
     quadFor(r, screen, proto);  // colour and clip
     proto.kind = UiDrawItem::Kind::Glyph;
@@ -89,10 +92,10 @@ void UiLabel::draw(UiDrawList& list, const UiScreen& screen) {
         const Vec2 origin{std::round(o.x), std::round(o.y)};
         UiDrawItem& item = list.items.emplace_back(proto);
         item.glyph = g.glyph;
-        item.corners[0] = origin + Vec2(b.x0, b.y0);
-        item.corners[1] = origin + Vec2(b.x1, b.y0);
-        item.corners[2] = origin + Vec2(b.x1, b.y1);
-        item.corners[3] = origin + Vec2(b.x0, b.y1);
+        item.corners[0] = origin + Vec2(b.x0 * stretch, b.y0);
+        item.corners[1] = origin + Vec2(b.x1 * stretch, b.y0);
+        item.corners[2] = origin + Vec2(b.x1 * stretch, b.y1);
+        item.corners[3] = origin + Vec2(b.x0 * stretch, b.y1);
     }
 }
 

@@ -93,10 +93,14 @@ void UiSystem::layout() {
     });
 }
 
+bool UiSystem::live(const Widget* w) {
+    return w->isActiveAndEnabled() && !w->gameObject().destroyPending();
+}
+
 Widget* UiSystem::hitTest(Vec2 p) const {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         Widget* w = *it;
-        if (!w->touchArea_ || !w->isActiveAndEnabled() || w->gameObject().destroyPending()) continue;
+        if (!w->touchArea_ || !live(w)) continue;
         if (w->finalAlpha_ < 0.01f && !w->hitWhenTransparent_) continue;
         if (w->containsPoint(p)) return w;
     }
@@ -144,11 +148,10 @@ void UiSystem::releaseTouch(TouchState& t, Vec2 pos, bool click) {
     Widget* pressed = t.pressed;
     t.active = false;
     t.pressed = nullptr;
-    if (!pressed) return;
+    if (!pressed || !live(pressed)) return;
     Widget* over = hitTest(pos);
     UiPointerEvent e{t.fingerId, pos, pos - t.last, over ? &over->gameObject() : nullptr};
-    if (UiScrollPanel* sp = pressed->clipPanel_ ? pressed->clipPanel_ : nullptr) sp->endDrag();
-    if (auto* self = dynamic_cast<UiScrollPanel*>(pressed)) self->endDrag();
+    if (UiScrollPanel* sp = pressed->clipPanel_) sp->endDrag();  // it glides on from here
     deliverPress(pressed, false, e);
     if (click && !t.scrolled && over == pressed && pressed->ui_ == this)
         for (size_t i = 0; i < pressed->receivers_.size(); ++i) {
@@ -180,6 +183,10 @@ void UiSystem::processInput() {
             case TouchPhase::Moved: {
                 TouchState* t = touchState(touch.fingerId, false);
                 if (!t || !t->pressed) break;
+                if (!live(t->pressed)) {  // hidden while held: it hears no more of this touch
+                    t->pressed = nullptr;
+                    break;
+                }
                 const Vec2 delta = pos - t->last;
                 if (delta.x == 0 && delta.y == 0) break;
                 t->last = pos;

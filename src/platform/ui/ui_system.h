@@ -62,6 +62,7 @@ private:
     void add(Widget* w);
     void remove(Widget* w);
     void processInput();
+    static bool live(const Widget* w);  // active, enabled, not being destroyed
 
     struct TouchState {
         int fingerId = -1;

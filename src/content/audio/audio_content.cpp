@@ -1,0 +1,176 @@
+#include "content/audio/audio_content.h"
+
+#include <atomic>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "content/audio/music_composer.h"
+#include "content/audio/sound_effects.h"
+#include "platform/engine/world.h"
+
+namespace cc {
+
+const SoundListInfo kSoundLists[11] = {
+    {"crashSounds", "sfx/crash", 4},         {"blowOffSounds", "sfx/blowoff", 3},
+    {"backfireSounds", "sfx/backfire", 3},   {"skidSounds", "sfx/skid", 4},
+    {"hitSounds", "sfx/hit", 4},             {"carHornSounds", "sfx/horn/car", 3},
+    {"minibusHornSounds", "sfx/horn/minibus", 2}, {"truckHornSounds", "sfx/horn/truck", 2},
+    {"trafficPassSounds", "sfx/pass", 4},    {"policeRadioSounds", "sfx/radio", 5},
+    {"thunderSounds", "sfx/thunder", 3},
+};
+
+namespace {
+
+using Generator = std::function<std::shared_ptr<AudioClip>()>;
+
+// Every path and how to make its clip.
+const std::map<std::string, Generator, std::less<>>& catalogue() {
+    static const std::map<std::string, Generator, std::less<>> c = [] {
+        std::map<std::string, Generator, std::less<>> m;
+        m["music/menu1"] = [] { return synth::musicTrack(0); };
+        for (int i = 1; i <= 7; ++i) m["music/" + std::to_string(i)] = [i] { return synth::musicTrack(i); };
+        for (int i = 1; i <= synth::kEngineClassCount; ++i)
+            m[engineSoundPath(i)] = [i] { return synth::engineLoop(synth::EngineClass(i)); };
+        for (int i = 1; i <= 4; ++i) m["sfx/horn/player/" + std::to_string(i)] = [i] { return synth::playerHorn(i); };
+        m["sfx/siren/police"] = synth::policeSiren;
+        m["sfx/siren/ambulance"] = synth::ambulanceSiren;
+        m["sfx/rain"] = synth::rainLoop;
+        m["sfx/gui/swoosh"] = synth::uiSwoosh;
+        m["sfx/gui/coin"] = synth::uiCoin;
+        m["sfx/gui/purchase"] = synth::uiPurchase;
+        m["sfx/sandbox"] = synth::uiPurchase;  // the developer sandbox's chime
+        const std::function<std::shared_ptr<AudioClip>(int)> lists[11] = {
+            synth::crash,   synth::blowOff, synth::backfire,
+            synth::skid,    synth::hit,     [](int v) { return synth::trafficHorn(1, v); },
+            [](int v) { return synth::trafficHorn(2, v); }, [](int v) { return synth::trafficHorn(3, v); },
+            synth::trafficPass, synth::policeRadio, synth::thunder,
+        };
+        for (int l = 0; l < 11; ++l)
+            for (int v = 1; v <= kSoundLists[l].count; ++v)
+                m[std::string(kSoundLists[l].prefix) + "/" + std::to_string(v)] = [f = lists[l], v] { return f(v); };
+        return m;
+    }();
+    return c;
+}
+
+// Process-wide cache. A clip being made by one thread is waited for by the others.
+struct ClipCache {
+    std::mutex mutex;
+    std::condition_variable made;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    std::map<std::string, bool, std::less<>> inProgress;
+};
+ClipCache& cache() {
+    static ClipCache c;
+    return c;
+}
+
+}  // namespace
+
+std::string engineSoundPath(int engineClass) {
+    if (engineClass < 1 || engineClass > synth::kEngineClassCount) engineClass = 1;
+    return "sfx/engine/" + std::to_string(engineClass);
+}
+
+std::shared_ptr<AudioClip> generateAudio(std::string_view path) {
+    const auto& cat = catalogue();
+    auto it = cat.find(path);
+    if (it == cat.end()) return nullptr;
+    ClipCache& c = cache();
+    {
+        std::unique_lock lock(c.mutex);
+        for (;;) {
+            if (auto found = c.clips.find(path); found != c.clips.end()) return found->second;
+            if (!c.inProgress.count(path)) break;
+            c.made.wait(lock);
+        }
+        c.inProgress.emplace(std::string(path), true);
+    }
+    std::shared_ptr<AudioClip> clip = it->second();
+    clip->name = std::string(path);
+    {
+        std::lock_guard lock(c.mutex);
+        c.clips.emplace(std::string(path), clip);
+        c.inProgress.erase(std::string(path));
+    }
+    c.made.notify_all();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> synthesiseAudio(std::string_view path) {
+    const auto& cat = catalogue();
+    auto it = cat.find(path);
+    if (it == cat.end()) return nullptr;
+    std::shared_ptr<AudioClip> clip = it->second();
+    clip->name = std::string(path);
+    return clip;
+}
+
+std::vector<std::string> allAudioPaths() {
+    std::vector<std::string> out;
+    for (auto& [path, gen] : catalogue()) out.push_back(path);
+    return out;
+}
+
+double generateAllAudio(int threads) {
+    const auto start = std::chrono::steady_clock::now();
+    // Longest first (the music), so the threads finish together.
+    std::vector<std::string> paths = allAudioPaths();
+    std::stable_partition(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("music/"); });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) generateAudio(paths[i]);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::max(1, threads); ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+namespace {
+// At exit the warm-up stops after the clip it is making.
+struct WarmUp {
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    ~WarmUp() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+    }
+};
+}  // namespace
+
+void startAudioWarmUp() {
+    static WarmUp warm;
+    if (warm.thread.joinable()) return;
+    warm.thread = std::thread([] {
+        std::vector<std::string> paths = allAudioPaths();
+        std::stable_partition(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("music/"); });
+        for (const std::string& p : paths) {
+            if (warm.stop) return;
+            generateAudio(p);
+        }
+    });
+}
+
+void registerAudioContent(World& world) {
+    for (auto& [path, gen] : catalogue())
+        world.resources().clips().add(path, [](std::string_view p) { return generateAudio(p); });
+}
+
+std::vector<std::shared_ptr<const AudioClip>> soundList(World& world, std::string_view listName) {
+    std::vector<std::shared_ptr<const AudioClip>> out;
+    for (const SoundListInfo& l : kSoundLists) {
+        if (listName != l.name) continue;
+        for (int v = 1; v <= l.count; ++v)
+            if (auto clip = world.resources().clip(std::string(l.prefix) + "/" + std::to_string(v))) out.push_back(clip);
+    }
+    return out;
+}
+
+}  // namespace cc

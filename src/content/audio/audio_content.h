@@ -1,0 +1,52 @@
+#pragma once
+// The game's sounds and music as clip resources. Paths:
+//   "music/menu1", "music/1" .. "music/7"
+//   "sfx/engine/1" .. "sfx/engine/6"           engine loops (see EngineClass)
+//   "sfx/horn/player/1" .. "sfx/horn/player/4"  the player's horns (loop while held)
+//   "sfx/siren/police", "sfx/siren/ambulance", "sfx/rain"          loops
+//   "sfx/gui/swoosh", "sfx/gui/coin" (loop), "sfx/gui/purchase", "sfx/sandbox" (the sandbox's chime)
+//   and the lists of SoundManager, each "<list>/1" .. "<list>/N" (see kSoundLists).
+// Clips are synthesised on first use and kept for the whole process (every World shares them).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/audio_clip.h"
+
+namespace cc {
+
+class World;
+
+struct SoundListInfo {
+    const char* name;    // the SoundManager field it fills
+    const char* prefix;  // clip paths are prefix + "/" + 1..count
+    int count;
+};
+extern const SoundListInfo kSoundLists[11];
+
+void registerAudioContent(World& world);
+
+// The clips of one list (by SoundManager field name, e.g. "crashSounds"), in order; empty if unknown.
+std::vector<std::shared_ptr<const AudioClip>> soundList(World& world, std::string_view listName);
+
+// Every clip path the game has, lists included.
+std::vector<std::string> allAudioPaths();
+// The clip of a path, synthesised now if it was not yet (thread-safe); null for an unknown path.
+std::shared_ptr<AudioClip> generateAudio(std::string_view path);
+// Synthesises the clip of a path afresh, bypassing the cache (the benchmark); null if unknown.
+std::shared_ptr<AudioClip> synthesiseAudio(std::string_view path);
+// Synthesises every clip on `threads` threads (the benchmark, and a warm-up); returns wall seconds.
+double generateAllAudio(int threads);
+
+// Starts synthesising every clip on a background thread (music first), so the first menu and the
+// first race find theirs ready; a clip asked for meanwhile is waited for, never made twice. The
+// thread stops after its current clip when the process exits. Played windowed runs use it; tests and
+// measured runs make clips on demand.
+void startAudioWarmUp();
+
+// Engine loop path of an engine class 1..6 ("sfx/engine/N"); out-of-range classes get class 1.
+std::string engineSoundPath(int engineClass);
+
+}  // namespace cc

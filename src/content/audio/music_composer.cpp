@@ -1,0 +1,267 @@
+#include "content/audio/music_composer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "content/audio/biquad.h"
+#include "content/audio/music_instruments.h"
+#include "content/audio/oscillator.h"
+#include "content/audio/reverb.h"
+#include "content/audio/sound_effects.h"
+
+namespace cc::synth {
+
+namespace {
+constexpr double kTailSeconds = 3.0;  // release and reverb rendered past the loop, then folded back
+
+char at(const char* pattern, int step) {
+    if (!pattern || !*pattern) return '.';
+    return pattern[size_t(step) % std::strlen(pattern)];
+}
+// Sixteenths a note starting at `step` is held: itself plus the '-' that follow.
+int heldSteps(const char* pattern, int step, int limit) {
+    int n = 1;
+    while (n < limit && at(pattern, step + n) == '-') ++n;
+    return n;
+}
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int mod7(int d) { return ((d % 7) + 7) % 7; }
+}  // namespace
+
+MusicComposer::MusicComposer(const MusicStyle& style) : style_(style) {
+    stepFrames_ = 60.0 / style.bpm / 4.0 * kRateD;
+    loopFrames_ = size_t(std::llround(stepFrames_ * 16 * style.bars));
+    totalFrames_ = loopFrames_ + size_t(kTailSeconds * kRateD);
+    composeMelody();
+}
+
+MusicComposer::Section MusicComposer::section(int bar) const {
+    const int b = style_.bars;
+    if (bar < b / 4) return Section::GROOVE;
+    if (bar < b / 2) return Section::A;
+    if (bar < 3 * b / 4) return Section::B;
+    if (bar < b - b / 8) return Section::BREAK;
+    return Section::BUILD;
+}
+
+int MusicComposer::chordDegree(int bar) const {
+    const auto& p = style_.progression;
+    return p.empty() ? 0 : p[size_t(bar) % p.size()];
+}
+
+int MusicComposer::degreeMidi(int degree, int baseMidi) const {
+    return baseMidi + 12 * floorDiv(degree, 7) + style_.mode[size_t(mod7(degree))];
+}
+
+size_t MusicComposer::stepFrame(int step) const {
+    const double swing = (step % 2) ? style_.swing * stepFrames_ : 0.0;
+    return size_t(std::llround(step * stepFrames_ + swing));
+}
+
+// The melody: two-bar phrases over the chords. Strong beats land on chord tones near the previous
+// note, the notes between move by step; a phrase ends on the chord's root or third. Within a section
+// the phrases pair up as call and answer, and the answer repeats in the breakdown.
+void MusicComposer::composeMelody() {
+    melody_.clear();
+    const int leadBase = style_.root + 12 * style_.leadOctave;
+    for (int bar = 0; bar < style_.bars; bar += 2) {
+        const Section s = section(bar);
+        if (s == Section::GROOVE || s == Section::BUILD) continue;
+        const bool answer = (bar / 2) % 2 == 1;
+        const char* rhythm = style_.melodyRhythms.empty() ? "x---x---x---x---x---x---x-------"
+                             : s == Section::B && style_.melodyRhythms.size() > 1 ? style_.melodyRhythms[1]
+                                                                                  : style_.melodyRhythms[0];
+        // Phrases with the same role share a seed, so they repeat as a tune does.
+        Noise rnd(style_.seed * 131u + uint32_t(s == Section::B) * 17u + uint32_t(answer) * 7u + 1u);
+        const int lift = s == Section::B ? 2 : 0;  // the B melody sits a third higher
+        int prev = 4 + lift;
+        std::vector<int> onsets;
+        for (int k = 0; k < 32; ++k)
+            if (at(rhythm, k) == 'x') onsets.push_back(k);
+        for (size_t i = 0; i < onsets.size(); ++i) {
+            const int k = onsets[i];
+            const int chord = chordDegree(bar + k / 16);
+            int deg = prev;
+            const bool last = i + 1 == onsets.size();
+            if (last || k % 4 == 0) {
+                // Nearest chord tone (root, third, fifth; only root or third at the phrase end) to a
+                // target a small random move away.
+                const int target = prev + (last ? 0 : rnd.rangeInt(-2, 2));
+                int best = target, bestDist = 99;
+                for (int d = target - 4; d <= target + 4; ++d) {
+                    const int rel = mod7(d - chord);
+                    const bool tone = last ? (rel == 0 || rel == 2) : (rel == 0 || rel == 2 || rel == 4);
+                    if (tone && std::abs(d - target) < bestDist) best = d, bestDist = std::abs(d - target);
+                }
+                deg = best;
+            } else {
+                const float r = rnd.uniform();
+                deg = prev + (r < 0.4f ? 1 : r < 0.8f ? -1 : r < 0.9f ? 2 : -2);
+            }
+            deg = std::clamp(deg, -1 + lift, 10 + lift);
+            prev = deg;
+            const int len = heldSteps(rhythm, k, 32 - k);
+            const float vel = (k % 4 == 0 ? 0.95f : 0.78f) * (0.92f + 0.08f * rnd.uniform());
+            melody_.push_back({bar * 16 + k, len, degreeMidi(deg, leadBase), vel});
+        }
+    }
+}
+
+void MusicComposer::renderDrums(SynthBuffer& mix, std::vector<float>& send) {
+    const uint32_t seed = style_.seed;
+    const auto kick = drumHit(style_.kick808 ? Drum::KICK_808 : Drum::KICK, seed);
+    const auto snare = drumHit(Drum::SNARE, seed), clap = drumHit(Drum::CLAP, seed);
+    const auto hat = drumHit(Drum::HAT, seed), open = drumHit(Drum::OPEN_HAT, seed);
+    const auto perc = drumHit(style_.shaker ? Drum::SHAKER : Drum::RIM, seed);
+    auto vel = [](char c) { return c == 'X' ? 1.0f : c == 'x' ? 0.8f : c == 'g' ? 0.35f : 0.0f; };
+    const int steps = style_.bars * 16;
+    for (int step = 0; step < steps; ++step) {
+        const int bar = step / 16, k = step % 16;
+        const Section s = section(bar);
+        const size_t f = stepFrame(step);
+        const bool fill = bar == style_.bars - 1 && k >= 8;
+        if (s != Section::BREAK)
+            if (float v = vel(at(style_.kick, step))) mix.add(kick, f, 0.9f * v, 0);
+        if (fill) {
+            // A snare roll into the top of the loop, growing louder.
+            mix.add(snare, f, 0.35f + 0.06f * float(k - 8), 0.05f);
+        } else if (s != Section::BREAK || bar % 2) {
+            if (float v = vel(at(style_.snare, step))) {
+                mix.add(snare, f, 0.6f * v, 0.05f);
+                for (size_t i = 0; i < snare.size() && f + i < send.size(); ++i) send[f + i] += snare[i] * 0.3f * v;
+            }
+            if (float v = vel(at(style_.clap, step))) mix.add(clap, f, 0.45f * v, -0.05f);
+        }
+        const float hatGain = s == Section::BREAK ? 0.5f : 1.0f;
+        if (float v = vel(at(style_.hats, step))) mix.add(hat, f, 0.28f * v * hatGain, 0.3f);
+        if (float v = vel(at(style_.openHat, step))) mix.add(open, f, 0.22f * v * hatGain, -0.25f);
+        if (s != Section::GROOVE || bar % 2)
+            if (float v = vel(at(style_.perc, step))) mix.add(perc, f, 0.25f * v, 0.45f);
+    }
+}
+
+void MusicComposer::renderBass(SynthBuffer& bus) {
+    const int steps = style_.bars * 16;
+    float lastHz = 0;
+    for (int step = 0; step < steps; ++step) {
+        const int bar = step / 16;
+        if (section(bar) == Section::BREAK) continue;
+        const char c = at(style_.bass, step);
+        if (c == '.' || c == '-') continue;
+        const int chord = chordDegree(bar);
+        int midi = degreeMidi(chord, style_.root);
+        if (midi > style_.root + 7) midi -= 12;  // keep the bass low and close to the tonic
+        if (c == 'f') midi += 7;
+        if (c == 'o') midi += 12;
+        if (c == 'l') midi -= 12;
+        if (c == 'n') {
+            midi = degreeMidi(chordDegree(bar + 1), style_.root);
+            if (midi > style_.root + 7) midi -= 12;
+        }
+        const int held = heldSteps(style_.bass, step, steps - step);
+        const float hz = midiHz(float(midi));
+        const float seconds = float(held * stepSeconds() * 0.92);
+        const bool slide = style_.bassSound == BassSound::GLIDE_808 && lastHz > 0 && std::fabs(lastHz - hz) > 1;
+        bus.add(bassNote(style_.bassSound, hz, seconds, step % 4 == 0 ? 0.9f : 0.75f, slide ? lastHz : 0),
+                stepFrame(step), 0.55f, 0);
+        lastHz = hz;
+    }
+}
+
+void MusicComposer::renderChords(SynthBuffer& bus, std::vector<float>& send) {
+    const int steps = style_.bars * 16;
+    const int window = style_.root + 15;  // chord tones kept in one octave from here: smooth voice leading
+    for (int step = 0; step < steps; ++step) {
+        if (at(style_.chordRhythm, step) != 'x') continue;
+        const int bar = step / 16, chord = chordDegree(bar);
+        const int held = heldSteps(style_.chordRhythm, step, steps - step);
+        const float seconds = float(held * stepSeconds() * 0.95);
+        std::vector<int> notes;
+        if (style_.chordSound == ChordSound::POWER) {
+            const int r = degreeMidi(chord, style_.root + 12);
+            notes = {r, r + 7, r + 12};
+        } else {
+            for (int t = 0; t < (style_.sevenths ? 4 : 3); ++t) {
+                int m = degreeMidi(chord + 2 * t, style_.root);
+                while (m < window) m += 12;
+                while (m >= window + 12) m -= 12;
+                notes.push_back(m);
+            }
+        }
+        const float gain = (style_.chordSound == ChordSound::PAD || style_.chordSound == ChordSound::SUPERSAW ? 0.22f : 0.26f) *
+                           (section(bar) == Section::GROOVE ? 0.8f : 1.0f);
+        for (size_t i = 0; i < notes.size(); ++i) {
+            auto note = chordNote(style_.chordSound, midiHz(float(notes[i])), seconds, 0.9f, uint32_t(step * 5 + int(i)));
+            const float pan = notes.size() > 1 ? -0.45f + 0.9f * float(i) / float(notes.size() - 1) : 0.0f;
+            const size_t f = stepFrame(step);
+            bus.add(note, f, gain, pan);
+            for (size_t j = 0; j < note.size() && f + j < send.size(); ++j) send[f + j] += note[j] * gain * 0.5f;
+        }
+    }
+}
+
+void MusicComposer::renderLead(SynthBuffer& mix, std::vector<float>& send) {
+    std::vector<float> lead(totalFrames_, 0.0f);
+    for (const Note& n : melody_) {
+        auto note = leadNote(style_.leadSound, midiHz(float(n.midi)), float(n.length * stepSeconds() * 0.9),
+                             n.velocity, uint32_t(n.step));
+        const size_t f = stepFrame(n.step);
+        for (size_t i = 0; i < note.size() && f + i < lead.size(); ++i) lead[f + i] += note[i];
+    }
+    // Echoes: a dotted eighth on the left, a quarter on the right.
+    Delay left(float(stepSeconds() * 3), 0.35f), right(float(stepSeconds() * 4), 0.3f);
+    const float gain = 0.3f, echo = style_.delayMix;
+    for (size_t i = 0; i < totalFrames_; ++i) {
+        const float x = lead[i] * gain;
+        mix.left[i] += x + echo * left.process(x);
+        mix.right[i] += x + echo * right.process(x);
+        send[i] += x * 0.6f;
+    }
+}
+
+// Side-chain pumping: the chords and bass dip on each beat and swell back, as dance tracks do.
+void MusicComposer::applyPump(SynthBuffer& bus) const {
+    if (style_.pump <= 0) return;
+    const double beat = stepFrames_ * 4;
+    for (size_t i = 0; i < bus.frames(); ++i) {
+        const double since = std::fmod(double(i), beat) / kRateD;
+        const float g = 1.0f - style_.pump * float(std::exp(-since / 0.09));
+        bus.left[i] *= g;
+        bus.right[i] *= g;
+    }
+}
+
+SynthBuffer MusicComposer::render() {
+    SynthBuffer mix(totalFrames_, true), bus(totalFrames_, true);
+    std::vector<float> send(totalFrames_, 0.0f);
+    renderDrums(mix, send);
+    renderBass(bus);
+    renderChords(bus, send);
+    applyPump(bus);
+    mix.add(bus, 0);
+    renderLead(mix, send);
+    Reverb reverb(0.75f, 0.45f);
+    reverb.wet = style_.reverb;
+    for (size_t i = 0; i < totalFrames_; ++i) reverb.process(send[i], mix.left[i], mix.right[i]);
+    // Master: remove rumble below 30 Hz, then gentle saturation (harder for rock).
+    OnePole dcL(30), dcR(30);
+    const float drive = std::max(1.0f, style_.drive);
+    const float norm = mix.peak() > 0 ? 1.0f / mix.peak() : 1.0f;
+    for (size_t i = 0; i < totalFrames_; ++i) {
+        mix.left[i] = softClip(dcL.highpass(mix.left[i] * norm) * drive * 1.2f);
+        mix.right[i] = softClip(dcR.highpass(mix.right[i] * norm) * drive * 1.2f);
+    }
+    mix.wrapTail(loopFrames_);
+    return mix;
+}
+
+std::shared_ptr<AudioClip> musicTrack(int track) {
+    const MusicStyle& style = musicStyle(std::clamp(track, 0, kMusicTrackCount - 1));
+    MusicComposer composer(style);
+    SynthBuffer b = composer.render();
+    return b.toClip(std::string("music ") + style.name, level::MUSIC);
+}
+
+}  // namespace cc::synth

@@ -1,0 +1,191 @@
+#include "platform/sdl/openal_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace cc {
+
+namespace {
+constexpr int kMaxSources = 64;
+ALCdevice* alDevice(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* alContext(void* p) { return static_cast<ALCcontext*>(p); }
+}  // namespace
+
+std::string writeOpenAlCaptureConfig(const std::string& wavPath) {
+    std::error_code ec;
+    const std::filesystem::path wav = std::filesystem::absolute(wavPath, ec);
+    const std::filesystem::path conf =
+        std::filesystem::temp_directory_path(ec) / ("closecall-alsoft-" + std::to_string(getpid()) + ".conf");
+    std::ofstream f(conf, std::ios::trunc);
+    f << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\nsample-type = int16\n"
+         "[wave]\nfile = "
+      << wav.string() << "\n";
+    return f ? conf.string() : std::string();
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, std::string& error) {
+    std::unique_ptr<OpenAlDevice> d(new OpenAlDevice());
+    if (!captureWav.empty()) {
+        d->configPath_ = writeOpenAlCaptureConfig(captureWav);
+        if (d->configPath_.empty()) {
+            error = "cannot write the OpenAL configuration for the capture " + captureWav;
+            return nullptr;
+        }
+        // OpenAL Soft reads its configuration when the first device opens.
+        setenv("ALSOFT_CONF", d->configPath_.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        d->capturing_ = true;
+    }
+    d->device_ = alcOpenDevice(nullptr);
+    if (!d->device_) {
+        error = "no OpenAL sound device";
+        return nullptr;
+    }
+    // OpenAL Soft's output limiter keeps a crowded mix from clipping, as the software mixer's does.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    d->context_ = alcCreateContext(alDevice(d->device_), attributes);
+    if (!d->context_ || !alcMakeContextCurrent(alContext(d->context_))) {
+        error = "cannot create an OpenAL context";
+        return nullptr;
+    }
+    d->loopPoints_ = alIsExtensionPresent("AL_SOFT_loop_points");
+    alDistanceModel(AL_NONE);  // every source is heard at its own gain, wherever it is
+    for (int i = 0; i < kMaxSources; ++i) {
+        ALuint s = 0;
+        alGetError();
+        alGenSources(1, &s);
+        if (alGetError() != AL_NO_ERROR) break;
+        alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(s, AL_POSITION, 0, 0, 0);
+        d->voices_.push_back({0, s, false, nullptr});
+    }
+    if (d->voices_.empty()) {
+        error = "OpenAL gave no sources";
+        return nullptr;
+    }
+    return d;
+}
+
+OpenAlDevice::~OpenAlDevice() {
+    if (context_) {
+        for (Voice& v : voices_) {
+            alSourceStop(v.source);
+            alSourcei(v.source, AL_BUFFER, 0);
+            alDeleteSources(1, &v.source);
+        }
+        for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(alContext(context_));
+    }
+    if (device_) alcCloseDevice(alDevice(device_));  // the wave backend finishes the file here
+    if (!configPath_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(configPath_, ec);
+    }
+}
+
+unsigned OpenAlDevice::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end()) {
+        if (it->second.clip.lock() == clip) return it->second.buffer;
+        alDeleteBuffers(1, &it->second.buffer);  // a different clip now lives at this address
+        buffers_.erase(it);
+    }
+    ALuint b = 0;
+    alGetError();
+    alGenBuffers(1, &b);
+    alBufferData(b, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+                 ALsizei(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &b);
+        return 0;
+    }
+    const ALint frames = ALint(clip->frames());
+    if (loopPoints_ && (clip->loopStart || clip->loopEnd)) {
+        const ALint points[2] = {ALint(clip->loopStart), clip->loopEnd ? ALint(clip->loopEnd) : frames};
+        if (points[0] < points[1] && points[1] <= frames) alBufferiv(b, AL_LOOP_POINTS_SOFT, points);
+        alGetError();
+    }
+    buffers_[clip.get()] = {b, clip};
+    return b;
+}
+
+OpenAlDevice::Voice* OpenAlDevice::find(VoiceId id) {
+    if (!id) return nullptr;
+    for (Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const OpenAlDevice::Voice* OpenAlDevice::find(VoiceId id) const { return const_cast<OpenAlDevice*>(this)->find(id); }
+
+void OpenAlDevice::release(Voice& v) {
+    alSourceStop(v.source);
+    alSourcei(v.source, AL_BUFFER, 0);
+    v.id = 0;
+    v.paused = false;
+    v.clip.reset();
+}
+
+VoiceId OpenAlDevice::play(std::shared_ptr<const AudioClip> clip, const VoiceParams& p) {
+    if (!clip || clip->frames() == 0 || (clip->channels != 1 && clip->channels != 2) || clip->sampleRate <= 0) return 0;
+    Voice* slot = nullptr;
+    for (Voice& v : voices_)
+        if (!v.id) {
+            slot = &v;
+            break;
+        }
+    if (!slot) return 0;
+    const unsigned buffer = bufferFor(clip);
+    if (!buffer) return 0;
+    alSourcei(slot->source, AL_BUFFER, ALint(buffer));
+    alSourcei(slot->source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(slot->source, AL_GAIN, std::clamp(p.volume, 0.0f, 1.0f));
+    alSourcef(slot->source, AL_PITCH, std::clamp(p.pitch, 0.05f, 4.0f));
+    if (p.startSeconds > 0) alSourcef(slot->source, AL_SEC_OFFSET, float(std::min(p.startSeconds, clip->length())));
+    alSourcePlay(slot->source);
+    slot->id = nextId_++;
+    slot->clip = std::move(clip);
+    return slot->id;
+}
+
+void OpenAlDevice::setVolume(VoiceId id, float volume) {
+    if (Voice* v = find(id)) alSourcef(v->source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void OpenAlDevice::setPitch(VoiceId id, float pitch) {
+    if (Voice* v = find(id)) alSourcef(v->source, AL_PITCH, std::clamp(pitch, 0.05f, 4.0f));
+}
+
+void OpenAlDevice::setPaused(VoiceId id, bool paused) {
+    Voice* v = find(id);
+    if (!v || v->paused == paused) return;
+    v->paused = paused;
+    if (paused) alSourcePause(v->source);
+    else alSourcePlay(v->source);
+}
+
+void OpenAlDevice::stop(VoiceId id) {
+    if (Voice* v = find(id)) release(*v);
+}
+
+bool OpenAlDevice::active(VoiceId id) const { return find(id) != nullptr; }
+
+void OpenAlDevice::update(double) {
+    for (Voice& v : voices_) {
+        if (!v.id || v.paused) continue;
+        ALint state = AL_STOPPED;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED) release(v);
+    }
+}
+
+}  // namespace cc

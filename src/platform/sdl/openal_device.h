@@ -1,0 +1,64 @@
+#pragma once
+// The window host's sound: audio voices on OpenAL Soft sources, one shared buffer per clip, loop
+// points through AL_SOFT_loop_points. With a capture file, OpenAL Soft's "wave" backend writes the
+// mix to that WAV file (in real time) instead of playing it, through a generated configuration file
+// named by ALSOFT_CONF. OpenAL Soft reads that configuration once per process, so a process has one
+// capture file.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+
+namespace cc {
+
+class OpenAlDevice : public AudioDevice {
+public:
+    // nullptr, with error set, when no sound device opens. captureWav empty = the default output.
+    static std::unique_ptr<OpenAlDevice> open(const std::string& captureWav, std::string& error);
+    ~OpenAlDevice() override;
+
+    VoiceId play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) override;
+    void setVolume(VoiceId voice, float volume) override;
+    void setPitch(VoiceId voice, float pitch) override;
+    void setPaused(VoiceId voice, bool paused) override;
+    void stop(VoiceId voice) override;
+    bool active(VoiceId voice) const override;
+    void update(double realSeconds) override;
+    const char* name() const override { return capturing_ ? "openal-wave" : "openal"; }
+
+    int sourceCount() const { return int(voices_.size()); }
+
+private:
+    OpenAlDevice() = default;
+    struct Voice {
+        VoiceId id = 0;
+        unsigned source = 0;
+        bool paused = false;
+        std::shared_ptr<const AudioClip> clip;  // keeps the buffer's clip alive while it plays
+    };
+    struct Buffer {
+        unsigned buffer = 0;
+        std::weak_ptr<const AudioClip> clip;
+    };
+    Voice* find(VoiceId id);
+    const Voice* find(VoiceId id) const;
+    unsigned bufferFor(const std::shared_ptr<const AudioClip>& clip);
+    void release(Voice& v);
+
+    void* device_ = nullptr;   // ALCdevice*
+    void* context_ = nullptr;  // ALCcontext*
+    bool capturing_ = false;
+    bool loopPoints_ = false;
+    std::string configPath_;
+    std::vector<Voice> voices_;  // one per OpenAL source made at start
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    VoiceId nextId_ = 1;
+};
+
+// Writes an OpenAL Soft configuration that sends all output to wavPath; returns its path or "".
+std::string writeOpenAlCaptureConfig(const std::string& wavPath);
+
+}  // namespace cc
