@@ -29,9 +29,13 @@ HUDManager::HUDManager()
 
 HUDManager::~HUDManager() = default;
 
-void HUDManager::awake() {
+void HUDManager::applyLayout() {
     slideAmount = isPhoneX ? 641 : 600;
     slideDiff = isPhoneX ? 41 : 0;
+}
+
+void HUDManager::awake() {
+    applyLayout();
     bindHandlers();
     if (GameStateManager::gameMode == GameMode::POLICE) {
         static constexpr const char* kSprites[5] = {"Sprite_aiCar1", "Sprite_aiCar2", "Sprite_aiCar3", "Sprite_aiCar4",

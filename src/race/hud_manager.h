@@ -108,6 +108,7 @@ public:
 
     // ---- layout ----
     bool isPhoneX = false;              // notched screen
+    void applyLayout();                 // slideAmount and slideDiff for isPhoneX (done when created)
     float slideAmount = 600;            // 641 with isPhoneX
     float slideDiff = 0;                // 41 with isPhoneX
     float menuDiff = 1152;

@@ -82,8 +82,9 @@ void RaceFlow::raceStart() {
                      HudObj::Garage_Button, HudObj::PlayAgain_Button})
         p.show(o, false);
     p.setModalLevel(HUDManager::MODAL_LEVEL_1);
-    if (GameStateManager::gfxQuality == GfxQuality::HIGH) p.setAlpha(HudObj::Texture_Dirty_Lens, 0.001f);
-    else p.show(HudObj::Texture_Dirty_Lens, false);
+    const bool lens = GameStateManager::gfxQuality == GfxQuality::HIGH;
+    p.show(HudObj::Texture_Dirty_Lens, lens);
+    p.setAlpha(HudObj::Texture_Dirty_Lens, 0.001f);
     const bool daily = GameStateManager::gameMode == GameMode::DAILY;
     if (daily) {
         p.show(HudObj::Label_You_Scored, false);
