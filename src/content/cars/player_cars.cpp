@@ -11,6 +11,7 @@
 #include "car/skid_manager.h"
 #include "car/sprite_manager.h"
 #include "car/wheel_mover.h"
+#include "content/audio/audio_content.h"
 #include "content/cars/car_parts.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "platform/engine/collider.h"
@@ -281,7 +282,6 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     mover->carWidth = hw;
     mover->frontLength = s.frontLength;
     mover->hasBlowOff = l.sporty;
-    mover->engineVolume = 0.5f;
     mover->extraCameraDistance = l.ambulance ? 6 : 0;
     mover->extraPitch = l.sporty ? 0.1f : 0;
     mover->wheelFL = spin[0];
@@ -289,10 +289,13 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     mover->wheelRL = spin[2];
     mover->wheelRR = spin[3];
     mover->lightGround = pool;
-    for (const char* kind : {"engine", "horn"}) {
-        const std::string path = std::string("sounds/car_") + kind + (l.ambulance ? "_van" : l.sporty ? "_sport" : "");
-        if (w.resources().clips().known(path)) (kind[0] == 'e' ? mover->engineSound : mover->hornSound) = w.resources().clip(path);
-    }
+    // Engine classes 1..6 (hatch, turbo four, V6, V8, V12, flat six) go round the catalogue; the
+    // police car has the V8, the ambulance the hatch's diesel-like four.
+    const int n = l.ambulance ? 0 : std::atoi(k.c_str());
+    const int engineClass = l.ambulance ? 1 : l.police ? 4 : 1 + (n * 7 / 3) % 6;
+    mover->engineSound = w.resources().clip(engineSoundPath(engineClass));
+    mover->hornSound = w.resources().clip("sfx/horn/player/" + std::to_string(1 + n % 4));
+    mover->engineVolume = l.sporty ? 0.6f : 0.5f;
     mover->setEnabled(false);
     body->addComponent<Collider>(Vec3(0, s.height * 0.5f, mid), Vec3(hw * 2, s.height, len));
     auto* detector = body->addComponent<CarCollisionDetector>();

@@ -5,9 +5,10 @@
 #include "car/car_mover.h"
 #include "car/skid_manager.h"
 #include "car/wheel_mover.h"
+#include "content/audio/audio_content.h"
+#include "content/audio/sound_manager_builder.h"
 #include "content/cars/car_parts.h"
 #include "content/traffic/low_poly_mesh.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
 #include "platform/render/billboard.h"
@@ -99,7 +100,7 @@ void buildSuspect(World& w, GameObject& root, int n) {
                   mat("far_lights", {1, 0.95f, 0.8f, 0.2f}, false, BlendMode::Additive));
     child(w, *body, "particle_skid_smoke_left_opponent", {-(hw - 0.9f), 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;
     child(w, *body, "particle_skid_smoke_right_opponent", {hw - 0.9f, 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;
-    child(w, *body, "aiEngineAudioSource", {0, 2, 0})->addComponent<AudioSource>();
+    addCarAudioSource(w, *body, "aiEngineAudioSource");
 
     // The volumes the police car rams: sides and rear.
     const struct { const char* tag; Vec3 centre, size; } volumes[3] = {
@@ -114,6 +115,7 @@ void buildSuspect(World& w, GameObject& root, int n) {
 
     auto* mover = body->addComponent<CarMover>();
     mover->isAI = true;
+    mover->engineSound = w.resources().clip(engineSoundPath(2 + n));
     mover->aiColor = l.paint;
     mover->powerConstant = l.power;
     mover->carWidth = hw;

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "audio/sound_manager.h"
 #include "car/camera_shaker_mover.h"
 #include "car/police_radio_controller.h"
 #include "car/steering_controller.h"
-#include "content/cars/car_parts.h"
+#include "content/audio/sound_manager_builder.h"
 #include "content/hud/race_hud_builder.h"
 #include "content/road/suburb_road.h"
 #include "content/scenes/race_controls.h"
@@ -66,7 +65,11 @@ void buildRaceScene(World& w, Level level) {
     World::ConstructionScope scope(w);
     buildCamera(w, level);
     buildSun(w, level);
-    w.createObject("SoundManager")->addComponent<SoundManager>();
+    SoundSceneOptions sound;
+    sound.race = true;
+    sound.rain = level == Level::RAINY;
+    sound.playerSiren = GameStateManager::gameMode == GameMode::DAILY ? "sfx/siren/ambulance" : "sfx/siren/police";
+    buildSoundManager(w, sound);
     buildRaceHud(w);
     buildRaceControls(w);
     buildSuburbRoad(w);
