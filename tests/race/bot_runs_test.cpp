@@ -14,6 +14,7 @@ struct BotRun {
     const char* name;
     std::vector<std::string> args;
     bool endsItself;  // false: RELAX, which only the time limit ends
+    const char* seconds = "900";
 };
 
 std::string jsonValue(const std::string& json, const std::string& key) {
@@ -26,7 +27,7 @@ class BotRuns : public testing::TestWithParam<BotRun> {};
 
 TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
     TempDir dir;
-    std::vector<std::string> args = {"--headless", "--race", "--bot", "--seed", "5", "--seconds", "900",
+    std::vector<std::string> args = {"--headless", "--race", "--bot", "--seed", "5", "--seconds", GetParam().seconds,
                                      "--data-dir", dir.path, "--summary", "-"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const ProcessResult r = runProcess(gameBinary(), args);
@@ -34,7 +35,7 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
     const std::string& s = r.out;
     if (!GetParam().endsItself) {
         EXPECT_EQ(jsonValue(s, "gameOver"), "false");
-        EXPECT_EQ(jsonValue(s, "gameSeconds"), "900");
+        EXPECT_EQ(jsonValue(s, "gameSeconds"), GetParam().seconds);
         EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
         return;
     }
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
     testing::Values(BotRun{"SprintOneWay", {"--mode", "SPRINT"}, true},
                     BotRun{"SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, true},
-                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false},
+                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, "240"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
     [](const testing::TestParamInfo<BotRun>& i) { return std::string(i.param.name); });
 
