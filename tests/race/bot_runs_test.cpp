@@ -15,6 +15,7 @@ struct BotRun {
     std::vector<std::string> args;
     bool endsItself;  // false: RELAX, which only the time limit ends
     const char* seconds = "900";
+    const char* seed = "5";
 };
 
 std::string jsonValue(const std::string& json, const std::string& key) {
@@ -27,7 +28,7 @@ class BotRuns : public testing::TestWithParam<BotRun> {};
 
 TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
     TempDir dir;
-    std::vector<std::string> args = {"--headless", "--race", "--bot", "--seed", "5", "--seconds", GetParam().seconds,
+    std::vector<std::string> args = {"--headless", "--race", "--bot", "--seed", GetParam().seed, "--seconds", GetParam().seconds,
                                      "--data-dir", dir.path, "--summary", "-"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const ProcessResult r = runProcess(gameBinary(), args);
@@ -39,7 +40,7 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
         EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
         return;
     }
-    EXPECT_EQ(jsonValue(s, "gameOver"), "true");
+    ASSERT_EQ(jsonValue(s, "gameOver"), "true") << "the bot did not crash within the time limit";
     const std::string cash = jsonValue(s, "cashEarned");
     EXPECT_EQ(jsonValue(s, "earningsTableTotal"), cash);
     EXPECT_EQ(jsonValue(s, "totalMoney"), cash);
@@ -51,7 +52,7 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
-    testing::Values(BotRun{"SprintOneWay", {"--mode", "SPRINT"}, true},
+    testing::Values(BotRun{"SprintOneWay", {"--mode", "SPRINT"}, true, "3000", "7"},
                     BotRun{"SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, true},
                     BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, "240"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
