@@ -124,7 +124,9 @@ Routine CarMover::hitToAIFromBackRoutine() {
 
 void CarMover::reduceHealth(float amount) {
     if (isWowing || GameStateManager::policeState == PoliceState::DEAD) return;
-    const float loss = amount * (1.4f - float(GameStateManager::curAINo) / 10.0f);
+    // The factor shrinks by 0.1 per suspect; from the 14th it would reach 0 and then heal the suspect
+    // on every ram, so it stays at 0.1 or more.
+    const float loss = amount * std::max(0.1f, 1.4f - float(GameStateManager::curAINo) / 10.0f);
     aiHealth -= loss;
     if (hudManager) {
         const float playerX = aiToMyCarMover ? aiToMyCarMover->getPosX() : getPosX();

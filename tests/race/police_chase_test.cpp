@@ -158,3 +158,29 @@ TEST(PoliceChase, ClockGainsFifteenSecondsPerSuspect) {
 
 }  // namespace
 }  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+struct LossCase {
+    int curAINo;
+    float loss;  // health lost to a ram of 10
+};
+class SuspectHealthLoss : public testing::TestWithParam<LossCase> {};
+// 1.3 × the ram for the first suspect, 1.0 × for the fourth, never less than 0.1 × (no healing).
+TEST_P(SuspectHealthLoss, FactorKeepsAFloor) {
+    RaceTestScene s({.mode = GameMode::POLICE, .suspect = true});
+    GameStateManager::curAINo = GetParam().curAINo;
+    GameStateManager::policeState = PoliceState::ACTIVE;
+    s.suspect->aiHealth = 100;
+    s.suspect->reduceHealth(10);
+    EXPECT_NEAR(100 - s.suspect->aiHealth, GetParam().loss, 1e-4);
+    s.suspect->reduceHealth(10);  // within the 0.25 s window: nothing
+    EXPECT_NEAR(100 - s.suspect->aiHealth, GetParam().loss, 1e-4);
+}
+INSTANTIATE_TEST_SUITE_P(Suspects, SuspectHealthLoss,
+                         testing::Values(LossCase{1, 13}, LossCase{4, 10}, LossCase{13, 1}, LossCase{14, 1},
+                                         LossCase{20, 1}));
+
+}  // namespace
+}  // namespace cc::test
