@@ -47,6 +47,7 @@ std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
         cfg.height = o.height;
     }
     cfg.fullscreen = o.fullscreen;
+    cfg.keepLastFrame = !o.screenshot.empty();
     return createSdlHost(cfg, error);
 }
 

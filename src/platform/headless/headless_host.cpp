@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/input/input_state.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/visibility.h"
 
 namespace cc {
 
@@ -21,6 +24,13 @@ void HeadlessHost::pollInput(InputState& input) {
     }
     if (done) scheduled_.erase(scheduled_.begin(), scheduled_.begin() + std::ptrdiff_t(done));
     if (driver_) driver_(input);
+}
+
+void HeadlessHost::render(World& world) {
+    RenderRegistry* registry = RenderRegistry::find(world);
+    if (!registry) return;
+    if (Camera* cam = registry->mainCamera())
+        updateVisibility(*registry, *cam, float(screen_.width) / float(std::max(screen_.height, 1)));
 }
 
 bool HeadlessHost::openUrl(std::string_view url) {

@@ -23,6 +23,8 @@ public:
     void setInputDriver(std::function<void(InputState&)> fn) { driver_ = std::move(fn); }
 
     void pollInput(InputState& input) override;
+    // Draws nothing, but marks what the main camera sees, as the window host does while drawing.
+    void render(World& world) override;
     ScreenInfo screen() const override { return screen_; }
     double now() const override { return double(frame_) * kFrameSeconds; }
     void setScreen(ScreenInfo s) { screen_ = s; }

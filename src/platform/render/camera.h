@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/render/render_registry.h"
 
 namespace cc {
 
@@ -20,6 +21,12 @@ public:
     Mat4 projectionMatrix(float aspect) const;
     // Screen pixel (y from the bottom) of a world point; z is the distance in front of the camera.
     Vec3 worldToScreenPoint(const Vec3& world, int screenW, int screenH) const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    RenderRegistration<Camera> registration_;
 };
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/render/render_registry.h"
 
 namespace cc {
 
@@ -17,6 +18,13 @@ public:
     float range = 30;        // world units, point and spot
     float spotAngle = 45;    // degrees, full cone
     bool groundPool = false; // also paint a soft light pool decal on the road below it
+    float groundHeight = 0;  // world y of the surface the pool lies on
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    RenderRegistration<Light> registration_;
 };
 
 }  // namespace cc

@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
+#include "platform/render/render_registry.h"
 
 namespace cc {
 
@@ -25,6 +26,12 @@ public:
     bool isVisible = false;     // set by the renderer: inside the camera's view last frame
 
     Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    RenderRegistration<MeshRenderer> registration_;
 };
 
 }  // namespace cc

@@ -13,6 +13,9 @@ void ParticleSystem::awake() {
     if (playOnAwake) play();
 }
 
+void ParticleSystem::onEnable() { registration_.join(world(), &RenderRegistry::particleSystems, this); }
+void ParticleSystem::onDisable() { registration_.leave(&RenderRegistry::particleSystems, this); }
+
 void ParticleSystem::play() { playing_ = true; }
 void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() { particles_.clear(); }

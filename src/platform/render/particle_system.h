@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
+#include "platform/render/render_registry.h"
 
 namespace cc {
 
@@ -44,8 +45,11 @@ public:
 
     void awake() override;
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
+    RenderRegistration<ParticleSystem> registration_;
     std::vector<Particle> particles_;
     float emitCarry_ = 0;
     bool playing_ = false;

@@ -1,0 +1,152 @@
+#include "content/toolkit/mesh_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cc {
+
+MeshBuilder::MeshBuilder() = default;
+
+MeshBuilder& MeshBuilder::beginSubmesh() {
+    const auto at = uint32_t(mesh_.indices.size());
+    // The implicit first slot is taken over while nothing was added to it.
+    if (!(slotStarts_.size() == 1 && at == 0)) slotStarts_.push_back(at);
+    return *this;
+}
+
+void MeshBuilder::emit(Vec3 a, Vec3 b, Vec3 c, Vec2 ua, Vec2 ub, Vec2 uc, const Color& col, const Vec3* outward) {
+    if (outward && glm::dot(glm::cross(b - a, c - a), *outward) < 0) {
+        std::swap(b, c);
+        std::swap(ub, uc);
+    }
+    Vec3 p[3] = {Vec3(transform_ * Vec4(a, 1)), Vec3(transform_ * Vec4(b, 1)), Vec3(transform_ * Vec4(c, 1))};
+    Vec2 uv[3] = {ua, ub, uc};
+    // A mirroring transform turns the front to the back; swapping two corners turns it round again.
+    if (glm::determinant(glm::mat3(transform_)) < 0) {
+        std::swap(p[1], p[2]);
+        std::swap(uv[1], uv[2]);
+    }
+    const Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+    const float len = glm::length(n);
+    if (!(len > 1e-12f)) return;  // degenerate: nothing to see
+    const Vec3 normal = n / len;
+    for (int i = 0; i < 3; ++i) {
+        mesh_.indices.push_back(uint32_t(mesh_.positions.size()));
+        mesh_.positions.push_back(p[i]);
+        mesh_.normals.push_back(normal);
+        mesh_.uvs.push_back(uv[i]);
+        mesh_.colors.push_back(col);
+    }
+}
+
+void MeshBuilder::triangle(const Vec3& a, const Vec3& b, const Vec3& c, Vec2 ua, Vec2 ub, Vec2 uc) {
+    emit(a, b, c, ua, ub, uc, color_);
+}
+
+void MeshBuilder::quad(const Vec3& bl, const Vec3& tl, const Vec3& tr, const Vec3& br, const Vec4& uv) {
+    const Vec2 uBL(uv.x, uv.y), uTL(uv.x, uv.w), uTR(uv.z, uv.w), uBR(uv.z, uv.y);
+    emit(bl, tl, tr, uBL, uTL, uTR, color_);
+    emit(bl, tr, br, uBL, uTR, uBR, color_);
+}
+
+void MeshBuilder::quadFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& outward, const Vec4& uv) {
+    const Vec2 ua(uv.x, uv.y), ub(uv.x, uv.w), uc(uv.z, uv.w), ud(uv.z, uv.y);
+    emit(a, b, c, ua, ub, uc, color_, &outward);
+    emit(a, c, d, ua, uc, ud, color_, &outward);
+}
+
+void MeshBuilder::box(const Vec3& centre, const Vec3& size) {
+    const Vec3 h = glm::abs(size) * 0.5f;
+    struct Face {
+        Vec3 n, up;
+    };
+    static const Face faces[6] = {{{0, 0, 1}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}},
+                                  {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}}, {{0, -1, 0}, {0, 0, -1}}};
+    for (const Face& f : faces) {
+        // Seen from outside: right = n × up in left-handed space.
+        const Vec3 r = glm::cross(f.n, f.up);
+        const Vec3 c = centre + f.n * h;
+        const Vec3 R = r * glm::abs(glm::dot(r, h)) , U = f.up * glm::abs(glm::dot(f.up, h));
+        quad(c - R - U, c - R + U, c + R + U, c + R - U);
+    }
+}
+
+void MeshBuilder::strip(std::span<const Vec3> left, std::span<const Vec3> right, float vPerUnit) {
+    const size_t n = std::min(left.size(), right.size());
+    float v = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float v1 = v + glm::length(left[i + 1] - left[i]) * vPerUnit;
+        quad(left[i], left[i + 1], right[i + 1], right[i], {0, v, 1, v1});
+        v = v1;
+    }
+}
+
+void MeshBuilder::merge(const Mesh& other, const Mat4& m, const Color* tint) {
+    const Mat4 saved = transform_;
+    transform_ = transform_ * m;
+    const size_t nv = other.positions.size();
+    auto corner = [&](uint32_t i, Vec3& p, Vec2& uv, Color& c) {
+        p = other.positions[i];
+        uv = i < other.uvs.size() ? other.uvs[i] : Vec2(0);
+        c = tint ? *tint : (i < other.colors.size() ? other.colors[i] : Color::white());
+    };
+    for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
+        const uint32_t i0 = other.indices[t], i1 = other.indices[t + 1], i2 = other.indices[t + 2];
+        if (i0 >= nv || i1 >= nv || i2 >= nv) continue;
+        Vec3 p0, p1, p2;
+        Vec2 u0, u1, u2;
+        Color c0, c1, c2;
+        corner(i0, p0, u0, c0);
+        corner(i1, p1, u1, c1);
+        corner(i2, p2, u2, c2);
+        const size_t before = mesh_.colors.size();
+        emit(p0, p1, p2, u0, u1, u2, c0);
+        if (mesh_.colors.size() == before + 3 && !tint) {  // keep per-corner colours
+            mesh_.colors[before + 1] = c1;
+            mesh_.colors[before + 2] = c2;
+            if (glm::determinant(glm::mat3(transform_)) < 0) std::swap(mesh_.colors[before + 1], mesh_.colors[before + 2]);
+        }
+    }
+    transform_ = saved;
+}
+
+std::shared_ptr<Mesh> MeshBuilder::build(std::string name) const {
+    auto m = std::make_shared<Mesh>(mesh_);
+    m->name = std::move(name);
+    if (slotStarts_.size() > 1) {
+        for (size_t i = 0; i < slotStarts_.size(); ++i) {
+            const uint32_t end = i + 1 < slotStarts_.size() ? slotStarts_[i + 1] : uint32_t(mesh_.indices.size());
+            m->submeshes.push_back({slotStarts_[i], end - slotStarts_[i]});
+        }
+    }
+    m->recalculateBounds();
+    return m;
+}
+
+void flatShade(Mesh& mesh) {
+    Mesh out;
+    out.name = mesh.name;
+    const size_t nv = mesh.positions.size();
+    std::vector<SubMesh> subs = mesh.submeshes;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        uint32_t idx[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+        const bool sound = idx[0] < nv && idx[1] < nv && idx[2] < nv;
+        const Vec3 n = sound ? glm::cross(mesh.positions[idx[1]] - mesh.positions[idx[0]], mesh.positions[idx[2]] - mesh.positions[idx[0]])
+                             : Vec3(0);
+        const float len = glm::length(n);
+        for (uint32_t i : idx) {
+            out.indices.push_back(uint32_t(out.positions.size()));
+            const uint32_t s = sound ? i : 0;
+            out.positions.push_back(nv ? mesh.positions[s] : Vec3(0));
+            out.normals.push_back(len > 0 ? n / len : Vec3(0, 1, 0));
+            out.uvs.push_back(s < mesh.uvs.size() ? mesh.uvs[s] : Vec2(0));
+            out.colors.push_back(s < mesh.colors.size() ? mesh.colors[s] : Color::white());
+        }
+    }
+    out.submeshes = std::move(subs);  // index positions are unchanged: one new index per old one
+    out.version = mesh.version + 1;
+    out.recalculateBounds();
+    mesh = std::move(out);
+}
+
+}  // namespace cc

@@ -1,0 +1,410 @@
+#include "platform/sdl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/transform.h"
+#include "platform/engine/world.h"
+#include "platform/render/billboard.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/visibility.h"
+
+namespace cc {
+
+namespace {
+
+constexpr GLuint kQuadAttribs = 6;
+
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+std::shared_ptr<Texture> makeGlowTexture() {
+    constexpr int n = 64;
+    auto t = std::make_shared<Texture>("renderer/glow", n, n);
+    t->repeat = false;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
+            const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const float a = (1 - r) * (1 - r);
+            uint8_t* p = t->at(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(a * 255.0f + 0.5f);
+        }
+    return t;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->init(error)) return nullptr;
+    return r;
+}
+
+bool GlRenderer::init(std::string& error) {
+    for (int i = 0; i < 4; ++i)
+        if (!meshPrograms_[size_t(i)].build(i & 2, i & 1, error)) return false;
+    if (!quadProgram_.build(error)) return false;
+
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &quadBuffer_);
+    glGenBuffers(1, &cornerBuffer_);
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    const GLint sizes[kQuadAttribs - 1] = {3, 3, 3, 4, 4};
+    size_t offset = 0;
+    for (GLuint a = 1; a < kQuadAttribs; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a - 1], GL_FLOAT, GL_FALSE, sizeof(QuadInstance), reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(a, 1);
+        offset += size_t(sizes[a - 1]) * 4;
+    }
+    glBindVertexArray(0);
+
+    glow_ = makeGlowTexture();
+    defaultParticle_ = std::make_shared<Material>();
+    defaultParticle_->name = "renderer/particle";
+    defaultParticle_->blend = BlendMode::Alpha;
+    defaultParticle_->lit = true;  // smoke, snow and rain darken with the scene
+    defaultParticle_->mainTexture = glow_;
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    for (MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
+    glDeleteProgram(quadProgram_.id);
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &quadBuffer_);
+    glDeleteBuffers(1, &cornerBuffer_);
+    glDeleteVertexArrays(1, &quadVao_);
+}
+
+void GlRenderer::sweep() {
+    meshes_.sweep();
+    textures_.sweep();
+}
+
+void GlRenderer::render(World& world, int width, int height) {
+    stats_ = {};
+    ++frame_;
+    boundProgram_ = -1;
+    boundMaterial_ = nullptr;
+    boundCull_ = -1;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+
+    RenderRegistry* reg = RenderRegistry::find(world);
+    cameraOrder_.clear();
+    if (reg)
+        for (Camera* c : reg->cameras) cameraOrder_.push_back(c);
+    if (cameraOrder_.empty() || width <= 0 || height <= 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // Insertion sort by depth, keeping the enabling order among equals (std::stable_sort allocates).
+    for (size_t i = 1; i < cameraOrder_.size(); ++i)
+        for (size_t j = i; j > 0 && cameraOrder_[j - 1]->depth > cameraOrder_[j]->depth; --j)
+            std::swap(cameraOrder_[j - 1], cameraOrder_[j]);
+    for (MeshRenderer* r : reg->meshRenderers) r->isVisible = false;
+    for (Billboard* b : reg->billboards) b->isVisible = false;
+
+    static const RenderSettings kDefaults;
+    const RenderSettings* rs = world.service<RenderSettings>();
+    const float dt = world.time().unscaledDeltaTime;
+    for (Camera* cam : cameraOrder_) renderCamera(*reg, *cam, rs ? *rs : kDefaults, width, height, dt);
+    for (MeshRenderer* r : reg->meshRenderers)
+        if (!r->isVisible) ++stats_.culledRenderers;
+    // Every few seconds, GPU copies of meshes and textures nobody holds any more go.
+    if (frame_ % 600 == 0) sweep();
+}
+
+void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const RenderSettings& rs, int w, int h, float dt) {
+    ++stats_.cameras;
+    const Mat4 viewProj = viewProjection(cam, float(w) / float(h));
+    const Frustum frustum = Frustum::fromViewProjection(viewProj);
+    frustumCull_ = frustum;
+    const Vec3 eye = cam.transform().position();
+    const Vec3 fwd = glm::normalize(cam.transform().forward());
+    const Vec4 viewDepth(fwd, -glm::dot(fwd, eye));
+
+    if (cam.clearToBackground) {
+        const Color& bg = cam.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    collectMeshes(reg, frustum, viewDepth);
+    chooseLights(reg, rs, frustum, eye);
+    fogColor_ = rs.fogColor;
+    setFrameUniforms(viewProj, viewDepth, rs);
+    prepareOpaque();
+    buildTransparent(reg, cam, viewDepth, dt);
+
+    // Upload every instance matrix of the camera at once (orphaning the old store).
+    if (!instances_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t bytes = instances_.size() * sizeof(Mat4);
+        if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
+    }
+    if (!quadData_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+        const size_t bytes = quadData_.size() * sizeof(QuadInstance);
+        if (bytes > quadCapacity_) quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), quadData_.data());
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    boundBlend_ = BlendMode::Opaque;
+    drawOpaque();
+    drawTransparent();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    boundCull_ = -1;
+    glBindVertexArray(0);
+}
+
+void GlRenderer::collectMeshes(RenderRegistry& reg, const Frustum& frustum, const Vec4& viewDepth) {
+    matrices_.clear();
+    opaque_.clear();
+    transparentMeshes_.clear();
+    for (MeshRenderer* r : reg.meshRenderers) {
+        if (r->materials.empty()) continue;
+        const GpuMesh* gm = meshes_.get(r->mesh);
+        if (!gm) continue;
+        const Mat4 world = r->transform().localToWorld();
+        Vec3 wmin, wmax;
+        transformBounds(world, gm->boundsMin, gm->boundsMax, wmin, wmax);
+        if (!frustum.intersectsBox(wmin, wmax)) continue;
+        r->isVisible = true;
+        ++stats_.visibleRenderers;
+        const uint32_t mi = uint32_t(matrices_.size());
+        matrices_.push_back(world);
+        const Vec3 centre = (wmin + wmax) * 0.5f;
+        const float depth = glm::dot(Vec3(viewDepth), centre) + viewDepth.w;
+        const bool mirrored = glm::determinant(glm::mat3(world)) < 0;
+        const Mesh& mesh = *r->mesh;
+        const size_t slots = mesh.submeshes.empty() ? 1 : mesh.submeshes.size();
+        for (size_t s = 0; s < slots && s < r->materials.size(); ++s) {
+            const Material* m = r->materials[s].get();
+            if (!m) continue;
+            uint32_t first = 0, count = gm->indexCount;
+            if (!mesh.submeshes.empty()) {
+                // Ranges are clamped to the uploaded indices: a stale or broken range draws less.
+                first = std::min(mesh.submeshes[s].indexStart, gm->indexCount);
+                count = std::min(mesh.submeshes[s].indexCount, gm->indexCount - first);
+                count -= count % 3;
+            }
+            if (!count) continue;
+            MeshItem item{gm, m, first, count, mi, depth, uint8_t((m->mainTexture ? 2 : 0) + (m->blend == BlendMode::Cutout ? 1 : 0)),
+                          uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0))};
+            if (m->blend == BlendMode::Opaque || m->blend == BlendMode::Cutout) opaque_.push_back(item);
+            else transparentMeshes_.push_back(item);
+            stats_.triangles += count / 3;
+        }
+    }
+}
+
+void GlRenderer::chooseLights(RenderRegistry& reg, const RenderSettings& rs, const Frustum& frustum, const Vec3& eye) {
+    FrameLights& L = lights_;
+    L = {};
+    L.ambient = rgb(rs.ambientLight);
+    Vec3 sunTravel = rs.sunDirection;
+    Vec3 sunColor = rgb(rs.sunColor) * rs.sunIntensity;
+    std::array<float, kMaxDynamicLights> score{};
+    bool sunFromLight = false;
+    for (Light* l : reg.lights) {
+        if (l->type == LightType::Directional) {
+            if (!sunFromLight) {  // the first directional light is the sun
+                sunFromLight = true;
+                sunTravel = l->transform().forward();
+                sunColor = rgb(l->color) * l->intensity;
+            }
+            continue;
+        }
+        if (l->intensity <= 0 || l->range <= 0) continue;
+        const Vec3 p = l->transform().position();
+        if (!frustum.intersectsSphere(p, l->range)) continue;
+        // Keep the nearest few, in order: insertion into a fixed array.
+        const float s = glm::length(p - eye) - l->range;
+        int at = L.count;
+        while (at > 0 && score[size_t(at - 1)] > s) --at;
+        if (at >= kMaxDynamicLights) continue;
+        const int last = std::min(L.count, kMaxDynamicLights - 1);
+        for (int i = last; i > at; --i) {
+            score[size_t(i)] = score[size_t(i - 1)];
+            L.pos[size_t(i)] = L.pos[size_t(i - 1)];
+            L.color[size_t(i)] = L.color[size_t(i - 1)];
+            L.dir[size_t(i)] = L.dir[size_t(i - 1)];
+        }
+        score[size_t(at)] = s;
+        L.pos[size_t(at)] = Vec4(p, 1.0f / l->range);
+        float spotScale = 0, cosOuter = -2;
+        Vec3 dir(0, 0, 1);
+        if (l->type == LightType::Spot) {
+            const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+            cosOuter = std::cos(half);
+            const float cosInner = std::cos(half * 0.75f);
+            spotScale = 1.0f / std::max(cosInner - cosOuter, 1e-3f);
+            dir = glm::normalize(l->transform().forward());
+        }
+        L.color[size_t(at)] = Vec4(rgb(l->color) * l->intensity, spotScale);
+        L.dir[size_t(at)] = Vec4(dir, cosOuter);
+        L.count = std::min(L.count + 1, kMaxDynamicLights);
+    }
+    const float len = glm::length(sunTravel);
+    L.sunDir = len > 0 ? -sunTravel / len : Vec3(0, 1, 0);
+    L.sunColor = sunColor;
+    stats_.dynamicLights = L.count;
+}
+
+void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs) {
+    const float fogStart = rs.fogStart;
+    const float fogScale = rs.fog ? 1.0f / std::max(rs.fogEnd - rs.fogStart, 0.001f) : 0.0f;
+    for (MeshProgram& p : meshPrograms_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+        glUniform4fv(p.viewDepth, 1, &viewDepth[0]);
+        glUniform2f(p.fog, fogStart, fogScale);
+        glUniform3f(p.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+        glUniform3fv(p.ambient, 1, &lights_.ambient[0]);
+        glUniform3fv(p.sunDir, 1, &lights_.sunDir[0]);
+        glUniform3fv(p.sunColor, 1, &lights_.sunColor[0]);
+        glUniform1i(p.lightCount, lights_.count);
+        glUniform4fv(p.lightPos, kMaxDynamicLights, &lights_.pos[0][0]);
+        glUniform4fv(p.lightColor, kMaxDynamicLights, &lights_.color[0][0]);
+        glUniform4fv(p.lightDir, kMaxDynamicLights, &lights_.dir[0][0]);
+        glUniform1i(p.texture, 0);
+    }
+    glUseProgram(quadProgram_.id);
+    glUniformMatrix4fv(quadProgram_.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform4fv(quadProgram_.viewDepth, 1, &viewDepth[0]);
+    glUniform2f(quadProgram_.fog, fogStart, fogScale);
+    glUniform1i(quadProgram_.texture, 0);
+    boundProgram_ = -1;
+}
+
+void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool fogOn) {
+    glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(p.uv, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    glUniform2f(p.shade, m.lit ? 1.0f : 0.0f, std::max(0.0f, m.getFloat("_EmissionFactor")));
+    glUniform1f(p.fogOn, fogOn && m.fog ? 1.0f : 0.0f);
+    // Glows fade into the dark with distance rather than into the fog colour.
+    if (m.blend == BlendMode::Additive) glUniform3f(p.fogColor, 0, 0, 0);
+    else glUniform3f(p.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
+    if (m.mainTexture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture));
+    }
+}
+
+void GlRenderer::setBlend(BlendMode b) {
+    if (b == boundBlend_) return;
+    boundBlend_ = b;
+    if (b == BlendMode::Opaque || b == BlendMode::Cutout) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (b == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::setCull(uint8_t cull) {
+    if (cull == boundCull_) return;
+    boundCull_ = cull;
+    if (cull == 1) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Front faces wind clockwise on screen in our left-handed space; a mirroring transform flips them.
+    glFrontFace(cull == 2 ? GL_CCW : GL_CW);
+}
+
+void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_t instances) {
+    if (boundProgram_ != it.program) {
+        boundProgram_ = it.program;
+        boundMaterial_ = nullptr;
+        glUseProgram(meshPrograms_[it.program].id);
+    }
+    if (boundMaterial_ != it.material) {
+        boundMaterial_ = it.material;
+        setMaterial(meshPrograms_[it.program], *it.material, true);
+    }
+    setCull(it.cull);
+    glBindVertexArray(it.mesh->vao);
+    GlMeshCache::bindInstanceMatrices(instanceBuffer_, size_t(firstInstance) * sizeof(Mat4));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(it.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(size_t(it.first) * 4), GLsizei(instances));
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::prepareOpaque() {
+    order_.resize(opaque_.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+        const MeshItem& x = opaque_[a];
+        const MeshItem& y = opaque_[b];
+        if (x.program != y.program) return x.program < y.program;
+        if (x.material != y.material) return x.material < y.material;
+        if (x.cull != y.cull) return x.cull < y.cull;
+        if (x.mesh != y.mesh) return x.mesh->id < y.mesh->id;
+        if (x.first != y.first) return x.first < y.first;
+        return x.depth < y.depth;  // front to back inside a batch
+    });
+    // Runs of one mesh range with one material become one instanced draw; their matrices are laid
+    // out in draw order at the front of the instance buffer.
+    instances_.clear();
+    batches_.clear();
+    size_t i = 0;
+    while (i < order_.size()) {
+        const MeshItem& head = opaque_[order_[i]];
+        size_t j = i;
+        while (j < order_.size()) {
+            const MeshItem& n = opaque_[order_[j]];
+            if (n.mesh != head.mesh || n.material != head.material || n.cull != head.cull || n.first != head.first ||
+                n.count != head.count)
+                break;
+            instances_.push_back(matrices_[n.matrix]);
+            ++j;
+        }
+        batches_.push_back({order_[i], uint32_t(instances_.size() - (j - i)), uint32_t(j - i)});
+        i = j;
+    }
+    // Batches go out nearest first (by their nearest instance's centre), so the depth test spares
+    // the rasteriser the shading of what they hide; the road and the ground come last.
+    std::sort(batches_.begin(), batches_.end(), [this](const Batch& a, const Batch& b) {
+        const float da = opaque_[a.item].depth, db = opaque_[b.item].depth;
+        return da != db ? da < db : a.firstInstance < b.firstInstance;
+    });
+}
+
+void GlRenderer::drawOpaque() {
+    setBlend(BlendMode::Opaque);
+    for (const Batch& b : batches_) drawMeshRun(opaque_[b.item], b.firstInstance, b.instances);
+    stats_.opaqueBatches = int(batches_.size());
+}
+
+}  // namespace cc

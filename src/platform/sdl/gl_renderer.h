@@ -1,0 +1,150 @@
+#pragma once
+// The OpenGL ES 3.0 scene renderer. For each camera, in depth order: clear to its background, cull
+// every registered renderer against its view (setting isVisible), draw the opaque pass batched by
+// program, material and mesh as instanced draws (front to back inside a batch), then the
+// transparent pass sorted back to front (transparent meshes, billboards, particles, ground light
+// pools, lens flares), with flat low-poly lighting from the sun, the ambient colour and the few
+// point and spot lights nearest the camera, and linear distance fog. The interface layer is drawn
+// on top by the host. Nothing is allocated per frame once the buffers have grown to the scene.
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/material.h"
+#include "platform/render/frustum.h"
+#include "platform/render/render_settings.h"
+#include "platform/sdl/gl_resources.h"
+#include "platform/sdl/gl_shaders.h"
+
+namespace cc {
+
+class Camera;
+class RenderRegistry;
+class World;
+
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int visibleRenderers = 0;   // mesh renderers inside a camera's view
+    int culledRenderers = 0;    // outside every view
+    int opaqueBatches = 0;
+    int transparentItems = 0;
+    int quads = 0;              // billboards, particles, pools and flares
+    int dynamicLights = 0;
+    int64_t triangles = 0;
+};
+
+class GlRenderer {
+public:
+    // Needs a current OpenGL ES 3 context; nullptr (with error set) when the shaders do not build.
+    static std::unique_ptr<GlRenderer> create(std::string& error);
+    GlRenderer(const GlRenderer&) = delete;  // owns GL objects
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    // Draws the world's scene into the current framebuffer of width × height pixels.
+    void render(World& world, int width, int height);
+    const RenderStats& stats() const { return stats_; }
+
+    GlMeshCache& meshes() { return meshes_; }
+    GlTextureCache& textures() { return textures_; }
+    // Frees GPU copies nobody uses (the host calls it after scene loads).
+    void sweep();
+
+private:
+    GlRenderer() = default;
+    struct MeshItem {
+        const GpuMesh* mesh;
+        const Material* material;
+        uint32_t first, count;   // index range
+        uint32_t matrix;         // into matrices_
+        float depth;             // view depth of the bounds centre
+        uint8_t program;         // textured × 2 + cutout
+        uint8_t cull;            // 0 back faces, 1 none, 2 back faces of a mirrored transform
+    };
+    enum class ItemKind : uint8_t { Mesh, Billboard, Particles, Pool, Flare };
+    struct TransparentItem {
+        ItemKind kind;
+        int queue;
+        float depth;
+        uint32_t index;          // into transparentMeshes_ or the registry list
+        const Material* material;
+        uint32_t seq = 0;        // collection order, the tie-break of the sort
+    };
+    struct QuadInstance {
+        Vec3 centre, axisX, axisY;
+        Vec4 color, uv;
+    };
+    struct Batch {               // one instanced draw of the opaque pass
+        uint32_t item, firstInstance, instances;
+    };
+    struct Command {             // one transparent draw after sorting
+        bool quads;
+        uint32_t item;           // mesh item for a mesh draw
+        GLuint texture;
+        BlendMode blend;
+        bool fog, depthTest;
+        uint32_t first, count;   // instance range for quads
+        bool lit = false;        // quads: take the scene's ambient and sun light
+    };
+    struct FrameLights {
+        Vec3 ambient{0}, sunDir{0, 1, 0}, sunColor{0};
+        int count = 0;
+        std::array<Vec4, kMaxDynamicLights> pos{}, color{}, dir{};
+    };
+
+    bool init(std::string& error);
+    void renderCamera(RenderRegistry& reg, const Camera& cam, const RenderSettings& rs, int w, int h, float dt);
+    void collectMeshes(RenderRegistry& reg, const Frustum& frustum, const Vec4& viewDepth);
+    void chooseLights(RenderRegistry& reg, const RenderSettings& rs, const Frustum& frustum, const Vec3& eye);
+    void setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs);
+    void prepareOpaque();
+    void drawOpaque();
+    void buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt);
+    void drawTransparent();
+    void setMaterial(const MeshProgram& p, const Material& m, bool fogOn);
+    void setBlend(BlendMode b);
+    void setCull(uint8_t cull);
+    void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
+
+    // Quad builders (gl_quads.cpp); each appends instances and returns how many.
+    uint32_t addBillboard(const class Billboard& b, const Vec3& right, const Vec3& up);
+    uint32_t addParticles(const class ParticleSystem& ps, const Vec3& right, const Vec3& up, const Vec3& eye);
+    uint32_t addPool(const class Light& l);
+    uint32_t addFlare(const class LensFlare& f, const Vec3& right, const Vec3& up, const Vec3& eye);
+    static Vec4 uvRect(const Material* m);
+
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    std::array<MeshProgram, 4> meshPrograms_;
+    QuadProgram quadProgram_;
+    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadVao_ = 0, cornerBuffer_ = 0;
+    std::shared_ptr<Texture> glow_;       // soft round spot for glows, pools, flares, particles
+    MaterialPtr defaultParticle_;
+
+    std::vector<Mat4> matrices_;
+    std::vector<MeshItem> opaque_, transparentMeshes_;
+    std::vector<uint32_t> order_;
+    std::vector<Batch> batches_;
+    std::vector<Mat4> instances_;
+    std::vector<TransparentItem> transparent_;
+    std::vector<QuadInstance> quadData_;
+    std::vector<Command> commands_;
+    std::vector<Camera*> cameraOrder_;
+    size_t instanceCapacity_ = 0, quadCapacity_ = 0;
+    FrameLights lights_;
+    Frustum frustumCull_;          // the current camera's view
+    Color fogColor_;
+    RenderStats stats_;
+    int boundProgram_ = -1;
+    const Material* boundMaterial_ = nullptr;
+    BlendMode boundBlend_ = BlendMode::Opaque;
+    int boundCull_ = -1;
+    int64_t frame_ = 0;
+};
+
+}  // namespace cc

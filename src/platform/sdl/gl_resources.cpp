@@ -1,0 +1,204 @@
+#include "platform/sdl/gl_resources.h"
+
+#include <algorithm>
+
+namespace cc {
+
+namespace {
+
+// Interleaved vertex: position, normal, uv (floats), colour (bytes).
+struct PackedVertex {
+    float px, py, pz;
+    float nx, ny, nz;
+    float u, v;
+    uint8_t r, g, b, a;
+};
+static_assert(sizeof(PackedVertex) == 36);
+
+uint8_t unorm8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+GlMeshCache::~GlMeshCache() {
+    for (auto& [k, e] : entries_) {
+        glDeleteVertexArrays(1, &e.gpu.vao);
+        glDeleteBuffers(1, &e.gpu.vbo);
+        glDeleteBuffers(1, &e.gpu.ibo);
+    }
+}
+
+const GpuMesh* GlMeshCache::get(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh || mesh->positions.empty()) return nullptr;
+    auto [it, added] = entries_.try_emplace(mesh.get());
+    Entry& e = it->second;
+    if (added) {
+        e.mesh = mesh;
+        e.gpu.id = nextId_++;
+        glGenVertexArrays(1, &e.gpu.vao);
+        glGenBuffers(1, &e.gpu.vbo);
+        glGenBuffers(1, &e.gpu.ibo);
+        upload(*mesh, e.gpu);
+    } else if (e.gpu.version != mesh->version) {
+        upload(*mesh, e.gpu);
+    }
+    return e.gpu.indexCount ? &e.gpu : nullptr;
+}
+
+void GlMeshCache::upload(const Mesh& m, GpuMesh& gpu) {
+    ++uploads_;
+    gpu.version = m.version;
+    const size_t n = m.positions.size();
+    scratch_.resize(n * sizeof(PackedVertex));
+    auto* out = reinterpret_cast<PackedVertex*>(scratch_.data());
+    gpu.boundsMin = gpu.boundsMax = m.positions[0];
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3& p = m.positions[i];
+        const Vec3 nrm = i < m.normals.size() ? m.normals[i] : Vec3(0);
+        const Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0);
+        const Color c = i < m.colors.size() ? m.colors[i] : Color::white();
+        out[i] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, unorm8(c.r), unorm8(c.g), unorm8(c.b), unorm8(c.a)};
+        gpu.boundsMin = glm::min(gpu.boundsMin, p);
+        gpu.boundsMax = glm::max(gpu.boundsMax, p);
+    }
+    // Triangles with an index past the vertices are dropped, so a broken mesh draws what is sound.
+    indexScratch_.clear();
+    if (m.indices.empty()) {
+        for (uint32_t i = 0; i + 2 < n; i += 3) indexScratch_.insert(indexScratch_.end(), {i, i + 1, i + 2});
+    } else {
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+            if (a < n && b < n && c < n) indexScratch_.insert(indexScratch_.end(), {a, b, c});
+        }
+    }
+    gpu.indexCount = uint32_t(indexScratch_.size());
+
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size()), scratch_.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * 4), indexScratch_.data(), GL_STATIC_DRAW);
+    const auto stride = GLsizei(sizeof(PackedVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(32));
+    for (GLuint a = 4; a < 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+void GlMeshCache::bindInstanceMatrices(GLuint instanceBuffer, size_t byteOffset) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint col = 0; col < 4; ++col)
+        glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, 64, reinterpret_cast<void*>(byteOffset + col * 16));
+}
+
+void GlMeshCache::sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.use_count() == 1) {
+            glDeleteVertexArrays(1, &it->second.gpu.vao);
+            glDeleteBuffers(1, &it->second.gpu.vbo);
+            glDeleteBuffers(1, &it->second.gpu.ibo);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- textures -------------------------------------------------------------------------------
+
+GlTextureCache::GlTextureCache() {
+    glGenTextures(1, &white_);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    uploadPixels(white_, 1, 1, px, false, true, false);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [k, e] : entries_) glDeleteTextures(1, &e.id);
+    for (auto& [k, e] : raw_) glDeleteTextures(1, &e.id);
+    glDeleteTextures(1, &white_);
+}
+
+void GlTextureCache::uploadPixels(GLuint tex, int w, int h, const uint8_t* rgba, bool filtered, bool repeat, bool mipmaps) {
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const GLint mag = filtered ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (mipmaps && (w > 1 || h > 1)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // One mip level per sample: trilinear costs the software rasteriser a second fetch.
+        min = filtered ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+}
+
+bool GlTextureCache::sound(const Texture& t) {
+    return t.width > 0 && t.height > 0 && t.width <= 8192 && t.height <= 8192 &&
+           t.pixels.size() == size_t(t.width) * size_t(t.height) * 4;
+}
+
+GLuint GlTextureCache::get(const Texture* t) {
+    if (!t || !sound(*t)) return white_;
+    auto [it, added] = raw_.try_emplace(t);
+    RawEntry& e = it->second;
+    if (added) glGenTextures(1, &e.id);
+    if (added || e.version != t->version || e.width != t->width || e.height != t->height || e.data != t->pixels.data()) {
+        uploadPixels(e.id, t->width, t->height, t->pixels.data(), t->filtered, t->repeat, t->mipmaps);
+        e.version = t->version;
+        e.width = t->width;
+        e.height = t->height;
+        e.data = t->pixels.data();
+    }
+    e.lastUse = sweeps_;
+    return e.id;
+}
+
+GLuint GlTextureCache::get(const std::shared_ptr<Texture>& t) {
+    if (!t || !sound(*t)) return white_;
+    auto [it, added] = entries_.try_emplace(t.get());
+    Entry& e = it->second;
+    if (added) {
+        e.texture = t;
+        glGenTextures(1, &e.id);
+        e.version = t->version + 1;  // forces the first upload
+    }
+    if (e.version != t->version) {
+        uploadPixels(e.id, t->width, t->height, t->pixels.data(), t->filtered, t->repeat, t->mipmaps);
+        e.version = t->version;
+    }
+    return e.id;
+}
+
+void GlTextureCache::sweep() {
+    ++sweeps_;
+    for (auto it = raw_.begin(); it != raw_.end();) {
+        if (it->second.lastUse + 1 < sweeps_) {
+            glDeleteTextures(1, &it->second.id);
+            it = raw_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.texture.use_count() == 1) {
+            glDeleteTextures(1, &it->second.id);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace cc

@@ -1,0 +1,243 @@
+#include "platform/sdl/gl_shaders.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace cc {
+
+namespace {
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+
+uniform mat4 uViewProj;
+uniform vec4 uViewDepth;   // camera forward and -dot(forward, eye): depth = dot(p, xyz) + w
+uniform vec2 uFog;         // start, 1 / (end - start)
+uniform float uFogOn;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;      // towards the sun
+uniform vec3 uSunColor;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];    // position, 1 / range
+uniform vec4 uLightColor[4];  // colour × intensity, 1 / (cos inner - cos outer) for a spot, 0 for a point
+uniform vec4 uLightDir[4];    // spot direction, cos of the outer half angle
+uniform vec4 uColor;
+uniform vec4 uUv;          // scale, offset
+uniform vec2 uShade;       // lit (0 or 1), emission
+
+out vec4 vColor;
+out vec2 vUv;
+out float vFog;
+
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProj * world;
+    vec4 albedo = uColor * aColor;
+    vec3 light = vec3(1.0);
+    if (uShade.x > 0.5) {
+        // Cofactor matrix: the inverse transpose up to the determinant, right for any scale.
+        mat3 m = mat3(model);
+        vec3 n = cross(m[1], m[2]) * aNormal.x + cross(m[2], m[0]) * aNormal.y + cross(m[0], m[1]) * aNormal.z;
+        n *= sign(dot(m[0], cross(m[1], m[2])));
+        float len = length(n);
+        n = len > 0.0 ? n / len : vec3(0.0);
+        light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 d = uLightPos[i].xyz - world.xyz;
+            float dist = length(d);
+            vec3 l = d / max(dist, 0.0001);
+            float att = clamp(1.0 - dist * uLightPos[i].w, 0.0, 1.0);
+            att *= att;
+            if (uLightColor[i].w > 0.0)
+                att *= clamp((dot(-l, uLightDir[i].xyz) - uLightDir[i].w) * uLightColor[i].w, 0.0, 1.0);
+            light += uLightColor[i].rgb * (att * max(dot(n, l), 0.0));
+        }
+    }
+    vColor = vec4(albedo.rgb * (light + uShade.y), albedo.a);
+    vUv = aUv * uUv.xy + uUv.zw;
+    vFog = uFogOn * (dot(world.xyz, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+}
+)";
+
+const char* kSceneFragment = R"(
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+void main() {
+    vec4 c = vColor;
+#ifdef TEXTURED
+    c *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // v runs up, image rows run down
+#endif
+#ifdef CUTOUT
+    if (c.a < 0.5) discard;
+#endif
+    fragColor = vec4(mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), c.a);
+}
+)";
+
+const char* kQuadVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 iCentre;
+layout(location = 2) in vec3 iAxisX;
+layout(location = 3) in vec3 iAxisY;
+layout(location = 4) in vec4 iColor;
+layout(location = 5) in vec4 iUv;
+
+uniform mat4 uViewProj;
+uniform vec4 uViewDepth;
+uniform vec2 uFog;
+uniform float uFogOn;
+uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
+
+out vec4 vColor;
+out vec2 vUv;
+out float vFog;
+
+void main() {
+    vec3 p = iCentre + aCorner.x * iAxisX + aCorner.y * iAxisY;
+    gl_Position = uViewProj * vec4(p, 1.0);
+    vUv = mix(iUv.xy, iUv.zw, aCorner * 0.5 + 0.5);
+    vColor = vec4(iColor.rgb * uTint, iColor.a);
+    vFog = uFogOn * (dot(p, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+}
+)";
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;  // pixels
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kUiFragment = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uAlphaTexture;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = t * vColor;
+}
+)";
+
+GLuint compile(GLenum type, const std::string& src, std::string& error) {
+    const GLuint s = glCreateShader(type);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(size_t(std::max(len, 1)));
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log.data();
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+GLuint buildProgram(const char* vs, const char* fs, const char* defines, std::string& error) {
+    const std::string head = std::string("#version 300 es\n") + defines;
+    const GLuint v = compile(GL_VERTEX_SHADER, head + vs, error);
+    if (!v) return 0;
+    const GLuint f = compile(GL_FRAGMENT_SHADER, head + fs, error);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(size_t(std::max(len, 1)));
+        glGetProgramInfoLog(p, len, nullptr, log.data());
+        error = std::string("link: ") + log.data();
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+bool MeshProgram::build(bool textured, bool cutout, std::string& error) {
+    std::string defines;
+    if (textured) defines += "#define TEXTURED 1\n";
+    if (cutout) defines += "#define CUTOUT 1\n";
+    id = buildProgram(kMeshVertex, kSceneFragment, defines.c_str(), error);
+    if (!id) return false;
+    viewProj = glGetUniformLocation(id, "uViewProj");
+    viewDepth = glGetUniformLocation(id, "uViewDepth");
+    fog = glGetUniformLocation(id, "uFog");
+    fogColor = glGetUniformLocation(id, "uFogColor");
+    fogOn = glGetUniformLocation(id, "uFogOn");
+    ambient = glGetUniformLocation(id, "uAmbient");
+    sunDir = glGetUniformLocation(id, "uSunDir");
+    sunColor = glGetUniformLocation(id, "uSunColor");
+    lightCount = glGetUniformLocation(id, "uLightCount");
+    lightPos = glGetUniformLocation(id, "uLightPos");
+    lightColor = glGetUniformLocation(id, "uLightColor");
+    lightDir = glGetUniformLocation(id, "uLightDir");
+    color = glGetUniformLocation(id, "uColor");
+    uv = glGetUniformLocation(id, "uUv");
+    shade = glGetUniformLocation(id, "uShade");
+    texture = glGetUniformLocation(id, "uTexture");
+    return true;
+}
+
+bool QuadProgram::build(std::string& error) {
+    id = buildProgram(kQuadVertex, kSceneFragment, "#define TEXTURED 1\n", error);
+    if (!id) return false;
+    viewProj = glGetUniformLocation(id, "uViewProj");
+    viewDepth = glGetUniformLocation(id, "uViewDepth");
+    fog = glGetUniformLocation(id, "uFog");
+    fogColor = glGetUniformLocation(id, "uFogColor");
+    fogOn = glGetUniformLocation(id, "uFogOn");
+    texture = glGetUniformLocation(id, "uTexture");
+    tint = glGetUniformLocation(id, "uTint");
+    return true;
+}
+
+bool UiProgram::build(std::string& error) {
+    id = buildProgram(kUiVertex, kUiFragment, "", error);
+    if (!id) return false;
+    screen = glGetUniformLocation(id, "uScreen");
+    texture = glGetUniformLocation(id, "uTexture");
+    alphaTexture = glGetUniformLocation(id, "uAlphaTexture");
+    return true;
+}
+
+}  // namespace cc

@@ -1,0 +1,41 @@
+#pragma once
+// The renderer's GLSL ES 3.00 programs and their uniform locations, looked up once at creation.
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+namespace cc {
+
+constexpr int kMaxDynamicLights = 4;  // point and spot lights per frame, nearest the camera first
+
+// Compiles and links; 0 (with error set) when the driver refuses.
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const char* defines, std::string& error);
+
+// Lit meshes: attributes 0 position, 1 normal, 2 uv, 3 colour, 4..7 per-instance model matrix.
+struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1;
+    GLint ambient = -1, sunDir = -1, sunColor = -1;
+    GLint lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1;
+    GLint color = -1, uv = -1, shade = -1, texture = -1;
+    bool build(bool textured, bool cutout, std::string& error);
+};
+
+// Instanced quads (billboards, particles, light pools, flares): attribute 0 the corner (-1..1),
+// 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1).
+struct QuadProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
+    bool build(std::string& error);
+};
+
+// The interface layer: attributes 0 position (pixels), 1 uv, 2 colour; alphaTexture samples the
+// red channel as coverage (glyph atlases).
+struct UiProgram {
+    GLuint id = 0;
+    GLint screen = -1, texture = -1, alphaTexture = -1;
+    bool build(std::string& error);
+};
+
+}  // namespace cc

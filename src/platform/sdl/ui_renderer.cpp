@@ -1,0 +1,142 @@
+#include "platform/sdl/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cc {
+
+namespace {
+
+uint8_t unorm8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+bool sameClip(const UiPixelRect& a, const UiPixelRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(GlTextureCache& textures, std::string& error) : textures_(textures) {
+    if (!program_.build(error)) return;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteProgram(program_.id);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+}
+
+void UiRenderer::ensureIndices(size_t quads) {
+    if (quads <= indexQuads_) return;
+    indexQuads_ = std::max(quads, indexQuads_ * 2 + 64);
+    indexScratch_.resize(indexQuads_ * 6);
+    for (size_t q = 0; q < indexQuads_; ++q) {
+        const auto b = uint32_t(q * 4);
+        // Corners bl, br, tr, tl: two triangles, either winding (culling is off for the interface).
+        const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        std::copy(idx, idx + 6, indexScratch_.begin() + std::ptrdiff_t(q * 6));
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * 4), indexScratch_.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void UiRenderer::render(const UiDrawList& list, int width, int height) {
+    drawCalls_ = 0;
+    if (!ok() || list.items.empty() || width <= 0 || height <= 0) return;
+    // A glyph atlas that starts over part-way invalidates the glyphs already laid out: once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        atlas_.takeReset();
+        vertices_.clear();
+        batches_.clear();
+        for (const UiDrawItem& item : list.items) {
+            if (item.color.a <= 0) continue;
+            Vec4 uv = item.uv;
+            GLuint tex = 0;
+            bool alpha = false;
+            if (item.kind == UiDrawItem::Kind::Glyph) {
+                if (!item.font || !atlas_.find(*item.font, item.glyph, item.pixelSize, uv)) continue;
+                tex = atlas_.texture();
+                alpha = true;
+            } else {
+                tex = item.texture ? textures_.get(item.texture) : textures_.white();
+            }
+            if (item.clipped && (item.clip.x1 <= item.clip.x0 || item.clip.y1 <= item.clip.y0)) continue;
+            const uint8_t r = unorm8(item.color.r), g = unorm8(item.color.g), b = unorm8(item.color.b), a = unorm8(item.color.a);
+            // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
+            const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+            const auto quad = uint32_t(vertices_.size() / 4);
+            for (int k = 0; k < 4; ++k)
+                vertices_.push_back({item.corners[k].x, item.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
+            if (!batches_.empty()) {
+                Batch& last = batches_.back();
+                if (last.texture == tex && last.alpha == alpha && last.clipped == item.clipped &&
+                    (!item.clipped || sameClip(last.clip, item.clip))) {
+                    ++last.quads;
+                    continue;
+                }
+            }
+            batches_.push_back({tex, alpha, item.clipped, item.clip, quad, 1});
+        }
+        if (!atlas_.takeReset()) break;
+    }
+    if (vertices_.empty()) return;
+
+    ensureIndices(vertices_.size() / 4);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_.id);
+    glUniform2f(program_.screen, float(width), float(height));
+    glUniform1i(program_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    float boundAlpha = -1;
+    for (const Batch& b : batches_) {
+        if (b.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            const int x0 = int(std::floor(b.clip.x0)), y0 = int(std::floor(b.clip.y0));
+            glScissor(x0, y0, std::max(0, int(std::ceil(b.clip.x1)) - x0), std::max(0, int(std::ceil(b.clip.y1)) - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const float alphaFlag = b.alpha ? 1.0f : 0.0f;
+        if (alphaFlag != boundAlpha) {
+            glUniform1f(program_.alphaTexture, alphaFlag);
+            boundAlpha = alphaFlag;
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawElements(GL_TRIANGLES, GLsizei(b.quads * 6), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(b.firstQuad) * 24));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+}  // namespace cc

@@ -1,0 +1,55 @@
+#pragma once
+// Draws the interface layer's draw list over the 3D scene: textured and solid quads and glyphs
+// from the glyph atlas, in painter's order, each clipped by scissor when its panel clips it.
+// Neighbouring items with the same texture and clip go out in one draw call.
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/gl_resources.h"
+#include "platform/sdl/gl_shaders.h"
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace cc {
+
+class UiRenderer {
+public:
+    UiRenderer(GlTextureCache& textures, std::string& error);
+    UiRenderer(const UiRenderer&) = delete;  // owns GL objects
+    UiRenderer& operator=(const UiRenderer&) = delete;
+    ~UiRenderer();
+    bool ok() const { return program_.id != 0; }
+
+    void render(const UiDrawList& list, int width, int height);
+    int drawCalls() const { return drawCalls_; }
+    GlyphAtlas& atlas() { return atlas_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct Batch {
+        GLuint texture;
+        bool alpha;            // the glyph atlas: coverage in red
+        bool clipped;
+        UiPixelRect clip;
+        uint32_t firstQuad, quads;
+    };
+    void ensureIndices(size_t quads);
+
+    GlTextureCache& textures_;
+    UiProgram program_;
+    GlyphAtlas atlas_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    size_t indexQuads_ = 0, vertexCapacity_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<uint32_t> indexScratch_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace cc

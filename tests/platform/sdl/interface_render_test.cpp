@@ -1,0 +1,102 @@
+// Pixels of the interface layer drawn over an empty scene: Chinese text from the glyph atlas,
+// clipping by a scroll panel, widget alpha.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/world.h"
+#include "platform/sdl/gl_test_host.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_scroll_panel.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_system.h"
+
+namespace cc {
+namespace {
+
+using test::brightness;
+using test::pixelAt;
+
+constexpr int kW = 320, kH = 240;  // 768 interface units tall: 3.2 units per pixel
+
+class InterfaceRenderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        host = test::makeGlTestHost(kW, kH, error);
+        if (!host) GTEST_SKIP() << "no OpenGL ES 3 context: " << error;
+        world = std::make_unique<World>(*host, 1);
+    }
+    void TearDown() override {
+        world.reset();
+        host.reset();
+    }
+    // Pixel of an interface point (units, origin at the screen centre, y up).
+    test::Rgb at(Vec2 units) const {
+        const float perPixel = 768.0f / float(kH);
+        return pixelAt(*host, int(float(kW) / 2 + units.x / perPixel), int(float(kH) / 2 - units.y / perPixel));
+    }
+    // Inked pixels in a box of units.
+    int inkIn(Vec2 lo, Vec2 hi) const {
+        const float perPixel = 768.0f / float(kH);
+        int n = 0;
+        for (float y = lo.y; y <= hi.y; y += perPixel)
+            for (float x = lo.x; x <= hi.x; x += perPixel)
+                if (brightness(at({x, y})) > 300) ++n;
+        return n;
+    }
+    void frame() { world->frame(1.0 / 60.0); }
+
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<World> world;
+};
+
+TEST_F(InterfaceRenderTest, ChineseLabelInksWhereItIs) {
+    GameObject* o = world->createObject("label");
+    o->transform().setLocalPosition({-150, 100, 0});
+    auto* label = o->addComponent<UiLabel>();
+    if (!UiSystem::ensure(*world).font()) GTEST_SKIP() << "no CJK font installed";
+    label->setText("极速超车");
+    label->setFontSize(80);
+    label->setColor(Color::white());
+    frame();
+    const int ink = inkIn({-320, 40}, {20, 160});
+    EXPECT_GT(ink, 150) << "four ideographs at 25 pixels each leave plenty of ink";
+    EXPECT_EQ(inkIn({60, -300}, {500, -100}), 0) << "nothing drawn away from the label";
+    EXPECT_GT(host->interfaceDrawCalls(), 0);
+}
+
+TEST_F(InterfaceRenderTest, ClippedPanelHidesItsOverflow) {
+    GameObject* panelObj = world->createObject("panel");
+    auto* panel = panelObj->addComponent<UiScrollPanel>();
+    panel->setSize({200, 200});
+    panel->setClipRegion({0, 0, 200, 200});
+    panel->setMovement(UiScrollPanel::Movement::None);
+    GameObject* strip = world->createObject("strip", &panelObj->transform());
+    auto* sprite = strip->addComponent<UiSprite>();
+    sprite->setSize({700, 80});
+    sprite->setColor(Color(1, 0, 0));
+    frame();
+    EXPECT_GT(at({0, 0}).r, 240) << "inside the clip region the strip shows";
+    EXPECT_GT(at({90, 0}).r, 240);
+    EXPECT_LT(brightness(at({200, 0})), 10) << "the strip's overflow is cut off";
+    EXPECT_LT(brightness(at({-250, 0})), 10);
+}
+
+TEST_F(InterfaceRenderTest, AlphaBlendsOverWhatIsBelow) {
+    GameObject* back = world->createObject("back");
+    auto* white = back->addComponent<UiSprite>();
+    white->setSize({400, 400});
+    white->setColor(Color(1, 1, 1));
+    GameObject* front = world->createObject("front");
+    auto* half = front->addComponent<UiSprite>();
+    half->setSize({100, 100});
+    half->setColor(Color(0, 0, 0, 0.5f));
+    half->setDepth(5);
+    frame();
+    EXPECT_NEAR(at({0, 0}).r, 128, 3);
+    EXPECT_GT(at({150, 0}).r, 250);
+}
+
+}  // namespace
+}  // namespace cc

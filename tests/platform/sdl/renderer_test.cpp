@@ -1,0 +1,252 @@
+// Pixels of small known scenes drawn by the OpenGL ES renderer into an offscreen window.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "content/toolkit/mesh_builder.h"
+#include "content/toolkit/texture_painter.h"
+#include "platform/engine/world.h"
+#include "platform/render/billboard.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_settings.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/sdl/gl_test_host.h"
+
+namespace cc {
+namespace {
+
+using test::brightness;
+using test::pixelAt;
+using test::Rgb;
+
+constexpr int kW = 160, kH = 120;
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        host = test::makeGlTestHost(kW, kH, error);
+        if (!host) GTEST_SKIP() << "no OpenGL ES 3 context: " << error;
+        world = std::make_unique<World>(*host, 1);
+        GameObject* root = world->createObject("settings");
+        settings = &root->addComponent<SceneRenderSettings>()->settings;
+        settings->fog = false;
+        settings->ambientLight = Color(1, 1, 1);
+        GameObject* camObj = world->createObject("Main Camera");
+        camObj->setTag("MainCamera");
+        camObj->transform().setPosition({0, 0, -10});
+        camera = camObj->addComponent<Camera>();
+        camera->backgroundColor = Color::black();
+        camera->farClip = 100;
+        camera->fieldOfView = 60;
+    }
+    void TearDown() override {
+        world.reset();
+        host.reset();
+    }
+
+    static MaterialPtr flat(Color c, BlendMode blend = BlendMode::Opaque, bool lit = false) {
+        auto m = std::make_shared<Material>();
+        m->color = c;
+        m->blend = blend;
+        m->lit = lit;
+        return m;
+    }
+    // A square facing the camera (its front towards -z) centred at (x, y, z).
+    MeshRenderer* square(Vec3 centre, float size, MaterialPtr m, const std::string& name = "square") {
+        MeshBuilder b;
+        const float h = size / 2;
+        b.quad(centre + Vec3(-h, -h, 0), centre + Vec3(-h, h, 0), centre + Vec3(h, h, 0), centre + Vec3(h, -h, 0));
+        GameObject* o = world->createObject(name);
+        return o->addComponent<MeshRenderer>(b.build(name), std::move(m));
+    }
+    void frame() { world->frame(1.0 / 60.0); }
+    Rgb centre() const { return pixelAt(*host, kW / 2, kH / 2); }
+
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<World> world;
+    RenderSettings* settings = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, ColouredQuadFillsTheCentreAndCullsWhatIsBehind) {
+    MeshRenderer* front = square({0, 0, 0}, 4, flat(Color(1, 0, 0)));
+    MeshRenderer* behind = square({0, 0, -30}, 4, flat(Color(0, 1, 0)), "behind");
+    frame();
+    const Rgb c = centre();
+    EXPECT_GT(c.r, 240);
+    EXPECT_LT(c.g + c.b, 10);
+    const Rgb corner = pixelAt(*host, 2, 2);
+    EXPECT_LT(brightness(corner), 10) << "the background shows around the quad";
+    EXPECT_TRUE(front->isVisible);
+    EXPECT_FALSE(behind->isVisible);
+    EXPECT_EQ(host->renderStats().visibleRenderers, 1);
+}
+
+TEST_F(RendererTest, BackFacesAreNotDrawnUnlessDoubleSided) {
+    // Seen from behind: the camera turned round, looking at the quad's back from +z.
+    camera->transform().setPosition({0, 0, 10});
+    camera->transform().setRotation(eulerToQuat({0, 180, 0}));
+    MaterialPtr m = flat(Color(0, 0, 1));
+    square({0, 0, 0}, 4, m);
+    frame();
+    EXPECT_LT(brightness(centre()), 10);
+    m->doubleSided = true;
+    frame();
+    EXPECT_GT(centre().b, 240);
+}
+
+TEST_F(RendererTest, FogColourAtTheFarPlane) {
+    settings->fog = true;
+    settings->fogStart = 10;
+    settings->fogEnd = 60;
+    settings->fogColor = Color(0.2f, 0.6f, 0.8f);
+    square({0, 0, 85}, 200, flat(Color(1, 1, 1)));
+    square({-3, 0, 0}, 1, flat(Color(1, 1, 1)), "near");  // before the fog starts: stays white
+    frame();
+    const Rgb c = centre();
+    EXPECT_NEAR(c.r, 51, 3);
+    EXPECT_NEAR(c.g, 153, 3);
+    EXPECT_NEAR(c.b, 204, 3);
+    const Vec3 nearPx = camera->worldToScreenPoint({-3, 0, 0}, kW, kH);
+    const Rgb n = pixelAt(*host, int(nearPx.x), kH - 1 - int(nearPx.y));
+    EXPECT_GT(brightness(n), 740);
+}
+
+TEST_F(RendererTest, AdditiveSpriteBrightensWhatIsUnderIt) {
+    square({0, 0, 0}, 8, flat(Color(0.3f, 0.3f, 0.3f)));
+    frame();
+    const int before = brightness(centre());
+    GameObject* glowObj = world->createObject("glow");
+    glowObj->transform().setPosition({0, 0, -1});
+    auto* glow = glowObj->addComponent<Billboard>();
+    glow->size = {2, 2};
+    glow->color = Color(0.5f, 0.4f, 0.2f);
+    glow->material = flat(Color::white(), BlendMode::Additive);
+    frame();
+    const Rgb c = centre();
+    EXPECT_GT(brightness(c), before + 200);
+    EXPECT_GT(c.r, c.b) << "the glow adds its own colour";
+    EXPECT_NEAR(brightness(pixelAt(*host, kW / 2 + 30, kH / 2)), before, 6) << "away from the sprite nothing changes";
+    EXPECT_TRUE(glow->isVisible);
+}
+
+TEST_F(RendererTest, AmbientAndLightsChangeEveryFrame) {
+    settings->ambientLight = Color(0.1f, 0.1f, 0.1f);
+    settings->sunIntensity = 0;
+    MaterialPtr lit = flat(Color(1, 1, 1), BlendMode::Opaque, true);
+    square({0, 0, 0}, 2, lit);  // small: the lights are evaluated at its corners
+    frame();
+    const int dark = brightness(centre());
+    settings->ambientLight = Color(0.9f, 0.9f, 0.9f);  // the lightning flash
+    frame();
+    const int flash = brightness(centre());
+    settings->ambientLight = Color(0.1f, 0.1f, 0.1f);
+    GameObject* lamp = world->createObject("lamp");
+    lamp->transform().setPosition({0, 0, -2});
+    auto* point = lamp->addComponent<Light>();
+    point->type = LightType::Point;
+    point->color = Color(1, 0.2f, 0.2f);
+    point->range = 10;
+    point->intensity = 2;
+    frame();
+    const Rgb lamped = centre();
+    EXPECT_LT(dark, 100);
+    EXPECT_GT(flash, 600);
+    EXPECT_GT(lamped.r, lamped.g + 60) << "the red point light colours the surface near it";
+    EXPECT_EQ(host->renderStats().dynamicLights, 1);
+}
+
+TEST_F(RendererTest, EmissionBrightensAndTextureOffsetPicksTheFrame) {
+    // A 2 × 1 sheet: left half red, right half green; the offset selects the right half.
+    TexturePainter p(2, 1);
+    p.blend(0, 0, Color(1, 0, 0));
+    p.blend(1, 0, Color(0, 1, 0));
+    MaterialPtr m = flat(Color(0.5f, 0.5f, 0.5f));
+    m->mainTexture = p.build("sheet", false, false, false);
+    m->textureScale = {0.5f, 1};
+    m->textureOffset = {0.5f, 0};
+    square({0, 0, 0}, 4, m);
+    frame();
+    const Rgb plain = centre();
+    EXPECT_NEAR(plain.g, 128, 4);
+    EXPECT_LT(plain.r, 5);
+    m->setFloat("_EmissionFactor", 0.5f);
+    frame();
+    EXPECT_NEAR(centre().g, 191, 4);
+}
+
+TEST_F(RendererTest, GroundPoolLightsTheRoadBelowALampAtNight) {
+    settings->night = true;
+    camera->transform().setPosition({0, 12, -12});
+    camera->transform().setRotation(eulerToQuat({45, 0, 0}));
+    MeshBuilder b;
+    b.quad({-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20});  // facing up
+    world->createObject("road")->addComponent<MeshRenderer>(b.build("road"), flat(Color(0.1f, 0.1f, 0.1f)));
+    frame();
+    const Vec3 spot = camera->worldToScreenPoint({0, 0, 0}, kW, kH);
+    auto under = [&] { return pixelAt(*host, int(spot.x), kH - 1 - int(spot.y)); };
+    const int dark = brightness(under());
+    GameObject* lamp = world->createObject("lamp");
+    lamp->transform().setPosition({0, 4, 0});
+    auto* l = lamp->addComponent<Light>();
+    l->color = Color(1, 0.6f, 0.2f);
+    l->range = 12;
+    l->intensity = 1.5f;
+    l->groundPool = true;
+    frame();
+    const test::Rgb lit = under();
+    EXPECT_GT(brightness(lit), dark + 150);
+    EXPECT_GT(lit.r, lit.b + 60);
+    l->groundPool = false;
+    frame();
+    EXPECT_NEAR(brightness(under()), dark, 3) << "an unlit floor gets no light but the pool";
+}
+
+TEST_F(RendererTest, LensFlareFadesInWhileInView) {
+    GameObject* o = world->createObject("flare");
+    o->transform().setPosition({0, 0, 5});
+    auto* flare = o->addComponent<LensFlare>();
+    flare->size = 4;
+    flare->fadeSpeed = 3;  // a third of a second to full
+    std::vector<int> seen;
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        if (i % 10 == 0) seen.push_back(brightness(centre()));
+    }
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_GT(seen[2], 600);
+    EXPECT_FLOAT_EQ(flare->visibility, 1);
+    o->transform().setPosition({0, 0, -20});  // behind the camera: fades out
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(flare->visibility, 0);
+}
+
+TEST_F(RendererTest, ParticlesDrawAsBillboards) {
+    GameObject* o = world->createObject("sparks");
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->spread = 0;
+    ps->boxSize = {0, 0, 0};
+    ps->emissionRate = 0;
+    ps->startSize = 3;
+    ps->lifetime = 5;
+    ps->material = flat(Color(1, 1, 0), BlendMode::Additive);
+    frame();
+    EXPECT_LT(brightness(centre()), 10);
+    ps->emit(1);
+    frame();
+    const Rgb c = centre();
+    EXPECT_GT(c.r, 200);
+    EXPECT_GT(c.g, 200);
+    EXPECT_LT(c.b, 10);
+    EXPECT_GE(host->renderStats().quads, 1);
+}
+
+}  // namespace
+}  // namespace cc
