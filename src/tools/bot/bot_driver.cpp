@@ -48,7 +48,10 @@ void BotDriver::look(LaneView (&lanes)[4]) const {
         const float nearEnd = dir == 1 ? tz - t->getBackLength() : tz - t->getFrontLength();
         const float farEnd = dir == 1 ? tz + t->getFrontLength() : tz + t->getBackLength();
         LaneView& l = lanes[lane];
-        if (farEnd >= z - kBehindMargin && nearEnd <= front + kSideMargin) l.occupiedBeside = true;
+        if (farEnd >= z - kBehindMargin && nearEnd <= front + kSideMargin) {
+            l.occupiedBeside = true;
+            l.besideRel = std::max(l.besideRel, dir == 1 ? std::fabs(v - t->getSpeed()) : 999.0f);
+        }
         const float gap = nearEnd - front;
         if (gap < -8) return;  // beside or behind us
         const float closing = (v - t->getSpeed() * float(dir)) * kUnits;
@@ -71,9 +74,12 @@ int BotDriver::chooseLane(const LaneView (&lanes)[4], int current) {
     const bool inOncoming = lanes[current].oncoming;
     if (holdTimer_ > 0 && !inOncoming && lanes[targetLane_].timeToCar > kBrakeSeconds * 1.5f) return targetLane_;
     int best = targetLane_;
+    // Closing on an oncoming car, a scrape beside a car of our speed is the lesser evil.
+    const bool escaping = inOncoming && lanes[current].timeToCar < 2.0f;
     for (int d = -1; d <= 1; d += 2) {
         const int i = current + d;
-        if (i < 0 || i > 3 || lanes[i].occupiedBeside) continue;
+        if (i < 0 || i > 3) continue;
+        if (lanes[i].occupiedBeside && !(escaping && !lanes[i].oncoming && lanes[i].besideRel < 25)) continue;
         if (lanes[i].oncoming && !inOncoming) {
             // Into the oncoming lanes only the inner one, only when clear, and outside a spell only
             // as an escape from a lane closing up.
@@ -132,7 +138,9 @@ bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
 
     // Boxed in: the lane ahead closes fast and no lane beside is open.
     const LaneView& ahead = lanes[current];
-    braking_ = ahead.timeToCar < kBrakeSeconds && targetLane_ == current;
+    braking_ = ahead.timeToCar < kBrakeSeconds && targetLane_ == current && !ahead.oncoming;
+    // In an oncoming lane braking barely changes the closing speed: only when no way out is left.
+    if (ahead.oncoming && targetLane_ == current && ahead.timeToCar < kBrakeSeconds * 0.6f) braking_ = true;
     if (lanes[targetLane_].timeToCar < kBrakeSeconds * 0.7f) braking_ = true;
 
     desiredX_ = xs[size_t(targetLane_)];

@@ -34,6 +34,7 @@ private:
         float timeToCar = 1e9f;   // seconds until we reach the nearest car ahead in the lane
         float gap = 1e9f;         // world units from our front to its near end
         bool occupiedBeside = false;  // a car overlaps our length in that lane now
+        float besideRel = 0;          // the largest speed difference to such a car (35 makes a touch a crash)
         bool oncoming = false;    // the lane's traffic comes towards us
     };
     bool findCar();
