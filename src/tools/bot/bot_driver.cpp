@@ -87,6 +87,7 @@ int BotDriver::chooseLane(const LaneView (&lanes)[4], int current) {
             if (!oncomingSpell_ && lanes[current].timeToCar > 1.5f) continue;
         }
         if (lanes[i].oncoming && inOncoming && (i == 0 || i == 3)) continue;  // never further out
+        if (lanes[i].timeToCar < 0.6f) continue;  // reached before the lane change is over
         if (score(i) > score(best) + 0.3f) best = i;
     }
     const bool stayFine = lanes[targetLane_].timeToCar > kComfortSeconds && !(lanes[targetLane_].oncoming && !oncomingSpell_);
