@@ -123,6 +123,31 @@ std::shared_ptr<Mesh> quad(const std::string& name, float sx, float sz, const Co
     return lowpoly::finish(m);
 }
 
+std::shared_ptr<Texture> softSpot() {
+    static const std::shared_ptr<Texture> spot = [] {
+        auto t = std::make_shared<Texture>("soft_spot", 64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float dx = (float(x) + 0.5f) / 32 - 1, dy = (float(y) + 0.5f) / 32 - 1;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = d >= 1 ? 0 : (1 - d) * (1 - d) * (3 - 2 * (1 - d));  // smooth falloff
+                uint8_t* p = t->at(x, y);
+                p[0] = p[1] = p[2] = uint8_t(255 * a);
+                p[3] = uint8_t(255 * a);
+            }
+        t->repeat = false;
+        return t;
+    }();
+    return spot;
+}
+
+MaterialPtr softMaterial(const std::string& name, const Color& c, BlendMode blend) {
+    auto m = lowpoly::material(name, c, false, blend);
+    m->mainTexture = softSpot();
+    m->fog = blend != BlendMode::Additive;
+    return m;
+}
+
 GameObject* child(World& w, GameObject& parent, const std::string& name, const Vec3& local) {
     GameObject* o = w.createObject(name, &parent.transform());
     o->transform().setLocalPosition(local);

@@ -33,6 +33,11 @@ std::shared_ptr<Mesh> wheelMesh(const std::string& name, float radius, float wid
 std::shared_ptr<Mesh> box(const std::string& name, const Vec3& size, const Color& c);
 std::shared_ptr<Mesh> quad(const std::string& name, float sx, float sz, const Color& c);
 
+// A soft round spot, white, fading to nothing at the rim (rgb and alpha): light pools, glows, shadows.
+std::shared_ptr<Texture> softSpot();
+// An unlit material with the soft spot for light pools and shadows.
+MaterialPtr softMaterial(const std::string& name, const Color& c, BlendMode blend);
+
 GameObject* child(World& w, GameObject& parent, const std::string& name, const Vec3& local);
 GameObject* renderedChild(World& w, GameObject& parent, const std::string& name, const Vec3& local,
                           std::shared_ptr<Mesh> mesh, MaterialPtr mat);

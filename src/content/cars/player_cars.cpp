@@ -101,16 +101,15 @@ void registerCarMaterials(World& w, const std::string& key, const CarLook& look)
 void addLamps(World& w, GameObject& body, const CarLook& l) {
     const carparts::Shape& s = l.shape;
     auto tail = namedMaterial("tail_lamp_on", {1, 0.08f, 0.05f}, false);
-    auto glow = namedMaterial("lamp_glow", {1, 0.2f, 0.1f, 0.7f}, false, BlendMode::Additive);
+    auto glow = carparts::softMaterial("lamp_glow", {1, 0.2f, 0.1f, 0.8f}, BlendMode::Additive);
     auto head = namedMaterial("head_lamp", {1, 0.97f, 0.85f}, false);
-    auto headGlow = namedMaterial("head_glow", {1, 0.95f, 0.8f, 0.6f}, false, BlendMode::Additive);
     const float hw = s.halfWidth;
     // Brake lights: lit copies in front of the dark tail lamps, shown while braking.
     for (int side = 0; side < 2; ++side) {
         const float x = (side ? 1 : -1) * (hw - 1.4f);
         renderedChild(w, body, side ? "tail_right" : "tail_left", {x, 3.0f, -s.backLength + 0.05f},
                       carparts::box("tail_lamp", {2.0f, 0.7f, 0.2f}, {0.45f, 0.05f, 0.05f}),
-                      namedMaterial("tail_lamp", Color::white()));
+                      namedMaterial("tail_lamp", {1, 0.5f, 0.5f}, false));
         GameObject* stop = renderedChild(w, body, side ? "stop_right" : "stop_left", {x, 3.0f, -s.backLength - 0.1f},
                                          carparts::box("stop_lamp", {2.1f, 0.8f, 0.2f}, Color::white()), tail);
         GameObject* flare = child(w, *stop, side ? "right_flare_mirror" : "left_flare_mirror", {0, 0, -0.3f});
@@ -119,10 +118,6 @@ void addLamps(World& w, GameObject& body, const CarLook& l) {
         b->size = {4, 4};
         renderedChild(w, body, side ? "head_right" : "head_left", {x, 2.6f, s.frontLength + 0.02f},
                       carparts::box("head_lamp", {2.2f, 0.8f, 0.2f}, Color::white()), head);
-        GameObject* hf = child(w, body, side ? "front_right_flare" : "front_left_flare", {x, 2.6f, s.frontLength + 0.4f});
-        auto* hb = hf->addComponent<Billboard>();
-        hb->material = headGlow;
-        hb->size = {5, 5};
     }
     renderedChild(w, body, "stop_middle", {0, s.height - 1.2f, -s.backLength * 0.55f},
                   carparts::box("stop_middle_lamp", {2.4f, 0.3f, 0.2f}, Color::white()), tail);
@@ -135,8 +130,8 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
     auto base = namedMaterial(l.ambulance ? "siren_base" : "car25_siren_1", {0.9f, 0.2f, 0.3f}, false);
     auto red = namedMaterial("siren_red", {1, 0.1f, 0.1f}, false);
     auto blue = namedMaterial("siren_blue", {0.2f, 0.4f, 1}, false);
-    auto redGlow = namedMaterial("siren_glow_red", {1, 0.1f, 0.1f, 0.8f}, false, BlendMode::Additive);
-    auto blueGlow = namedMaterial("siren_glow_blue", {0.2f, 0.4f, 1, 0.8f}, false, BlendMode::Additive);
+    auto redGlow = carparts::softMaterial("siren_glow_red", {1, 0.1f, 0.1f, 0.9f}, BlendMode::Additive);
+    auto blueGlow = carparts::softMaterial("siren_glow_blue", {0.2f, 0.4f, 1, 0.9f}, BlendMode::Additive);
     auto bar = carparts::box("siren_bar", {2.6f, 0.7f, 1.6f}, Color::white());
     siren.isPolice = l.police;
     siren.left_siren_obj = renderedChild(w, body, "left_siren_obj", {-1.4f, y, z}, bar, base);
@@ -154,8 +149,8 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
     siren.leftSiren = lit("leftSiren", -1.4f, red, redGlow);
     siren.leftSiren2 = lit("leftSiren2", -1.4f, blue, blueGlow);
     siren.rightSiren = lit("rightSiren", 1.4f, blue, blueGlow);
-    auto groundRed = namedMaterial("siren_ground_red", {1, 0.1f, 0.1f, 0.35f}, false, BlendMode::Additive);
-    auto groundBlue = namedMaterial("siren_ground_blue", {0.2f, 0.4f, 1, 0.35f}, false, BlendMode::Additive);
+    auto groundRed = carparts::softMaterial("siren_ground_red", {1, 0.1f, 0.1f, 0.6f}, BlendMode::Additive);
+    auto groundBlue = carparts::softMaterial("siren_ground_blue", {0.2f, 0.4f, 1, 0.6f}, BlendMode::Additive);
     auto pool = carparts::quad("siren_pool", 16, 16, Color::white());
     siren.left_siren_ground = renderedChild(w, body, "left_siren_ground", {-6, 0.08f, z}, pool, groundRed);
     siren.left_siren_ground_alt = renderedChild(w, body, "left_siren_ground_alt", {-6, 0.08f, z}, pool, groundBlue);
@@ -229,7 +224,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     const char* snow[4] = {"snow_splash_dummy_FL", "snow_splash_dummy_FR", "snow_splash_dummy_RL", "snow_splash_dummy_RR"};
     Transform* spin[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.9f), wr, i < 2 ? s.frontLength - 3.6f : -s.backLength + 3.4f};
+        const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.45f), wr, i < 2 ? s.frontLength - 3.6f : -s.backLength + 3.4f};
         child(w, *body, dummies[i], at);
         child(w, *body, snow[i], {at.x, 0.3f, at.z - 1});
         GameObject* f = child(w, root, followers[i], at);
@@ -240,7 +235,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     }
     child(w, *body, "shadow_dummy", {0, 0.04f, mid});
     GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
-                                       namedMaterial("car_shadow", {0, 0, 0, 0.45f}, false, BlendMode::Alpha));
+                                       carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
     (void)shadow;
 
     addLamps(w, *body, l);
@@ -255,11 +250,11 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     light->spotAngle = 50;
     child(w, *body, "light_ground_dummy", {0, 0.06f, s.frontLength + 28});
     GameObject* pool = renderedChild(w, root, "light_ground", {0, 0.06f, s.frontLength + 28},
-                                     carparts::quad("light_pool", 26, 44, Color::white()),
-                                     namedMaterial("light_pool", {1, 0.95f, 0.75f, 0.45f}, false, BlendMode::Additive));
+                                     carparts::quad("light_pool", 44, 76, Color::white()),
+                                     carparts::softMaterial("light_pool", {1, 0.95f, 0.75f, 0.8f}, BlendMode::Additive));
     pool->addComponent<ShadowMover>()->setDummy(body->transform().find("light_ground_dummy"));
-    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::quad("far_lights", 34, 70, Color::white()),
-                  namedMaterial("far_lights", {1, 0.95f, 0.8f, 0.22f}, false, BlendMode::Additive));
+    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::quad("far_lights", 60, 110, Color::white()),
+                  carparts::softMaterial("far_lights", {1, 0.95f, 0.8f, 0.35f}, BlendMode::Additive));
 
     child(w, *body, "muzzle_flash_dummy", {hw - 2.6f, 1.0f, -s.backLength - 0.3f});
     if (l.sporty) child(w, *body, "muzzle_flash_dummy_second", {-(hw - 2.6f), 1.0f, -s.backLength - 0.3f});

@@ -15,6 +15,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/particle_system.h"
 #include "race/hud_manager.h"
 
@@ -49,14 +50,21 @@ void buildCamera(World& w, Level level) {
     streaks->setActive(false);
 }
 
-void buildSun(World& w, Level level) {
-    const bool dark = level == Level::CITY_NIGHT || level == Level::RAINY;
-    GameObject* sun = w.createObject("Directional Light");
-    sun->transform().setEulerAngles({50, -30, 0});
-    auto* l = sun->addComponent<Light>();
-    l->type = LightType::Directional;
-    l->color = dark ? Color{0.35f, 0.4f, 0.6f} : Color{1, 0.96f, 0.88f};
-    l->intensity = dark ? 0.25f : 1;
+// The location's light: SUBURB's sky, sun and fog by day; a dark blue night with a faint moon and
+// close fog in CITY_NIGHT and RAINY, where the headlights, lamps and glows carry the picture.
+void buildLook(World& w, Level level) {
+    GameObject* o = w.createObject("RenderSettings");
+    RenderSettings& s = o->addComponent<SceneRenderSettings>()->settings;
+    applySuburbLook(s);
+    if (level == Level::CITY_NIGHT || level == Level::RAINY) {
+        s.night = true;
+        s.ambientLight = {0.16f, 0.18f, 0.26f, 1};
+        s.fogColor = level == Level::RAINY ? Color{0.10f, 0.11f, 0.14f, 1} : Color{0.04f, 0.05f, 0.10f, 1};
+        s.fogStart = 180;
+        s.fogEnd = level == Level::RAINY ? 700 : 950;
+        s.sunColor = {0.45f, 0.52f, 0.75f, 1};
+        s.sunIntensity = 0.22f;
+    }
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ void buildSun(World& w, Level level) {
 void buildRaceScene(World& w, Level level) {
     World::ConstructionScope scope(w);
     buildCamera(w, level);
-    buildSun(w, level);
+    buildLook(w, level);
     SoundSceneOptions sound;
     sound.race = true;
     sound.rain = level == Level::RAINY;
