@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/toolkit/mesh_builder.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "platform/engine/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -42,7 +43,7 @@ float hash(int a, int b) {
     return float(h & 0xffff) / 65535.0f;
 }
 
-void tree(Mesh& m, float x, float z, int seed) {
+void tree(MeshBuilder& m, float x, float z, int seed) {
     const float h = 10 + 8 * hash(seed, 1);
     addBox(m, {x, h * 0.3f, z}, {1.6f, h * 0.6f, 1.6f}, kTrunk);
     const float r = 7 + 4 * hash(seed, 2);
@@ -51,7 +52,7 @@ void tree(Mesh& m, float x, float z, int seed) {
     addBox(m, {x, h * 0.6f + r * 0.95f, z}, {r * 0.6f, r * 0.5f, r * 0.6f}, c);
 }
 
-void house(Mesh& m, float x, float z, int seed) {
+void house(MeshBuilder& m, float x, float z, int seed) {
     const float w = 26 + 10 * hash(seed, 3), d = 22 + 8 * hash(seed, 4), h = 14 + 6 * hash(seed, 5);
     addBox(m, {x, h * 0.5f, z}, {w, h, d}, kWalls[seed % 4]);
     // stepped roof
@@ -65,20 +66,20 @@ void house(Mesh& m, float x, float z, int seed) {
     for (float wz : {-d * 0.3f, d * 0.3f}) addBox(m, {face, h * 0.62f, z + wz}, {0.2f, 4, 5}, {0.45f, 0.62f, 0.78f});
 }
 
-void fence(Mesh& m, float x, float z0, float z1) {
+void fence(MeshBuilder& m, float x, float z0, float z1) {
     addBox(m, {x, 2.2f, (z0 + z1) * 0.5f}, {0.4f, 0.6f, z1 - z0}, kFence);
     addBox(m, {x, 1.0f, (z0 + z1) * 0.5f}, {0.4f, 0.6f, z1 - z0}, kFence);
     for (float z = z0; z <= z1; z += 6) addBox(m, {x, 1.6f, z}, {0.7f, 3.2f, 0.7f}, kFence);
 }
 
-void pole(Mesh& m, float x, float z) {
+void pole(MeshBuilder& m, float x, float z) {
     addBox(m, {x, 11, z}, {1.0f, 22, 1.0f}, kPost);
     const float arm = x < 0 ? 6 : -6;
     addBox(m, {x + arm * 0.5f, 21.5f, z}, {std::abs(arm), 0.6f, 0.6f}, kPost);
     addBox(m, {x + arm, 21, z}, {2.5f, 0.6f, 1.4f}, {0.95f, 0.93f, 0.80f});
 }
 
-void laneMarkings(Mesh& m, bool continuous) {
+void laneMarkings(MeshBuilder& m, bool continuous) {
     for (float x : {-20.0f, 20.0f})
         for (float z = 0; z < L; z += 40) addQuadUp(m, {x, 0.06f, z + 10}, 0.9f, 18, kLine);
     // centre line: the two directions of a two-way road meet here
@@ -91,13 +92,13 @@ void laneMarkings(Mesh& m, bool continuous) {
     for (float x : {-43.5f, 43.5f}) addQuadUp(m, {x, 0.06f, L * 0.5f}, 0.8f, L, kLine);
 }
 
-void roadBase(Mesh& m) {
+void roadBase(MeshBuilder& m) {
     addQuadUp(m, {0, 0.02f, L * 0.5f}, 88, L, kAsphalt);
     for (float x : {-47.0f, 47.0f}) addQuadUp(m, {x, 0.03f, L * 0.5f}, 6, L, kShoulder);
     for (float x : {-200.0f, 200.0f}) addQuadUp(m, {x, 0.0f, L * 0.5f}, 300, L, kGrass);
 }
 
-void guardRails(Mesh& m, float z0, float z1) {
+void guardRails(MeshBuilder& m, float z0, float z1) {
     for (float x : {-51.5f, 51.5f}) {
         addBox(m, {x, 2.6f, (z0 + z1) * 0.5f}, {0.5f, 1.4f, z1 - z0}, kRail);
         for (float z = z0 + 2; z < z1; z += 10) addBox(m, {x + (x < 0 ? -0.4f : 0.4f), 1.4f, z}, {0.5f, 2.8f, 0.5f}, kPost);
@@ -105,57 +106,57 @@ void guardRails(Mesh& m, float z0, float z1) {
 }
 
 std::shared_ptr<Mesh> plainPiece(int variant) {
-    auto m = std::make_shared<Mesh>();
-    m->name = "suburb_plain_" + std::to_string(variant);
-    roadBase(*m);
-    laneMarkings(*m, true);
-    guardRails(*m, 0, L);
+    MeshBuilder m;
+    const std::string meshName = "suburb_plain_" + std::to_string(variant);
+    roadBase(m);
+    laneMarkings(m, true);
+    guardRails(m, 0, L);
     for (float side : {-1.0f, 1.0f}) {
-        pole(*m, side * 55, 20 + 100 * float(variant % 2));
+        pole(m, side * 55, 20 + 100 * float(variant % 2));
         const int s = variant * 10 + (side > 0 ? 5 : 0);
-        fence(*m, side * 64, 8, L - 8);
-        house(*m, side * (95 + 15 * hash(s, 9)), 50 + 20 * hash(s, 7), s);
-        if (hash(s, 8) > 0.35f) house(*m, side * (100 + 20 * hash(s, 6)), 150, s + 1);
-        for (int t = 0; t < 4; ++t) tree(*m, side * (70 + 12 * hash(s + t, 10)), 20 + t * 50 + 10 * hash(s, t), s + t);
-        for (int t = 0; t < 3; ++t) tree(*m, side * (150 + 60 * hash(s + t, 11)), 30 + t * 70, s + t + 3);
+        fence(m, side * 64, 8, L - 8);
+        house(m, side * (95 + 15 * hash(s, 9)), 50 + 20 * hash(s, 7), s);
+        if (hash(s, 8) > 0.35f) house(m, side * (100 + 20 * hash(s, 6)), 150, s + 1);
+        for (int t = 0; t < 4; ++t) tree(m, side * (70 + 12 * hash(s + t, 10)), 20 + t * 50 + 10 * hash(s, t), s + t);
+        for (int t = 0; t < 3; ++t) tree(m, side * (150 + 60 * hash(s + t, 11)), 30 + t * 70, s + t + 3);
     }
-    return lowpoly::finish(m);
+    return m.build(meshName);
 }
 
 std::shared_ptr<Mesh> junctionPiece(int variant) {
-    auto m = std::make_shared<Mesh>();
-    m->name = "suburb_junction_" + std::to_string(variant);
-    roadBase(*m);
+    MeshBuilder m;
+    const std::string meshName = "suburb_junction_" + std::to_string(variant);
+    roadBase(m);
     const bool crossing = variant == 1;
     if (crossing) {
         // a side road crosses the middle of the piece; zebra stripes on either side of it
-        addQuadUp(*m, {0, 0.025f, L * 0.5f}, 500, 44, kAsphalt);
-        laneMarkings(*m, false);
+        addQuadUp(m, {0, 0.025f, L * 0.5f}, 500, 44, kAsphalt);
+        laneMarkings(m, false);
         for (float zc : {L * 0.5f - 28, L * 0.5f + 28})
-            for (float x = -40; x <= 40; x += 8) addQuadUp(*m, {x, 0.07f, zc}, 4, 8, kLine);
-        guardRails(*m, 0, L * 0.5f - 34);
-        guardRails(*m, L * 0.5f + 34, L);
+            for (float x = -40; x <= 40; x += 8) addQuadUp(m, {x, 0.07f, zc}, 4, 8, kLine);
+        guardRails(m, 0, L * 0.5f - 34);
+        guardRails(m, L * 0.5f + 34, L);
         for (float side : {-1.0f, 1.0f}) {
-            addBox(*m, {side * 56, 6, L * 0.5f - 30}, {1, 12, 1}, kPost);  // traffic lights
-            addBox(*m, {side * 56, 13, L * 0.5f - 30}, {2.2f, 5, 2.2f}, {0.15f, 0.15f, 0.15f});
-            addBox(*m, {side * 56 + (side > 0 ? -1.2f : 1.2f), 14.2f, L * 0.5f - 30}, {0.3f, 1.2f, 1.2f}, {0.1f, 0.9f, 0.2f});
+            addBox(m, {side * 56, 6, L * 0.5f - 30}, {1, 12, 1}, kPost);  // traffic lights
+            addBox(m, {side * 56, 13, L * 0.5f - 30}, {2.2f, 5, 2.2f}, {0.15f, 0.15f, 0.15f});
+            addBox(m, {side * 56 + (side > 0 ? -1.2f : 1.2f), 14.2f, L * 0.5f - 30}, {0.3f, 1.2f, 1.2f}, {0.1f, 0.9f, 0.2f});
         }
     } else {
-        laneMarkings(*m, variant == 0);
-        guardRails(*m, 0, L);
+        laneMarkings(m, variant == 0);
+        guardRails(m, 0, L);
     }
     for (float side : {-1.0f, 1.0f}) {
         const int s = 100 + variant * 10 + (side > 0 ? 5 : 0);
-        pole(*m, side * 55, 60);
+        pole(m, side * 55, 60);
         if (!crossing) {
-            fence(*m, side * 64, 8, L - 8);
-            house(*m, side * 110, 100, s);
+            fence(m, side * 64, 8, L - 8);
+            house(m, side * 110, 100, s);
         } else {
-            for (float z : {20.0f, 170.0f}) house(*m, side * 90, z, s + int(z));
+            for (float z : {20.0f, 170.0f}) house(m, side * 90, z, s + int(z));
         }
-        for (int t = 0; t < 3; ++t) tree(*m, side * (140 + 40 * hash(s, t)), 25 + t * 75, s + t);
+        for (int t = 0; t < 3; ++t) tree(m, side * (140 + 40 * hash(s, t)), 25 + t * 75, s + t);
     }
-    return lowpoly::finish(m);
+    return m.build(meshName);
 }
 
 YolSet* makeSet(World& w, const char* name, const std::vector<std::shared_ptr<Mesh>>& meshes, MaterialPtr mat,

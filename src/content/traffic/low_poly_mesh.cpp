@@ -52,6 +52,13 @@ std::shared_ptr<Mesh> finish(std::shared_ptr<Mesh> m) {
     return m;
 }
 
+void addBox(MeshBuilder& m, const Vec3& c, const Vec3& size, const Color& color) { m.setColor(color).box(c, size); }
+
+void addQuadUp(MeshBuilder& m, const Vec3& c, float sx, float sz, const Color& color) {
+    constexpr float kThickness = 0.02f;  // thin enough to read as paint, faces the camera from any side
+    m.setColor(color).box(Vec3(c.x, c.y - kThickness * 0.5f, c.z), Vec3(sx, kThickness, sz));
+}
+
 MaterialPtr material(const std::string& name, const Color& color, bool lit, BlendMode blend) {
     auto mat = std::make_shared<Material>();
     mat->name = name;

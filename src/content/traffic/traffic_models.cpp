@@ -4,6 +4,8 @@
 
 #include "car/ambulance_controller.h"
 #include "car/signal_blinker.h"
+#include "content/audio/sound_manager_builder.h"
+#include "content/toolkit/mesh_builder.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/collider.h"
@@ -58,8 +60,8 @@ void addRenderer(GameObject& o, std::shared_ptr<Mesh> mesh, MaterialPtr mat) {
 }
 
 std::shared_ptr<Mesh> bodyMesh(const TrafficModelSpec& s) {
-    auto m = std::make_shared<Mesh>();
-    m->name = std::string("traffic_") + s.name;
+    MeshBuilder m;
+    const std::string meshName = std::string("traffic_") + s.name;
     const float len = s.frontLength + s.backLength;
     const float mid = (s.frontLength - s.backLength) * 0.5f;
     const float w = s.halfWidth * 2;
@@ -67,49 +69,49 @@ std::shared_ptr<Mesh> bodyMesh(const TrafficModelSpec& s) {
     if (s.kind == K::TRUCK) {
         // cab in front, cargo box behind
         const float cab = 9;
-        lowpoly::addBox(*m, {0, s.height * 0.42f, s.frontLength - cab * 0.5f}, {w, s.height * 0.75f, cab}, s.body);
-        lowpoly::addBox(*m, {0, s.height * 0.62f, s.frontLength - cab * 0.55f + 0.6f}, {w * 0.92f, s.height * 0.3f, cab * 0.3f}, kGlass);
-        lowpoly::addBox(*m, {0, s.height * 0.55f, mid - cab * 0.5f}, {w, s.height * 0.9f, len - cab - 1}, {0.9f, 0.9f, 0.88f});
+        lowpoly::addBox(m, {0, s.height * 0.42f, s.frontLength - cab * 0.5f}, {w, s.height * 0.75f, cab}, s.body);
+        lowpoly::addBox(m, {0, s.height * 0.62f, s.frontLength - cab * 0.55f + 0.6f}, {w * 0.92f, s.height * 0.3f, cab * 0.3f}, kGlass);
+        lowpoly::addBox(m, {0, s.height * 0.55f, mid - cab * 0.5f}, {w, s.height * 0.9f, len - cab - 1}, {0.9f, 0.9f, 0.88f});
     } else if (boxy) {
-        lowpoly::addBox(*m, {0, s.height * 0.5f + 0.8f, mid}, {w, s.height - 1.6f, len}, s.body);
-        lowpoly::addBox(*m, {0, s.height * 0.68f, mid + 0.2f}, {w + 0.1f, s.height * 0.22f, len * 0.9f}, kGlass);
+        lowpoly::addBox(m, {0, s.height * 0.5f + 0.8f, mid}, {w, s.height - 1.6f, len}, s.body);
+        lowpoly::addBox(m, {0, s.height * 0.68f, mid + 0.2f}, {w + 0.1f, s.height * 0.22f, len * 0.9f}, kGlass);
     } else {
         const float lower = s.height * 0.45f;
-        lowpoly::addBox(*m, {0, lower * 0.5f + 0.8f, mid}, {w, lower, len}, s.body);
+        lowpoly::addBox(m, {0, lower * 0.5f + 0.8f, mid}, {w, lower, len}, s.body);
         const float cabin = len * (s.kind == K::SPORTS ? 0.4f : 0.52f);
-        lowpoly::addBox(*m, {0, lower + 0.8f + (s.height - lower - 0.8f) * 0.5f, mid - len * 0.05f},
+        lowpoly::addBox(m, {0, lower + 0.8f + (s.height - lower - 0.8f) * 0.5f, mid - len * 0.05f},
                         {w * 0.86f, s.height - lower - 0.8f, cabin}, kGlass);
-        lowpoly::addBox(*m, {0, s.height - 0.3f, mid - len * 0.05f}, {w * 0.8f, 0.6f, cabin * 0.8f}, s.body);
+        lowpoly::addBox(m, {0, s.height - 0.3f, mid - len * 0.05f}, {w * 0.8f, 0.6f, cabin * 0.8f}, s.body);
     }
     // lamps: tail lights and head lights are part of the body; the flares are extra glows
     for (float side : {-1.0f, 1.0f}) {
-        lowpoly::addBox(*m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, -s.backLength - 0.02f}, {1.8f, 0.9f, 0.2f}, kTail);
-        lowpoly::addBox(*m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, s.frontLength + 0.02f}, {1.8f, 0.9f, 0.2f}, kHead);
+        lowpoly::addBox(m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, -s.backLength - 0.02f}, {1.8f, 0.9f, 0.2f}, kTail);
+        lowpoly::addBox(m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, s.frontLength + 0.02f}, {1.8f, 0.9f, 0.2f}, kHead);
     }
     // wheels
     const float wr = s.kind == K::TRUCK || s.kind == K::BUS ? 2.2f : 1.7f;
     for (float side : {-1.0f, 1.0f})
         for (float z : {s.frontLength - 3.5f, -s.backLength + 3.5f})
-            lowpoly::addBox(*m, {side * (s.halfWidth - 0.6f), wr, z}, {1.3f, wr * 2, wr * 2}, kTyre);
+            lowpoly::addBox(m, {side * (s.halfWidth - 0.6f), wr, z}, {1.3f, wr * 2, wr * 2}, kTyre);
     if (s.kind == K::AMBULANCE)
-        lowpoly::addBox(*m, {0, s.height * 0.55f, mid}, {w + 0.15f, 1.2f, len * 0.6f}, {0.85f, 0.1f, 0.1f});
+        lowpoly::addBox(m, {0, s.height * 0.55f, mid}, {w + 0.15f, 1.2f, len * 0.6f}, {0.85f, 0.1f, 0.1f});
     if (s.kind == K::CAR && std::string(s.name) == "taxi")
-        lowpoly::addBox(*m, {0, s.height + 0.3f, 0}, {2.5f, 0.8f, 1.2f}, {1, 1, 0.8f});
-    return lowpoly::finish(m);
+        lowpoly::addBox(m, {0, s.height + 0.3f, 0}, {2.5f, 0.8f, 1.2f}, {1, 1, 0.8f});
+    return m.build(meshName);
 }
 
 std::shared_ptr<Mesh> boxMesh(const char* name, const Vec3& size, const Color& c) {
-    auto m = std::make_shared<Mesh>();
-    m->name = name;
-    lowpoly::addBox(*m, {0, 0, 0}, size, c);
-    return lowpoly::finish(m);
+    MeshBuilder m;
+    const std::string meshName = name;
+    lowpoly::addBox(m, {0, 0, 0}, size, c);
+    return m.build(meshName);
 }
 
 std::shared_ptr<Mesh> quadMesh(const char* name, float sx, float sz, const Color& c) {
-    auto m = std::make_shared<Mesh>();
-    m->name = name;
-    lowpoly::addQuadUp(*m, {0, 0, 0}, sx, sz, c);
-    return lowpoly::finish(m);
+    MeshBuilder m;
+    const std::string meshName = name;
+    lowpoly::addQuadUp(m, {0, 0, 0}, sx, sz, c);
+    return m.build(meshName);
 }
 
 Collider* volume(World& w, GameObject& car, const char* name, const char* tag, const Vec3& centre, const Vec3& size) {
@@ -182,11 +184,7 @@ void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelSp
         .addComponent<FrontTrigger>();
 
     if (s.isAmbulance) {
-        GameObject* siren = child(w, root, "siren", {0, s.height, 0});
-        auto* src = siren->addComponent<AudioSource>();
-        src->loop = true;
-        src->clip = w.resources().clip("audio/siren_traffic");
-        src->setEnabled(false);
+        if (AudioSource* src = addCarAudioSource(w, root, "siren", "sfx/siren/ambulance")) src->setEnabled(false);
         auto* amb = root.addComponent<AmbulanceController>();
         auto lightMesh = boxMesh("traffic_siren_lamp", {2.2f, 0.9f, 1.4f}, Color::white());
         amb->leftSiren = child(w, root, "siren_left", {-2.2f, s.height + 0.4f, s.frontLength - 6});
