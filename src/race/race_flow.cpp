@@ -79,7 +79,7 @@ void RaceFlow::raceStart() {
                      HudObj::Value_TimeLeftPlus, HudObj::Sprite_White_Thunder, HudObj::Sprite_Score_Up_1,
                      HudObj::Sprite_Score_Up_2, HudObj::Panel_Tutorial_Speed, HudObj::Panel_Video_Reward,
                      HudObj::Sprite_HighScoreStamp, HudObj::WatchAndShare_Button, HudObj::MainMenu_Button_AfterGame,
-                     HudObj::Garage_Button, HudObj::PlayAgain_Button})
+                     HudObj::Garage_Button, HudObj::PlayAgain_Button, HudObj::Panel_Top_Right_Money})
         p.show(o, false);
     p.setModalLevel(HUDManager::MODAL_LEVEL_1);
     const bool lens = GameStateManager::gfxQuality == GfxQuality::HIGH;
@@ -97,6 +97,9 @@ void RaceFlow::raceStart() {
     } else {
         p.show(HudObj::Label_Your_Daily_Bonus, false);
     }
+    p.show(HudObj::Value_Close_Overtakes_Daily, daily);
+    p.show(HudObj::Label_DAILY_CASH, daily);
+    p.show(HudObj::Label_FINAL_SCORE, !daily);
 
     hud_.startRoutine(countdown());
 
@@ -457,8 +460,11 @@ void RaceFlow::showGameOverButtons() {
     std::string buf;
     buf = formatGrouped(int64_t(SaveGameManager::getTotalMoney()));
     p.setText(HudObj::Label_Top_Right_Money, buf);
-    p.moveTo(HudObj::Panel_Top_Right_Money,
-             {GameStateManager::money_top_right_panel_x, GameStateManager::money_top_right_panel_y, 0}, 0.7f);
+    p.show(HudObj::Panel_Top_Right_Money, true);
+    // Where the mode screen showed its cash panel; a race started without it keeps the panel's place.
+    if (GameStateManager::money_top_right_panel_x != 0 || GameStateManager::money_top_right_panel_y != 0)
+        p.moveTo(HudObj::Panel_Top_Right_Money,
+                 {GameStateManager::money_top_right_panel_x, GameStateManager::money_top_right_panel_y, 0}, 0.7f);
     if (Globals::timesGamePlayedSinceStart % 2 == 0 && !videoOfferShown_ && videoReady(false)) {
         hud_.shouldPlayWatch500 = true;
         p.slideVertical(HudObj::Panel_TOTAL_MONEY, 75, 0.5f);

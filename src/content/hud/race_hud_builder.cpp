@@ -147,8 +147,8 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
 
     // Top right: pause, siren, flash; bottom right: speedometer.
     b.button(HudObj::Pause_Button, topRight, -55, -50, "pausePressed", "label_pause", 76, 76, kPanelLight);
-    b.button(HudObj::Button_Siren, topRight, -70, -230, "sirenPressed", "label_siren", 110, 60, kBlue);
-    b.panel(HudObj::Button_Selektor, topRight, -70, -300, 110, 60, kPanelLight, 20);
+    b.button(HudObj::Button_Siren, topRight, -70, -300, "sirenPressed", "label_siren", 110, 60, kBlue);
+    b.panel(HudObj::Button_Selektor, topRight, -70, -370, 110, 60, kPanelLight, 20);
     b.caption("Caption_Selektor", b.w.find(nameOf(HudObj::Button_Selektor)), 0, 0, "label_flash", 24, kWhite);
     GameObject* spd = b.panel(HudObj::Panel_Speed, bottomRight, -150, 300, 230, 90);
     b.label(HudObj::Value_Speed, spd, -25, 0, "", 54, kWhite);
@@ -174,7 +174,7 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     b.label(HudObj::TopSpeedTimer, topSpeed, -65, 0, "0.0", 30);
 
     // Police: the suspect's health (parked 600 right of its place), pointers, texts.
-    GameObject* health = b.panel(HudObj::Panel_Suspect_Health, edgeRight, -120 + 600, 100, 200, 110);
+    GameObject* health = b.panel(HudObj::Panel_Suspect_Health, edgeRight, -125 + 600, 190, 210, 110);
     b.caption("Caption_Suspect", health, -40, 38, "label_suspect_health", 18);
     static constexpr HudObj kCars[5] = {HudObj::Sprite_aiCar1, HudObj::Sprite_aiCar2, HudObj::Sprite_aiCar3,
                                         HudObj::Sprite_aiCar4, HudObj::Sprite_aiCar5};
@@ -184,9 +184,10 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     b.slider(HudObj::Slider_Suspect_Health, health, -85, -30, 170, {0.2f, 0.2f, 0.2f, 1}, {0, 0.85f, 0.2f, 1},
              nameOf(HudObj::Slider_Suspect_Health_Foreground));
     b.label(HudObj::Label_Suspect_Health_Percent, health, 40, 4, "100%", 26);
-    b.label(HudObj::Label_Suspect_Neutralized, centre, 0, 130, LocalizeAtlas::text("label_suspect_neutralized"), 46,
-            kGreen);
-    b.label(HudObj::Label_plus500cash, centre, 0, 75, "+400", 36, kYellow);
+    // The reward text rises and fades with the neutralised text.
+    GameObject* neutralized = b.label(HudObj::Label_Suspect_Neutralized, centre, 0, 130,
+                                      LocalizeAtlas::text("label_suspect_neutralized"), 46, kGreen);
+    b.label(HudObj::Label_plus500cash, neutralized, 0, -60, "+400", 40, kYellow);
     GameObject* upArrow = b.panel(HudObj::Sprite_Up_Arrow_Police, centre, 0, 250, 44, 44, kRed, 4);
     b.label(HudObj::Label_Up_Arrow_Distance, upArrow, 0, -40, "", 22);
     GameObject* downArrow = b.panel(HudObj::Sprite_Down_Arrow_Police, centre, 0, -250, 44, 44, kRed, 4);
