@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/engine/world.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/number_format.h"
 #include "platform/ui/ui_system.h"
@@ -12,7 +13,13 @@ namespace cc {
 
 void LocalizeAtlas::awake() {
     UiSystem::ensure(world());
-    bind(world().service<Localization>());
+    Localization* l = world().service<Localization>();
+    // The facility keeps its language in the preference entry "Language".
+    if (PreferenceStore* prefs = world().service<PreferenceStore>(); l && prefs) {
+        l->readStoredLanguage = [prefs] { return prefs->getString("Language"); };
+        l->storeLanguage = [prefs](const std::string& lang) { prefs->setString("Language", lang); };
+    }
+    bind(l);
     setUp(world().host().systemLanguage());
 }
 
