@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "car_scene.h"
+#include "platform/render/light.h"
 
 namespace cc::test {
 namespace {
@@ -252,6 +253,52 @@ TEST(CarMoverContact, SuspectSideContactPushesAndSlowsSteeringIntoIt) {
         EXPECT_NEAR(s.car->getPosX(), c.dx, 1e-5);
         EXPECT_FLOAT_EQ(s.car->curStrafeSpeed, c.strafe);
     }
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+// The flash button by day: far lights, light pool and spotlight on while held (when enabled).
+TEST(CarMoverLights, HeadlightFlashByDay) {
+    const struct { bool enabled; bool on; bool shown; } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (auto c : cases) {
+        CarScene s(false);
+        GameObject* far = s.w.createObject("far_lights", &s.body->transform());
+        auto* farRenderer = far->addComponent<MeshRenderer>();
+        farRenderer->setEnabled(false);
+        GameObject* pool = s.w.createObject("light_ground", &s.carRoot->transform());
+        pool->setActive(false);
+        auto* spot = s.w.createObject("Spotlight", &s.body->transform())->addComponent<Light>();
+        spot->setEnabled(false);
+        s.car->lightGround = pool;
+        GameStateManager::selektorEnabled = c.enabled;
+        s.tw.frames(1);
+        s.car->turnSelektorOn(c.on);
+        EXPECT_EQ(farRenderer->enabled(), c.shown);
+        EXPECT_EQ(pool->activeSelf(), c.shown);
+        EXPECT_EQ(spot->enabled(), c.shown);
+    }
+}
+
+TEST(CarMoverLights, BrakeLightsFollowTheBrakeButNotWhileBlinking) {
+    CarScene s;
+    s.running();
+    s.car->curSpeed = 90;
+    s.car->curGear = 3;
+    GameStateManager::carState = CarState::BLINKING;
+    s.car->brakePressed = true;
+    s.tw.frames(2);
+    EXPECT_FALSE(s.stopLeft->activeSelf());
+    GameStateManager::carState = CarState::GOING;
+    s.tw.frames(1);
+    EXPECT_TRUE(s.stopLeft->activeSelf());
+    EXPECT_TRUE(s.stopRight->activeSelf());
+    s.car->brakePressed = false;
+    s.tw.frames(1);
+    EXPECT_FALSE(s.stopLeft->activeSelf());
 }
 
 }  // namespace
