@@ -114,6 +114,22 @@ float BotDriver::closePassOffset(int lane) const {
     return shift;
 }
 
+void BotDriver::chaseSuspect(const LaneView (&lanes)[4], int current) {
+    const CarMover* suspect = GameStateManager::activeAIMover;
+    if (!suspect || !suspect->isActiveAndEnabled() || GameStateManager::policeState == PoliceState::DEAD) return;
+    if (suspect->getPosZ() < car_->getPosZ() - 20) return;  // passed it: it comes back into view by itself
+    const std::vector<float>& xs = spawner_->getLanes();
+    int lane = 0;
+    for (int i = 1; i < 4; ++i)
+        if (std::fabs(xs[size_t(i)] - suspect->getPosX()) < std::fabs(xs[size_t(lane)] - suspect->getPosX())) lane = i;
+    const int next = current + (lane > current) - (lane < current);
+    if (next == current) {
+        targetLane_ = current;
+    } else if (!lanes[next].occupiedBeside && lanes[next].timeToCar > 1.2f) {
+        targetLane_ = next;
+    }
+}
+
 bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
     left = right = brake = false;
     gas = car_ != nullptr;
@@ -136,6 +152,7 @@ bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
     const int current = car_->getCurLaneNo();
     targetLane_ = std::clamp(targetLane_, 0, 3);
     targetLane_ = chooseLane(lanes, current);
+    if (GameStateManager::gameMode == GameMode::POLICE) chaseSuspect(lanes, current);
 
     // Boxed in: the lane ahead closes fast and no lane beside is open.
     const LaneView& ahead = lanes[current];

@@ -2,7 +2,8 @@
 // The autopilot: drives the player's car like a decent player through the same arrow keys a player
 // presses. It keeps the gas down, picks the lane with the most time to the next car, changes lanes
 // around slower traffic, brakes when boxed in, tucks in beside cars it passes for close overtakes
-// and, on a two-way road, takes spells in the oncoming lanes when they are clear.
+// and, on a two-way road, takes spells in the oncoming lanes when they are clear. In the police
+// chase it follows the suspect into its lane and rams it.
 // Call drive() once per frame after the host's input poll (HeadlessHost::setInputDriver). Where the
 // host's own input cannot be fed, driveCar() sets the same inputs on the car's controls directly.
 
@@ -41,6 +42,7 @@ private:
     void look(LaneView (&lanes)[4]) const;
     int chooseLane(const LaneView (&lanes)[4], int current);
     float closePassOffset(int lane) const;  // lateral shift towards a car we are about to pass
+    void chaseSuspect(const LaneView (&lanes)[4], int current);  // police chase: into the suspect's lane
     static void press(InputState& input, Key k, bool down, bool carSees);
     // Decides this frame's keys; false when the bot has nothing to drive (then it lets go).
     bool decide(bool& left, bool& right, bool& gas, bool& brake);
