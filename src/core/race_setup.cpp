@@ -1,6 +1,8 @@
 #include "core/race_setup.h"
 
 #include "core/game_state_manager.h"
+#include "persistence/save_game_manager.h"
+#include "persistence/secure_save_game_manager.h"
 
 namespace cc {
 
@@ -40,6 +42,10 @@ std::string setUpRaceFromCommandLine(const std::string& mode, const std::string&
         G::selectedCarNo = -1;
     }
     if (G::gameMode == GameMode::RELAX) G::trafficDensity = 12;
+    // The settings the main menu would load from storage.
+    G::gfxQuality = SecureSaveGameManager::getGoogleGFXQuality();
+    G::leftHandTrafficEnabled = SecureSaveGameManager::getLeftHandTrafficEnabled();
+    G::accOffset = SaveGameManager::getCalibrationOffset();
     // Arrow keys on a desktop; tilt would need a device.
     G::controllerMode = ControllerMode::DIGITAL;
     G::accelerationMode = AccelerationMode::MANUAL;

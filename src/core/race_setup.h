@@ -1,5 +1,6 @@
 #pragma once
-// A race straight from the command line: the GameStateManager statics the menus would write.
+// A race straight from the command line: the GameStateManager statics the menus would write, and
+// the stored settings the main menu would load.
 
 #include <string>
 

@@ -173,7 +173,7 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
 ParticleSystem* particles(World& w, GameObject& parent, const char* name, const Vec3& at, Color c, float size) {
     GameObject* o = child(w, parent, name, at);
     auto* p = o->addComponent<ParticleSystem>();
-    p->material = namedMaterial(std::string("particle_") + name, Color::white(), false, BlendMode::Alpha);
+    p->material = carparts::softMaterial(std::string("particle_") + name, Color::white(), BlendMode::Alpha);
     p->startColor = c;
     p->startSize = size;
     p->sizeOverLife = 3;
@@ -355,7 +355,7 @@ void registerShared(World& w) {
     auto spray = [](const char* path, Color c, float size) {
         return [c, size, path](World& world, GameObject& root) {
             auto* p = root.addComponent<ParticleSystem>();
-            p->material = namedMaterial(path, Color::white(), false, BlendMode::Alpha);
+            p->material = carparts::softMaterial(path, Color::white(), BlendMode::Alpha);
             p->startColor = c;
             p->startSize = size;
             p->sizeOverLife = 2.5f;

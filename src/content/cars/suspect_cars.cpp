@@ -43,7 +43,7 @@ MaterialPtr mat(const std::string& name, const Color& c, bool lit = true, BlendM
 
 ParticleSystem* effect(World& w, GameObject& parent, const char* name, const Vec3& at, Color c) {
     auto* p = child(w, parent, name, at)->addComponent<ParticleSystem>();
-    p->material = mat(name, Color::white(), false, BlendMode::Additive);
+    p->material = carparts::softMaterial(name, Color::white(), BlendMode::Additive);
     p->startColor = c;
     p->startSize = 1.2f;
     p->startSpeed = 8;
