@@ -17,6 +17,8 @@ void RaceResultWatch::frame(World& world) {
         GameObject* o = world.find("HUDManager");
         hud_ = o ? o->getComponent<HUDManager>() : nullptr;
         if (hud_ && !hud_->panels().hasHud()) hud_ = nullptr;
+        // The bot needs no lesson: its runs skip the speed tutorial and its pause.
+        if (hud_ && closeTutorials) hud_->playedSpeedTutorial = true;
     }
     if (!hud_) return;
     raced = true;
@@ -25,8 +27,6 @@ void RaceResultWatch::frame(World& world) {
     gameOver = gameOver || hud_->flow().gameOverStarted();
     if (hud_->earnings().credited()) cashEarned = hud_->earnings().creditedAmount();
     if (hud_->earnings().finished()) tableTotal = hud_->totalMoney;
-    if (closeTutorials && hud_->panels().shown(HudObj::Panel_Tutorial_Speed) && hud_->paused)
-        hud_->tutorialSpeedContinuePressed();
     if (stopAtGameOver && hud_->lastButtonSetPlayed) world.requestQuit();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The race's result for the run summary (score, highest combo, cash earned, game over), and the end
 // of a developer run: a headless run with --seconds or --frames stops once the game-over table has
-// shown its buttons (the game then waits for the player, paused, and game time no longer runs). In a
-// bot run it also closes the speed tutorial as a player would.
+// shown its buttons (the game then waits for the player, paused, and game time no longer runs). A bot
+// run skips the speed tutorial.
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ struct RunSummary;
 class RaceResultWatch : public System {
 public:
     bool stopAtGameOver = false;  // request quit once the game-over buttons are up
-    bool closeTutorials = false;  // the bot continues past the speed tutorial
+    bool closeTutorials = false;  // a bot run: no speed tutorial
 
     void frame(World& world) override;
     void fill(RunSummary& s) const;

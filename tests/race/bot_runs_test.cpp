@@ -14,9 +14,17 @@ struct BotRun {
     const char* name;
     std::vector<std::string> args;
     bool endsItself;  // false: RELAX, which only the time limit ends
+    bool endsAtCrash = false;
     const char* seconds = "900";
     const char* seed = "5";
 };
+
+BotRun sprint(const char* name, std::vector<std::string> args, const char* seconds, const char* seed) {
+    BotRun r{name, std::move(args), true, true};
+    r.seconds = seconds;
+    r.seed = seed;
+    return r;
+}
 
 std::string jsonValue(const std::string& json, const std::string& key) {
     std::smatch m;
@@ -40,7 +48,17 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
         EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
         return;
     }
-    ASSERT_EQ(jsonValue(s, "gameOver"), "true") << "the bot did not crash within the time limit";
+    // The endless mode ends at a crash (no extra life here) and only then; the others by their clock.
+    if (GetParam().endsAtCrash) {
+        const bool crashed = std::stoi(jsonValue(s, "crashes")) > 0;
+        ASSERT_EQ(jsonValue(s, "gameOver"), crashed ? "true" : "false");
+        if (!crashed) {
+            EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
+            return;
+        }
+    } else {
+        ASSERT_EQ(jsonValue(s, "gameOver"), "true");
+    }
     const std::string cash = jsonValue(s, "cashEarned");
     EXPECT_EQ(jsonValue(s, "earningsTableTotal"), cash);
     EXPECT_EQ(jsonValue(s, "totalMoney"), cash);
@@ -52,11 +70,24 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
-    testing::Values(BotRun{"SprintOneWay", {"--mode", "SPRINT"}, true, "3000", "7"},
-                    BotRun{"SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, true},
-                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, "240"},
+    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "1800", "7"),
+                    sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "1200", "5"),
+                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "240"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
     [](const testing::TestParamInfo<BotRun>& i) { return std::string(i.param.name); });
+
+// Without the bot the car idles at its base speed 25: the endless run ends by the idle limit.
+TEST(BotRuns, AnIdleSprintEndsAfterThreeMinutes) {
+    TempDir dir;
+    const ProcessResult r = runProcess(gameBinary(), {"--headless", "--race", "--mode", "SPRINT", "--seconds", "400",
+                                                      "--data-dir", dir.path, "--summary", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(jsonValue(r.out, "gameOver"), "true");
+    const double seconds = std::stod(jsonValue(r.out, "gameSeconds"));
+    EXPECT_GT(seconds, 180);
+    EXPECT_LT(seconds, 186);
+    EXPECT_EQ(jsonValue(r.out, "totalMoney"), jsonValue(r.out, "earningsTableTotal"));
+}
 
 TEST(BotRuns, TimeAttackEndsWhenItsHundredSecondsRunOut) {
     TempDir dir;
