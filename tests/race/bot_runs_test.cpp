@@ -70,9 +70,9 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
-    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "1800", "7"),
+    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "400", "7"),
                     sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "1200", "5"),
-                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "240"},
+                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "120"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
     [](const testing::TestParamInfo<BotRun>& i) { return std::string(i.param.name); });
 
