@@ -7,6 +7,8 @@
 
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
+#include "core/game_state_manager.h"
+#include "core/race_setup.h"
 #include "persistence/save_data_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -19,6 +21,9 @@
 #include "platform/services/platform_services.h"
 #include "platform/store/device_stores.h"
 #include "tools/frame_stats.h"
+#include "tools/bot/bot_driver.h"
+#include "tools/race_result.h"
+#include "tools/race_run_stats.h"
 #include "tools/run_summary.h"
 
 namespace cc {
@@ -89,10 +94,16 @@ int runGame(const Options& o) {
     const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     DeviceStores stores(dataDir);
 
+    RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
+    RaceResultWatch raceResult;  // score, combo, cash, game over; ends a timed headless run at game over
+    raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0);
+    raceResult.closeTutorials = o.bot;
     // The sound device outlives the world, whose sources refer to it.
     std::unique_ptr<AudioDevice> audio = makeAudioDevice(o);
     World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
     installAudioDevice(world, *audio);
+    world.addSystem(&raceStats);
+    world.addSystem(&raceResult);
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
@@ -102,8 +113,16 @@ int runGame(const Options& o) {
     registerGameContent(world);
     if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
 
-    const bool ok = !o.scene.empty() ? world.scenes().loadScene(o.scene)
-                                     : world.scenes().loadScene(kFirstSceneIndex);
+    std::string scene = o.scene;
+    if (o.race) {
+        std::string raceError;
+        scene = setUpRaceFromCommandLine(o.mode, o.level, o.car, o.twoWay, raceError);
+        if (scene.empty()) {
+            std::fprintf(stderr, "closecall: %s\n", raceError.c_str());
+            return 2;
+        }
+    }
+    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneIndex);
     if (!ok) {
         std::fprintf(stderr, "closecall: no such scene; the scenes are:");
         for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
@@ -111,6 +130,23 @@ int runGame(const Options& o) {
         return 2;
     }
     world.scenes().applyPendingLoad(world);
+
+    // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
+    // belongs to the player, it sets the same inputs on the car after each frame.
+    std::unique_ptr<BotDriver> bot;
+    struct BotStep : System {
+        BotDriver* bot = nullptr;
+        void frame(World&) override { bot->driveCar(); }
+    } botStep;
+    if (o.bot) {
+        bot = std::make_unique<BotDriver>(world);
+        if (o.headless) {
+            static_cast<HeadlessHost&>(*host).setInputDriver([b = bot.get()](InputState& in) { b->drive(in); });
+        } else {
+            botStep.bot = bot.get();
+            world.addSystem(&botStep);
+        }
+    }
 
     FrameStats stats;
     const double wallStart = wallNow();
@@ -142,6 +178,13 @@ int runGame(const Options& o) {
     if (!o.summary.empty()) {
         RunSummary s;
         fillEngineSummary(world, s);
+        fillRaceSummary(raceStats, s);
+        raceResult.fill(s);
+        if (o.race) {
+            s.mode = kGameModeNames[int(GameStateManager::gameMode)];
+            s.level = kLevelNames[int(GameStateManager::selectedLevel)];
+            s.twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+        }
         s.totalMoney = SaveGameManager::getTotalMoney();
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;

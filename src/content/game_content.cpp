@@ -2,7 +2,13 @@
 
 #include "content/audio/audio_content.h"
 #include "content/audio/audio_sandbox_scene.h"
+#include "content/cars/player_cars.h"
+#include "content/cars/suspect_cars.h"
+#include "content/localization/localization_dictionary.h"
+#include "content/scenes/menu_loader_scene.h"
+#include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
+#include "content/traffic/traffic_models.h"
 #include "platform/engine/world.h"
 
 namespace cc {
@@ -11,6 +17,12 @@ void registerGameContent(World& world) {
     registerSandboxScene(world);
     registerAudioContent(world);
     registerAudioSandboxScene(world);
+    registerTrafficModels(world);
+    registerPlayerCars(world);
+    registerSuspectCars(world);
+    registerRaceScenes(world);
+    registerLocalizationDictionary(world);
+    registerMenuLoaderScenes(world);
 }
 
 }  // namespace cc

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/engine/world.h"
+#include "tools/race_run_stats.h"
 
 namespace cc {
 
@@ -93,6 +94,19 @@ void fillEngineSummary(const World& world, RunSummary& s) {
     s.frames = world.time().frameCount;
     s.physicsSteps = world.time().physicsStepCount;
     s.gameSeconds = world.time().time;
+}
+
+}  // namespace cc
+
+namespace cc {
+
+void fillRaceSummary(const RaceRunStats& stats, RunSummary& s) {
+    if (!stats.raced) return;
+    s.distance = stats.distance;
+    s.topSpeed = stats.topSpeed;
+    s.closeOvertakes = stats.closeOvertakes;
+    s.crashes = stats.crashes;
+    s.trafficSpawned = stats.trafficSpawned;
 }
 
 }  // namespace cc

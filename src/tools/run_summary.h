@@ -30,6 +30,9 @@ struct RunSummary {
 
 // Fills the engine's part of the summary from the world.
 void fillEngineSummary(const World& world, RunSummary& s);
+// Fills distance, close overtakes, crashes, top speed and traffic spawned when a race ran.
+class RaceRunStats;
+void fillRaceSummary(const RaceRunStats& stats, RunSummary& s);
 
 std::string jsonString(const std::string& s);  // quoted and escaped
 

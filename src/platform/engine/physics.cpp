@@ -46,6 +46,13 @@ void Physics::deliver(Collider& self, Collider& other, int kind) {
 }
 
 void Physics::step() {
+    // Room for a race's volumes and contacts up front, so a new peak of overlaps does not allocate.
+    constexpr size_t kRoom = 256;
+    if (current_.capacity() < kRoom || previous_.capacity() < kRoom) {
+        entries_.reserve(kRoom);
+        current_.reserve(kRoom);
+        previous_.reserve(kRoom);
+    }
     entries_.clear();
     for (Collider* c : colliders_) {
         if (!live(*c)) continue;

@@ -13,6 +13,7 @@
 // frame is destroyed without resuming it.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -45,6 +46,11 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> parent;
+
+        // Coroutine frames come from a recycling pool, so a race that keeps starting short
+        // routines (speed changes, lane changes, blinkers) stops allocating once warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -11,6 +11,71 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
+namespace {
+// Free lists of coroutine frames by size, 16-byte classes up to 2 KiB; larger frames and, under
+// AddressSanitizer, every frame go straight to the heap so use-after-free stays detectable.
+class FramePool {
+public:
+    static constexpr std::size_t kGrain = 16, kClasses = 128;
+    ~FramePool() {
+        alive_ = false;
+        for (Block*& head : free_)
+            while (head) {
+                Block* next = head->next;
+                ::operator delete(head);
+                head = next;
+            }
+    }
+    void* take(std::size_t n) {
+        const std::size_t c = (n + kGrain - 1) / kGrain;
+        if (!alive_ || c >= kClasses || !pooling()) return ::operator new(n);
+        if (Block* b = free_[c]) {
+            free_[c] = b->next;
+            return b;
+        }
+        return ::operator new(c * kGrain);
+    }
+    void give(void* p, std::size_t n) noexcept {
+        const std::size_t c = (n + kGrain - 1) / kGrain;
+        if (!alive_ || c >= kClasses || !pooling()) {
+            ::operator delete(p);
+            return;
+        }
+        Block* b = static_cast<Block*>(p);
+        b->next = free_[c];
+        free_[c] = b;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static constexpr bool pooling() {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#else
+        return true;
+#endif
+#else
+        return true;
+#endif
+    }
+    Block* free_[kClasses] = {};
+    bool alive_ = true;
+};
+
+FramePool& framePool() {
+    static FramePool pool;  // routines run on the main thread only
+    return pool;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return framePool().take(size); }
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept { framePool().give(p, size); }
+
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
     RoutineState* s = h.promise().state;
     if (!s) return;
@@ -34,7 +99,14 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineId RoutineScheduler::start(Component* owner, Routine r) {
     if (!r.valid()) return 0;
     auto handle = r.release();
-    auto state = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state;
+    if (!spare_.empty()) {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        *state = RoutineState{};
+    } else {
+        state = std::make_unique<RoutineState>();
+    }
     state->id = nextId_++;
     state->owner = owner;
     state->root = handle;
@@ -43,8 +115,13 @@ RoutineId RoutineScheduler::start(Component* owner, Routine r) {
     RoutineState& s = *state;
     states_.push_back(std::move(state));
     if (owner) owner->routineCount_++;
+    // A routine that ends without waiting is compacted only after its state has been read.
+    ++iterating_;
     resume(s);
-    return s.wait == WaitKind::Done || s.cancelled ? 0 : s.id;
+    --iterating_;
+    const RoutineId id = s.wait == WaitKind::Done || s.cancelled ? 0 : s.id;
+    if (dirty_ && !iterating_) compact();
+    return id;
 }
 
 void RoutineScheduler::resume(RoutineState& s) {
@@ -138,7 +215,16 @@ void RoutineScheduler::resumeFrame() {
 }
 
 void RoutineScheduler::compact() {
-    std::erase_if(states_, [](const std::unique_ptr<RoutineState>& s) { return !s->root; });
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i]->root) {
+            if (kept != i) states_[kept] = std::move(states_[i]);
+            ++kept;
+        } else {
+            spare_.push_back(std::move(states_[i]));
+        }
+    }
+    states_.resize(kept);
     dirty_ = false;
 }
 

@@ -11,7 +11,12 @@ namespace cc {
 
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    // Room for the routines of a busy scene, so starting and ending them does not allocate.
+    RoutineScheduler() {
+        states_.reserve(256);
+        spare_.reserve(256);
+        for (int i = 0; i < 128; ++i) spare_.push_back(std::make_unique<RoutineState>());
+    }
     RoutineScheduler(const RoutineScheduler&) = delete;  // owns coroutine frames
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -36,6 +41,7 @@ private:
 
     const Time* time_ = nullptr;
     std::vector<std::unique_ptr<RoutineState>> states_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;  // finished states, reused by start()
     uint64_t nextId_ = 1;
     int iterating_ = 0;
     bool dirty_ = false;

@@ -22,6 +22,7 @@ public:
     std::vector<MaterialPtr> materials;
     bool castShadows = false;
     int lightmapIndex = -1;     // baked-lighting index the road pieces carry; -1 = none
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};  // baked-lighting UV scale (x, y) and offset (z, w)
     bool isVisible = false;     // set by the renderer: inside the camera's view last frame
 
     Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }

@@ -1,0 +1,73 @@
+#include "car/player_controls.h"
+
+#include <algorithm>
+
+#include "car/car_mover.h"
+#include "car/steering_controller.h"
+#include "core/game_state_manager.h"
+#include "platform/input/input_state.h"
+
+namespace cc {
+
+float PlayerControls::buttonSteer(float h, bool left, bool right, float dt) {
+    const float step = kButtonSteerRate * dt;
+    if (left && !right) return h > -1 ? h - step : h;
+    if (right && !left) return h < 1 ? h + step : h;
+    if (h > 0) return std::max(0.0f, h - step);
+    if (h < 0) return std::min(0.0f, h + step);
+    return h;
+}
+
+float PlayerControls::tiltSteer(float accelerometerX, float calibOffset) {
+    return std::clamp((accelerometerX - calibOffset) * CarMover::sensH, -1.0f, 1.0f);
+}
+
+void PlayerControls::readFrame(CarMover& car, const InputState& input, float dt) {
+    if (GameStateManager::accelerationMode == AccelerationMode::AUTO) car.gasPressed = true;
+
+    struct KeyFlag {
+        Key key;
+        bool CarMover::*flag;
+    };
+    static constexpr KeyFlag keys[4] = {{Key::Left, &CarMover::leftPressed},
+                                        {Key::Right, &CarMover::rightPressed},
+                                        {Key::Up, &CarMover::gasPressed},
+                                        {Key::Down, &CarMover::brakePressed}};
+    for (const KeyFlag& k : keys) {
+        if (input.getKeyDown(k.key)) car.*k.flag = true;
+        else if (input.getKeyUp(k.key)) car.*k.flag = false;
+        else continue;
+        GameStateManager::controllerMode = ControllerMode::DIGITAL;
+    }
+
+    switch (GameStateManager::controllerMode) {
+        case ControllerMode::ANALOG: car.horizontal = tiltSteer(input.acceleration.x, car.calibOffset); break;
+        case ControllerMode::DIGITAL:
+            car.horizontal = buttonSteer(car.horizontal, car.leftPressed, car.rightPressed, dt);
+            break;
+        case ControllerMode::WHEEL:
+            if (car.steeringController) car.horizontal = car.steeringController->getHorizontal();
+            break;
+    }
+}
+
+void PlayerControls::readTouchZones(CarMover& car, const InputState& input) {
+    if (GameStateManager::controllerMode != ControllerMode::ANALOG ||
+        GameStateManager::accelerationMode != AccelerationMode::MANUAL)
+        return;
+    car.gasPressed = false;
+    car.brakePressed = false;
+    const float half = float(car.halfScreenWidth);
+    for (const Touch& t : input.touches()) {
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        const float x = t.position.x, y = t.position.y;
+        if (x < half && y < car.halfScreenHeightForBrake) {
+            car.brakePressed = true;
+            if (GameStateManager::gameState == GameState::RUNNING) GameStateManager::timesBrakePressed += 1;
+        } else if (x > half && y < car.halfScreenHeightForGas) {
+            car.gasPressed = true;
+        }
+    }
+}
+
+}  // namespace cc

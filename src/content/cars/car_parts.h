@@ -1,0 +1,46 @@
+#pragma once
+// Shared pieces of the player's and the suspects' car models: the body shell, wheels, lamps and
+// the small helpers to hang them on a car.
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/material.h"
+#include "platform/engine/math.h"
+#include "platform/engine/mesh.h"
+
+namespace cc {
+
+class GameObject;
+class World;
+
+namespace carparts {
+
+struct Shape {
+    float halfWidth = 6;      // world units
+    float frontLength = 11.5f;
+    float backLength = 10.5f;
+    float height = 6.6f;
+    float cabinScale = 1;     // share of the length the cabin takes
+    bool boxy = false;        // vans and ambulances
+};
+
+// The painted shell in white (the body material tints it), with darker trim baked in.
+std::shared_ptr<Mesh> bodyShell(const std::string& name, const Shape& s);
+std::shared_ptr<Mesh> glassShell(const std::string& name, const Shape& s);
+// A wheel: an octagonal tyre with a rim, axle along x, centred at the origin.
+std::shared_ptr<Mesh> wheelMesh(const std::string& name, float radius, float width, const Color& rim);
+std::shared_ptr<Mesh> box(const std::string& name, const Vec3& size, const Color& c);
+std::shared_ptr<Mesh> quad(const std::string& name, float sx, float sz, const Color& c);
+
+// A soft round spot, white, fading to nothing at the rim (rgb and alpha): light pools, glows, shadows.
+std::shared_ptr<Texture> softSpot();
+// An unlit material with the soft spot for light pools and shadows.
+MaterialPtr softMaterial(const std::string& name, const Color& c, BlendMode blend);
+
+GameObject* child(World& w, GameObject& parent, const std::string& name, const Vec3& local);
+GameObject* renderedChild(World& w, GameObject& parent, const std::string& name, const Vec3& local,
+                          std::shared_ptr<Mesh> mesh, MaterialPtr mat);
+
+}  // namespace carparts
+}  // namespace cc

@@ -1,0 +1,29 @@
+#pragma once
+// "menu_loader": the small loading scene between menus and races. It opens, 0.2 s after it starts,
+// the level scene of the selected location for menuToLoad "game" and "restart", else the scene named
+// by menuToLoad. Until the real menus exist, "menu" and "carselect_new" are placeholder scenes that
+// say what they are and lead back to a race.
+
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace cc {
+
+class World;
+
+class MenuLoader : public Component {
+public:
+    void awake() override;   // the loading text and, for "restart" / "game", the background colour
+    void start() override;
+    // The scene that menuToLoad leads to.
+    static std::string targetScene();
+
+private:
+    Routine load();
+};
+
+// Registers "menu_loader", "menu" and "carselect_new".
+void registerMenuLoaderScenes(World& world);
+
+}  // namespace cc

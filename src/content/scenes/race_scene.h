@@ -1,0 +1,19 @@
+#pragma once
+// The race scenes "lvl1_yeni".."lvl6_yeni" (build indices 10..15). Each holds the race camera, the
+// sound and HUD managers, the wheel controller and the control panels, the road and its weather,
+// the traffic spawner and the GameStateManager that loads the player's car; every location uses
+// the SUBURB road until its own scenery exists.
+
+#include "core/game_enums.h"
+
+namespace cc {
+
+class World;
+
+inline constexpr int kFirstRaceSceneIndex = 10;
+
+void registerRaceScenes(World& world);
+// The scene builder: creates the race scene of a level in the world.
+void buildRaceScene(World& world, Level level);
+
+}  // namespace cc

@@ -1,0 +1,226 @@
+#pragma once
+// The race-rules and HUD controller of a race scene (object "HUDManager"): the score and combo, the
+// rules and clocks of each mode and the police chase, the course of a run from the countdown to the
+// game-over earnings, and the in-race panels. Its helpers own one concern each:
+//   HudScoring    score per step, close-overtake rewards, combo, score indicators and texts
+//   ModeRules     which rules each mode runs, the idle limit and the end rules
+//   PoliceChase   activation, distance, escape, close chase, health panel, pointers
+//   EarningsTable income rates, the animated table, the one credit of the run's cash
+//   RaceFlow      countdown, pause menu and options, resume, back key, background, game over
+//   HudPanels     the scene objects and their slides, fader, floating texts and effects
+// The documented operations stay here and hand over to them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_enums.h"
+#include "platform/engine/component.h"
+
+namespace cc {
+
+class AmbulanceController;
+class CarMover;
+class EarningsTable;
+class HudPanels;
+class HudScoring;
+class ModeRules;
+class PoliceChase;
+class RaceFlow;
+class SoundManager;
+
+class HUDManager : public Component {
+public:
+    HUDManager();
+    ~HUDManager() override;
+
+    static inline float curScore = 0;   // the run's score; process-wide, reset at each race start
+    // Handler the back key calls instead of its usual action while a modal panel is open; cleared
+    // when used and at each race start.
+    static inline std::string closeDialogCallback;
+
+    // ---- control panels of the race interface (found by these object names when the scene starts) ----
+    GameObject* analogSteerPanel = nullptr;              // the touch zones of tilt + manual
+    GameObject* button_brakeForAutoAccAnalog = nullptr;
+    GameObject* digitalSteerPanel = nullptr;
+    GameObject* digitalGasBrakePanel = nullptr;
+    GameObject* digitalSteerAutoAccPanel = nullptr;
+    GameObject* button_brakeForAutoAccDigital = nullptr;
+    GameObject* wheelSteerPanel = nullptr;
+
+    // ---- scoring ----
+    float speed = 0;                    // the player's speed, copied each step
+    float carPosX = 0;                  // the player's x, copied each step (endless and timed modes)
+    float curMiles = 0;                 // speed units × hours
+    float maxSpeedReached = 0;
+    int curCloseOvertakes = 0;          // close overtakes reported this run
+    std::vector<float> curOvertakeSpeeds;  // the player's speed at each close overtake
+    int curOverTakeCombos = 0, maxOverTakeCombos = 0;
+    float comboTimer = 0;               // seconds left before a shown combo lapses
+    float curTopSpeedTimer = 0, totalTimeAtTopSpeed = 0;   // seconds
+    float curOppositeTimer = 0, totalTimeAtOpposite = 0;   // seconds
+    int curScoreModifier = 0;           // bonus indicators shown now (0..3)
+    bool topSpeedIndicatorActive = false, oppositeIndicatorActive = false, comboIndicatorActive = false,
+         closeChaseIndicatorActive = false;
+    bool isWowing = false;              // a close overtake was rewarded less than 0.15 s ago
+    float curWowingPosX = 0;
+    int curWowTextNo = 0;
+    int dailyCash = 0;                  // DAILY: cash earned by close overtakes
+    int DAILY_OVERTAKE_BONUS = 50;      // doubled at race start: 100 per close overtake
+    int finalizedScore = 0;
+    bool canUpdateGUITexts = false;
+    float canUpdateGUITextsTimer = 0;   // seconds of game time since the last text refresh
+    bool playedSpeedTutorial = false;
+    float spriteComboBackgroundWidth = 180;
+
+    // ---- mode state ----
+    float curTime = 100;                // seconds on the clock of TIME_ATTACK, DAILY and POLICE
+    float noGasPressedTimer = 0;        // seconds below speed 26
+    bool dailyContinuedOnce = false;
+    bool shouldRewardContinue = false;
+    float aiDistance = 0;               // displayed metres to the suspect (negative when behind)
+    float curCloseChaseTime = 0, totalCloseChaseTime = 0;
+    bool isChaseEffectActive = false;
+    int curNumNeutralizedSuspects = 0;
+    int totalMoneyFromSuspects = 0;
+    bool upArrowActive = false, downArrowActive = false;
+    GameObject* sprite_aiCars[5] = {};  // "Sprite_aiCar1".."Sprite_aiCar5"
+
+    // ---- income rates (cash), multiplied at race start by the location factor and then doubled ----
+    float MONEY_PER_MILES = 150;
+    float MONEY_PER_OVERTAKE = 12.5f;
+    float MONEY_PER_SPEED = 6.25f;
+    float MONEY_PER_OPPOSITE = 10.625f;
+    float MONEY_PER_NEUTRALIZED_SUSPECTS = 200;
+    float MONEY_PER_NEUTRALIZED_SUSPECTS_INCREMENT = 100;
+    float MONEY_PER_CLOSE_CHASE = 12;
+    float MONEY_NO_CRASH_BONUS = 250;
+
+    // ---- flow ----
+    bool paused = false;
+    int curMenu = -1;                   // -1 none, 0 pause menu, 1 in-race options
+    bool exitButtonReady = false;
+    bool lastButtonSetPlayed = false;
+    int totalMoney = 0;                 // cash of this run, summed while the table counts
+    bool shouldShowVideoOffer = false;
+    bool shouldPlayWatch500 = false;
+    float realDeltaTime = 0, lastRealTime = 0;
+
+    // ---- layout ----
+    bool isPhoneX = false;              // notched screen
+    void applyLayout();                 // slideAmount and slideDiff for isPhoneX (done when created)
+    float slideAmount = 600;            // 641 with isPhoneX
+    float slideDiff = 0;                // 41 with isPhoneX
+    float menuDiff = 1152;
+    static constexpr int MODAL_LEVEL_1 = 50, MODAL_LEVEL_2 = 255;
+    static constexpr float SPRITE_COMBO_BACKGROUND_WIDTH_1 = 180, SPRITE_COMBO_BACKGROUND_WIDTH_2 = 200,
+                           SPRITE_COMBO_BACKGROUND_WIDTH_3 = 220;
+    bool lensAlphaUp = true;
+    float newLensAlpha = 0.125f, lensChangeSpeed = 0.005f;
+    float GARAGE_BUTTON_GAMEOVER_POS = 0;  // x of the garage button after the total, from the scene
+
+    // ---- collaborators ----
+    CarMover* carMover = nullptr;       // the player's car (object tagged "body")
+    AmbulanceController* ambulanceController = nullptr;
+    SoundManager* soundManager = nullptr;
+
+    // ---- engine entry points ----
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onApplicationPause(bool pausedNow) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
+
+    // ---- the on-screen controls' entry points ----
+    void gasPressed(bool p);
+    void brakePressed(bool p);           // counts a press during RUNNING
+    void leftPressed(bool p);
+    void rightPressed(bool p);
+    void selektorPressed(bool p);
+    // Shows the controls of the chosen scheme, hides the rest, releases the brake (and the gas for
+    // MANUAL) and stores both modes in GameStateManager.
+    void SwitchSteeringPanelTo(ControllerMode controllerMode, AccelerationMode accelerationMode);
+
+    // ---- scoring ----
+    // A traffic car reports a close overtake once the player is safely past it. posX is the screen x
+    // of the floating text (the car's x × 5.7); carSpeed the player's speed at the report.
+    void playWow(float posX, float carSpeed);
+    void breakCombo();                  // ends a shown combo at once (the car scraped the road edge)
+    void playWowHealth(float posX, float amount, float curHealth);
+    void increaseScoreModifier();
+    void decreaseScoreModifier();
+    float decideSpriteComboBackgroundWidth() const;  // 180 below 10 combos, 200 from 10, 220 from 100
+    void wowStarted(float posX);
+    int selectEmptyWowText();           // curWowTextNo mod 4, then advances
+
+    // ---- presentation ----
+    void animateThunder();              // the rain's lightning flash
+    int thundersShown = 0;
+    void setupHUDForGameMode();
+    void fadeBlackIn(float time);
+    void fadeBlackOut(float time);
+    void setModalLevel(int to);
+
+    // ---- police chase (the suspect calls these) ----
+    void reduceHealth(float posX, float amount, float curHealth);
+    void increaseNeutralizedSuspects();
+    void deactivateSuspectHealthPanel();
+    void activateSuspectHealthPanel();
+    void switchAISprite();
+    void resetHealthSlider();
+    bool isCloseChasing() const;
+    void sirenPressed();
+    void setSiren(bool turnOn);
+
+    // ---- race flow (buttons, back key and services) ----
+    void pausePressed();
+    void optionsPressed();
+    void optionsOKPressed();
+    void steeringTypePressed();
+    void accelerationTypePressed();
+    void restartPressed();
+    void mainMenuPressed();
+    void garagePressed();
+    void watchVideoPressed();
+    void watchVideo500Pressed();
+    void watchVideoDailyContinuePressed();
+    void tutorialSpeedContinuePressed();
+    void brakeHelperPressed();
+    void gasHelperPressed();
+    void autoAccHelperPressed();
+    void videoRewardBackPressed();
+    void dailyContinueAccepted();
+    void dailyContinueRejected();
+    void adEnded(bool isWatchedFull);
+    void pause(bool showBanner);        // toggles
+    void forcePause(bool showBanner);
+    void moveIn();
+    void moveInFast();
+    void moveOut();
+    void playGameOverScreen();
+    void setNewScore();
+
+    // ---- helpers (tests and the scene builders reach them) ----
+    HudScoring& scoring() { return *scoring_; }
+    ModeRules& modeRules() { return *modeRules_; }
+    PoliceChase& police() { return *police_; }
+    EarningsTable& earnings() { return *earnings_; }
+    RaceFlow& flow() { return *flow_; }
+    HudPanels& panels() { return *panels_; }
+    CarMover* car();
+
+private:
+    void bindHandlers();
+    void readControlsSetting();
+
+    std::unique_ptr<HudPanels> panels_;
+    std::unique_ptr<HudScoring> scoring_;
+    std::unique_ptr<ModeRules> modeRules_;
+    std::unique_ptr<PoliceChase> police_;
+    std::unique_ptr<EarningsTable> earnings_;
+    std::unique_ptr<RaceFlow> flow_;
+};
+
+}  // namespace cc

@@ -1,0 +1,104 @@
+// End-to-end: the bot drives each mode headless; the run ends as its mode says and the cash credited
+// to the save file equals the total of the game-over table.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/process.h"
+#include "support/test_world.h"
+
+namespace cc::test {
+namespace {
+
+struct BotRun {
+    const char* name;
+    std::vector<std::string> args;
+    bool endsItself;  // false: RELAX, which only the time limit ends
+    bool endsAtCrash = false;
+    const char* seconds = "900";
+    const char* seed = "5";
+};
+
+BotRun sprint(const char* name, std::vector<std::string> args, const char* seconds, const char* seed) {
+    BotRun r{name, std::move(args), true, true};
+    r.seconds = seconds;
+    r.seed = seed;
+    return r;
+}
+
+std::string jsonValue(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (std::regex_search(json, m, std::regex("\"" + key + "\": ([^,\\n}]+)"))) return m[1];
+    return "";
+}
+
+class BotRuns : public testing::TestWithParam<BotRun> {};
+
+TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
+    TempDir dir;
+    std::vector<std::string> args = {"--headless", "--race", "--bot", "--seed", GetParam().seed, "--seconds", GetParam().seconds,
+                                     "--data-dir", dir.path, "--summary", "-"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ProcessResult r = runProcess(gameBinary(), args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string& s = r.out;
+    if (!GetParam().endsItself) {
+        EXPECT_EQ(jsonValue(s, "gameOver"), "false");
+        EXPECT_EQ(jsonValue(s, "gameSeconds"), GetParam().seconds);
+        EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
+        return;
+    }
+    // The endless mode ends at a crash (no extra life here) and only then; the others by their clock.
+    if (GetParam().endsAtCrash) {
+        const bool crashed = std::stoi(jsonValue(s, "crashes")) > 0;
+        ASSERT_EQ(jsonValue(s, "gameOver"), crashed ? "true" : "false");
+        if (!crashed) {
+            EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
+            return;
+        }
+    } else {
+        ASSERT_EQ(jsonValue(s, "gameOver"), "true");
+    }
+    const std::string cash = jsonValue(s, "cashEarned");
+    EXPECT_EQ(jsonValue(s, "earningsTableTotal"), cash);
+    EXPECT_EQ(jsonValue(s, "totalMoney"), cash);
+    EXPECT_GT(std::stoi(cash), 0);
+    // What the save file holds: the host's named setting of the cash total.
+    const std::string prefs = readFile(dir.path + "/preferences.txt");
+    EXPECT_NE(prefs.find("totalMoney=" + cash), std::string::npos) << prefs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BotRuns,
+    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "400", "7"),
+                    sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "1200", "5"),
+                    BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "120"},
+                    BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
+    [](const testing::TestParamInfo<BotRun>& i) { return std::string(i.param.name); });
+
+// Without the bot the car idles at its base speed 25: the endless run ends by the idle limit.
+TEST(BotRuns, AnIdleSprintEndsAfterThreeMinutes) {
+    TempDir dir;
+    const ProcessResult r = runProcess(gameBinary(), {"--headless", "--race", "--mode", "SPRINT", "--seconds", "400",
+                                                      "--data-dir", dir.path, "--summary", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(jsonValue(r.out, "gameOver"), "true");
+    const double seconds = std::stod(jsonValue(r.out, "gameSeconds"));
+    EXPECT_GT(seconds, 180);
+    EXPECT_LT(seconds, 186);
+    EXPECT_EQ(jsonValue(r.out, "totalMoney"), jsonValue(r.out, "earningsTableTotal"));
+}
+
+TEST(BotRuns, TimeAttackEndsWhenItsHundredSecondsRunOut) {
+    TempDir dir;
+    const ProcessResult r = runProcess(gameBinary(), {"--headless", "--race", "--bot", "--mode", "TIME_ATTACK",
+                                                      "--seed", "7", "--seconds", "400", "--data-dir", dir.path,
+                                                      "--summary", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const double seconds = std::stod(jsonValue(r.out, "gameSeconds"));
+    EXPECT_GT(seconds, 100);  // the countdown comes first
+    EXPECT_LT(seconds, 106);
+}
+
+}  // namespace
+}  // namespace cc::test
