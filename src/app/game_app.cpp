@@ -122,7 +122,7 @@ int runGame(const Options& o) {
             return 2;
         }
     }
-    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneIndex);
+    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneName);
     if (!ok) {
         std::fprintf(stderr, "closecall: no such scene; the scenes are:");
         for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());

@@ -8,7 +8,7 @@ class World;
 
 void registerGameContent(World& world);
 
-// Build index of the scene the game opens with.
-constexpr int kFirstSceneIndex = 0;
+// The scene the game opens with: the main menu, until the consent and start scenes come before it.
+constexpr const char* kFirstSceneName = "menu";
 
 }  // namespace cc
