@@ -223,6 +223,8 @@ private:
     Routine wowingWindow();
     Routine playStrafeCar(float amount, int direction);
     Routine summonNextSuspect();
+    enum class Swing { Swinging, Done, NotSwinging };
+    Swing swingStep(float dt, float startRate, int startFrames, float goRate, int goFrames);
     void weaveStep(float dt);
     void recoilStep(float dt);
     float laneX(int laneNo) const;

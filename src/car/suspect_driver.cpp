@@ -56,59 +56,43 @@ void CarMover::aiDrive(float dt) {
     }
 }
 
-void CarMover::weaveStep(float dt) {
-    if (aiRandomState == AIRandomState::NONE)
-        aiRandomState = random().range(0, 1) ? AIRandomState::START_RIGHT : AIRandomState::START_LEFT;
+// The swing both the idle weave and the recoil from a ram make: steer one way at startRate for
+// startFrames frames, then the other way at goRate for goFrames frames, then straighten up.
+CarMover::Swing CarMover::swingStep(float dt, float startRate, int startFrames, float goRate, int goFrames) {
     switch (aiRandomState) {
         case AIRandomState::START_LEFT:
         case AIRandomState::START_RIGHT:
-            horizontal += (aiRandomState == AIRandomState::START_RIGHT ? 0.5f : -0.5f) * dt;
-            if (++aiStateTimer >= kWeaveStartFrames) {
+            horizontal += (aiRandomState == AIRandomState::START_RIGHT ? startRate : -startRate) * dt;
+            if (++aiStateTimer >= startFrames) {
                 aiStateTimer = 0;
                 aiRandomState =
                     aiRandomState == AIRandomState::START_LEFT ? AIRandomState::GOING_RIGHT : AIRandomState::GOING_LEFT;
             }
-            break;
+            return Swing::Swinging;
         case AIRandomState::GOING_RIGHT:
         case AIRandomState::GOING_LEFT:
-            horizontal += (aiRandomState == AIRandomState::GOING_RIGHT ? 1.2f : -1.2f) * dt;
-            if (++aiStateTimer >= kWeaveGoFrames) {
+            horizontal += (aiRandomState == AIRandomState::GOING_RIGHT ? goRate : -goRate) * dt;
+            if (++aiStateTimer >= goFrames) {
                 aiStateTimer = 0;
                 horizontal = 0;
                 aiRandomState = AIRandomState::NONE;
-                aiRandomnessTimer = 0;
+                return Swing::Done;
             }
-            break;
-        default: break;
+            return Swing::Swinging;
+        default: return Swing::NotSwinging;
     }
 }
 
+void CarMover::weaveStep(float dt) {
+    if (aiRandomState == AIRandomState::NONE)
+        aiRandomState = random().range(0, 1) ? AIRandomState::START_RIGHT : AIRandomState::START_LEFT;
+    if (swingStep(dt, 0.5f, kWeaveStartFrames, 1.2f, kWeaveGoFrames) == Swing::Done) aiRandomnessTimer = 0;
+}
+
 void CarMover::recoilStep(float dt) {
-    switch (aiRandomState) {
-        case AIRandomState::START_LEFT:
-        case AIRandomState::START_RIGHT:
-            horizontal += (aiRandomState == AIRandomState::START_RIGHT ? 7.5f : -7.5f) * dt;
-            if (++aiStateTimer >= kRecoilStartFrames) {
-                aiStateTimer = 0;
-                aiRandomState =
-                    aiRandomState == AIRandomState::START_LEFT ? AIRandomState::GOING_RIGHT : AIRandomState::GOING_LEFT;
-            }
-            break;
-        case AIRandomState::GOING_RIGHT:
-        case AIRandomState::GOING_LEFT:
-            horizontal += (aiRandomState == AIRandomState::GOING_RIGHT ? 9.4f : -9.4f) * dt;
-            if (++aiStateTimer >= kRecoilGoFrames) {
-                aiStateTimer = 0;
-                horizontal = 0;
-                aiRandomState = AIRandomState::NONE;
-                aiShouldReactToHit = false;
-            }
-            break;
-        default:
-            aiRandomState = AIRandomState::NONE;
-            aiShouldReactToHit = false;
-            break;
-    }
+    const Swing s = swingStep(dt, 7.5f, kRecoilStartFrames, 9.4f, kRecoilGoFrames);
+    if (s == Swing::NotSwinging) aiRandomState = AIRandomState::NONE;
+    if (s != Swing::Swinging) aiShouldReactToHit = false;
 }
 
 void CarMover::tryToChangeLane(float d) {
