@@ -87,6 +87,7 @@ public:
     float horizontal = 0;               // steering, -1 full left .. +1 full right (may overshoot slightly)
     float vertical = 0;                 // -1 braking, 0 coasting, +1 accelerating
     bool gasPressed = false, brakePressed = false, leftPressed = false, rightPressed = false;
+    bool arrowKeysHeld[4] = {};  // left, right, up, down as the controls last saw them
     bool changingGear = false;
     bool stopsOn = false;               // brake lights lit
     bool canPlayHit = false;            // road-edge hit armed

@@ -33,10 +33,13 @@ void PlayerControls::readFrame(CarMover& car, const InputState& input, float dt)
                                         {Key::Right, &CarMover::rightPressed},
                                         {Key::Up, &CarMover::gasPressed},
                                         {Key::Down, &CarMover::brakePressed}};
-    for (const KeyFlag& k : keys) {
-        if (input.getKeyDown(k.key)) car.*k.flag = true;
-        else if (input.getKeyUp(k.key)) car.*k.flag = false;
-        else continue;
+    // Compared with what this car saw last, not with this frame's edges: a key pressed or released
+    // while the car was switched off after a crash counts on its first frame back.
+    for (size_t i = 0; i < 4; ++i) {
+        const bool held = input.getKey(keys[i].key);
+        if (held == car.arrowKeysHeld[i]) continue;
+        car.arrowKeysHeld[i] = held;
+        car.*keys[i].flag = held;
         GameStateManager::controllerMode = ControllerMode::DIGITAL;
     }
 

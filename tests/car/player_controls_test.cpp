@@ -52,6 +52,25 @@ TEST(PlayerControls, AutoAccelerationKeepsTheGasOn) {
     EXPECT_TRUE(s.car->gasPressed);   // set again the next
 }
 
+// A key released while the car is switched off after a crash must not stay pressed when it comes back.
+TEST(PlayerControls, KeysChangedWhileTheCarIsOffCountWhenItComesBack) {
+    CarScene s;
+    const int64_t f = s.w.time().frameCount;
+    s.tw.host.scheduleInput(f + 1, [](InputState& in) { in.setKey(Key::Up, true); });
+    s.tw.frames(1);
+    ASSERT_TRUE(s.car->gasPressed);
+    s.car->setEnabled(false);
+    s.tw.host.scheduleInput(f + 3, [](InputState& in) {
+        in.setKey(Key::Up, false);
+        in.setKey(Key::Left, true);
+    });
+    s.tw.frames(5);
+    s.car->setEnabled(true);
+    s.tw.frames(1);
+    EXPECT_FALSE(s.car->gasPressed);
+    EXPECT_TRUE(s.car->leftPressed);
+}
+
 struct ZoneCase {
     float x, y;
     bool gas, brake;
