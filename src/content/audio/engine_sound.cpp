@@ -19,7 +19,7 @@ namespace cc::synth {
 
 namespace {
 
-struct EngineSpec {
+struct EngineVoice {
     const char* name;
     int cylinders;
     float rpm;                        // at pitch 1
@@ -35,7 +35,7 @@ struct EngineSpec {
     uint32_t seed;
 };
 
-const EngineSpec kSpecs[kEngineClassCount] = {
+const EngineVoice kVoices[kEngineClassCount] = {
     {"hatch", 4, 2100, {1, .86f, .95f, .8f}, {0, .03f, -.02f, .04f}, 430, 5, .6f, 1900, .28f, 0, 1.6f, 11},
     {"turbo four", 4, 2400, {1, .9f, .97f, .88f}, {0, .02f, 0, .03f}, 520, 4.5f, .5f, 2300, .4f, 2350, 1.8f, 12},
     {"v6", 6, 2000, {1, .8f, .92f, .85f, .97f, .78f}, {0, .04f, -.03f, .02f, .05f, -.02f}, 380, 6, .8f, 1600, .22f,
@@ -53,7 +53,7 @@ const EngineSpec kSpecs[kEngineClassCount] = {
 
 std::shared_ptr<AudioClip> engineLoop(EngineClass kind) {
     const int k = std::clamp(int(kind), 1, kEngineClassCount) - 1;
-    const EngineSpec& e = kSpecs[k];
+    const EngineVoice& e = kVoices[k];
     const float cycleHz = e.rpm / 120.0f;  // one cycle is two revolutions
     const int period = int(std::lround(kRate / cycleHz));
     const int cycles = std::max(8, int(std::lround(1.1f * cycleHz)));

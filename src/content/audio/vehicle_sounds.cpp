@@ -20,7 +20,7 @@ namespace {
 float wholeCycles(float hz, double seconds) { return float(std::round(hz * seconds) / seconds); }
 
 // A horn: a few buzzy tones through the diaphragm's resonance. Beeps are (start, length) in seconds.
-struct HornSpec {
+struct HornVoice {
     std::vector<float> tones;  // Hz
     float resonance;           // Hz
     float buzz;                // saturation
@@ -28,7 +28,7 @@ struct HornSpec {
 };
 
 // jitter wobbles the pitch of a honk; a loop needs none so its cycles stay whole.
-std::vector<float> renderHorn(const HornSpec& h, double seconds, const std::vector<std::pair<float, float>>& beeps,
+std::vector<float> renderHorn(const HornVoice& h, double seconds, const std::vector<std::pair<float, float>>& beeps,
                               uint32_t seed, float jitter = 0.002f) {
     const size_t n = size_t(seconds * kRate);
     std::vector<Oscillator> osc;
@@ -63,23 +63,23 @@ std::shared_ptr<AudioClip> trafficHorn(int kind, int variant) {
     using Beeps = std::vector<std::pair<float, float>>;
     kind = std::clamp(kind, 1, 3);
     const int v = std::clamp(variant, 1, kind == 1 ? 3 : 2);
-    HornSpec spec;
+    HornVoice voice;
     Beeps beeps;
     double len = 0.7;
     if (kind == 1) {  // car: the familiar two-tone pair near a major third
         const float base[3] = {405, 440, 370};
-        spec = {{base[v - 1], base[v - 1] * 1.26f}, 2400, 3, Wave::SQUARE};
+        voice = {{base[v - 1], base[v - 1] * 1.26f}, 2400, 3, Wave::SQUARE};
         beeps = v == 2 ? Beeps{{0, 0.13f}, {0.2f, 0.28f}} : Beeps{{0, v == 1 ? 0.45f : 0.6f}};
     } else if (kind == 2) {  // minibus: lower and longer
-        spec = {{v == 1 ? 330.f : 300.f, v == 1 ? 392.f : 378.f}, 1700, 2.5f, Wave::SQUARE};
+        voice = {{v == 1 ? 330.f : 300.f, v == 1 ? 392.f : 378.f}, 1700, 2.5f, Wave::SQUARE};
         beeps = v == 1 ? Beeps{{0, 0.7f}} : Beeps{{0, 0.25f}, {0.33f, 0.5f}};
         len = 1.0;
     } else {  // truck: a three-note air horn
-        spec = v == 1 ? HornSpec{{155, 196, 233}, 900, 2, Wave::SAW} : HornSpec{{138, 174, 207}, 800, 2.2f, Wave::SAW};
+        voice = v == 1 ? HornVoice{{155, 196, 233}, 900, 2, Wave::SAW} : HornVoice{{138, 174, 207}, 800, 2.2f, Wave::SAW};
         beeps = v == 1 ? Beeps{{0, 1.0f}} : Beeps{{0, 0.4f}, {0.5f, 0.8f}};
         len = 1.45;
     }
-    return clipOf(renderHorn(spec, len, beeps, uint32_t(kind * 10 + v)),
+    return clipOf(renderHorn(voice, len, beeps, uint32_t(kind * 10 + v)),
                   "horn " + std::to_string(kind) + "/" + std::to_string(v), level::HORN);
 }
 
@@ -87,7 +87,7 @@ std::shared_ptr<AudioClip> trafficHorn(int kind, int variant) {
 std::shared_ptr<AudioClip> playerHorn(int variant) {
     const int v = std::clamp(variant, 1, 4);
     const double loop = 0.5, attack = 0.1;
-    const HornSpec specs[4] = {{{wholeCycles(420, loop), wholeCycles(530, loop)}, 2500, 3, Wave::SQUARE},
+    const HornVoice specs[4] = {{{wholeCycles(420, loop), wholeCycles(530, loop)}, 2500, 3, Wave::SQUARE},
                                {{wholeCycles(500, loop), wholeCycles(630, loop)}, 3000, 3.5f, Wave::SQUARE},
                                {{wholeCycles(350, loop), wholeCycles(440, loop)}, 1800, 2.5f, Wave::SAW},
                                {{wholeCycles(196, loop), wholeCycles(247, loop), wholeCycles(294, loop)}, 1000, 2,

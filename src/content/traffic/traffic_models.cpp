@@ -23,7 +23,7 @@ namespace {
 
 using K = TrafficKind;
 // name, kind, halfWidth, front, back, height, horn, shadow x/z/y for oncoming, speedy, ambulance, colour
-const std::vector<TrafficModelSpec> kModels = {
+const std::vector<TrafficModelRecipe> kModels = {
     {"hatch_red", K::SMALL_CAR, 5.0f, 9.5f, 9.0f, 6.5f, 1, 0, 1.2f, 0, false, false, {0.80f, 0.16f, 0.14f}},
     {"hatch_yellow", K::SMALL_CAR, 5.0f, 9.5f, 9.0f, 6.5f, 1, 0, 1.2f, 0, false, false, {0.93f, 0.78f, 0.20f}},
     {"sedan_blue", K::CAR, 5.6f, 11.5f, 11.0f, 6.8f, 1, 0, 1.5f, 0, false, false, {0.18f, 0.35f, 0.72f}},
@@ -59,7 +59,7 @@ void addRenderer(GameObject& o, std::shared_ptr<Mesh> mesh, MaterialPtr mat) {
     o.addComponent<MeshRenderer>(std::move(mesh), std::move(mat));
 }
 
-std::shared_ptr<Mesh> bodyMesh(const TrafficModelSpec& s) {
+std::shared_ptr<Mesh> bodyMesh(const TrafficModelRecipe& s) {
     MeshBuilder m;
     const std::string meshName = std::string("traffic_") + s.name;
     const float len = s.frontLength + s.backLength;
@@ -120,7 +120,7 @@ Collider* volume(World& w, GameObject& car, const char* name, const char* tag, c
     return o->addComponent<Collider>(Vec3(0, 0, 0), size);
 }
 
-void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelSpec& s) {
+void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelRecipe& s) {
     root.setTag("traffic");
     const float len = s.frontLength + s.backLength;
     const float mid = (s.frontLength - s.backLength) * 0.5f;
@@ -208,7 +208,7 @@ MaterialPtr variantMaterial(std::string_view path, float brightness, float emiss
 
 }  // namespace
 
-const std::vector<TrafficModelSpec>& trafficModelTable() { return kModels; }
+const std::vector<TrafficModelRecipe>& trafficModelTable() { return kModels; }
 
 std::vector<std::string> trafficModelPaths() {
     std::vector<std::string> out;

@@ -13,7 +13,7 @@ class World;
 
 enum class TrafficKind { SMALL_CAR, CAR, LARGE_CAR, SPORTS, VAN, MINIBUS, TRUCK, BUS, AMBULANCE };
 
-struct TrafficModelSpec {
+struct TrafficModelRecipe {
     const char* name;
     TrafficKind kind;
     float halfWidth, frontLength, backLength, height;  // world units
@@ -23,7 +23,7 @@ struct TrafficModelSpec {
     Color body;
 };
 
-const std::vector<TrafficModelSpec>& trafficModelTable();
+const std::vector<TrafficModelRecipe>& trafficModelTable();
 // "traffic/traffic_0" .. in table order: the spawner's `traffics`.
 std::vector<std::string> trafficModelPaths();
 // Registers the prefabs and the night / high-quality body materials ("trafficMat/...").
