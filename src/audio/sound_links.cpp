@@ -1,13 +1,10 @@
 #include "audio/sound_links.h"
 
+#include "core/game_state_manager.h"
 #include "persistence/save_game_manager.h"
 #include "platform/engine/world.h"
 
 namespace cc {
-
-namespace {
-int lastMusic = 0;
-}  // namespace
 
 bool SoundLinks::getPlayedOnce() { return SaveGameManager::getPlayedOnce(); }
 void SoundLinks::savePlayedOnce(bool played) { SaveGameManager::savePlayedOnce(played); }
@@ -18,11 +15,8 @@ void SoundLinks::saveSoundVolume(float volume) { SaveGameManager::saveSoundVolum
 // Unbound, the storage units start again empty in memory.
 void SoundLinks::resetStoredSettings() { SaveGameManager::unbind(); }
 
-int& SoundLinks::lastPlayedMusicNo() { return lastMusic; }
-
-// The rain location's race scene is "lvl5_yeni".
-bool SoundLinks::rainyLevel(const World& world) { return world.scenes().currentSceneName() == "lvl5_yeni"; }
-// Only the police chase hands over a suspect engine, so the engine's presence decides meanwhile.
-bool SoundLinks::policeChase(const World&) { return true; }
+int& SoundLinks::lastPlayedMusicNo() { return GameStateManager::lastPlayedMusicNo; }
+bool SoundLinks::rainyLevel(const World&) { return GameStateManager::selectedLevel == Level::RAINY; }
+bool SoundLinks::policeChase(const World&) { return GameStateManager::gameMode == GameMode::POLICE; }
 
 }  // namespace cc

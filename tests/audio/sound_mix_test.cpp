@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_state_manager.h"
+
 #include <cmath>
 
 #include "audio/sound_links.h"
@@ -20,8 +22,10 @@ struct RaceMix {
     test::TestWorld tw;
     SoundManager* sm = nullptr;
 
+    ~RaceMix() { GameStateManager::selectedLevel = Level::SUBURB; }
     RaceMix() {
         SoundLinks::resetStoredSettings();
+        GameStateManager::selectedLevel = Level::RAINY;  // as the race set-up leaves it
         installAudioDevice(tw.world, device);
         registerAudioContent(tw.world);
         tw.world.scenes().registerScene("lvl5_yeni", 5, [this](World& w) {
