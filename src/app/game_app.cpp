@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <filesystem>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +27,11 @@
 #include "tools/race_result.h"
 #include "tools/race_run_stats.h"
 #include "tools/run_summary.h"
+#include "tools/script/input_script_file.h"
+#include "tools/script/scripted_host.h"
+#include "tools/script/stepped_time_source.h"
+#include "app/run_inputs.h"
+#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -77,7 +84,14 @@ bool writeSummary(const std::string& target, const std::string& json) {
 
 }  // namespace
 
-int runGame(const Options& o) {
+int runGame(const Options& given) {
+    // --input and --replay files are read first: a bad one stops the run before anything starts.
+    Options o = given;
+    RunInputs inputs;
+    if (std::string e; !prepareRunInputs(o, inputs, e)) {
+        std::fprintf(stderr, "closecall: %s\n", e.c_str());
+        return 2;
+    }
     if (o.headless && !o.screenshot.empty()) {
         std::fprintf(stderr, "closecall: --screenshot needs the renderer; run without --headless "
                              "(SDL_VIDEODRIVER=offscreen renders without a display)\n");
@@ -86,27 +100,61 @@ int runGame(const Options& o) {
     if (o.verbose) setDebugReports(true);
 
     std::string error;
-    std::unique_ptr<Host> host = makeHost(o, error);
-    if (!host) {
+    std::unique_ptr<Host> device = makeHost(o, error);
+    if (!device) {
         std::fprintf(stderr, "closecall: %s\n", error.c_str());
         return 1;
     }
+    // The host the game sees: the device with the script played into it and every input recorded.
+    ScriptedHost scripted(std::move(device));
+    Host* host = &scripted;
     const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
-    DeviceStores stores(dataDir);
+    // A headless run and a replay read dates from a clock that runs with their own frames.
+    const ScriptHeader& recorded = inputs.script.header;
+    const SystemTimeSource system;
+    std::unique_ptr<SteppedTimeSource> stepped;
+    if (o.headless || inputs.replaying) {
+        const int64_t utc = inputs.replaying && recorded.clockUtcTicks ? *recorded.clockUtcTicks : system.utcNowTicks();
+        const int64_t offset = inputs.replaying && recorded.clockUtcTicks ? recorded.clockOffsetTicks : system.utcOffsetTicks(utc);
+        stepped = std::make_unique<SteppedTimeSource>(utc, offset);
+    }
+    // The progress the run starts from goes into its recording, so a replay starts from it too.
+    std::string startingStore, ignored;
+    const bool hadStore = readTextFile((std::filesystem::path(dataDir) / PreferenceStore::kFileName).string(),
+                                       PreferenceFile::kMaxFileBytes, startingStore, ignored);
+    DeviceStores stores(dataDir, stepped.get());
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
     RaceResultWatch raceResult;  // score, combo, cash, game over; ends a timed headless run at game over
-    raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0);
+    // A script or a replay decides itself when its run ends.
+    raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0) && inputs.script.events.empty() &&
+                                !inputs.replaying;
     raceResult.closeTutorials = o.bot;
     // The sound device outlives the world, whose sources refer to it.
     std::unique_ptr<AudioDevice> audio = makeAudioDevice(o);
-    World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    const uint64_t seed = o.seed.value_or(uint64_t(wallNow() * 1e6));
+    World world(*host, seed);
+    scripted.attach(world);
+    if (stepped) stepped->follow(&world.time());
+    {
+        ScriptHeader h;
+        h.version = CC_VERSION;
+        h.seed = seed;
+        h.args = recordedArgs(o);
+        h.screenWidth = host->screen().width;
+        h.screenHeight = host->screen().height;
+        h.clockUtcTicks = stepped ? stepped->startUtcTicks() : system.utcNowTicks();
+        h.clockOffsetTicks = stepped ? stepped->offsetTicks() : system.utcOffsetTicks(*h.clockUtcTicks);
+        if (hadStore) h.store = startingStore;
+        scripted.record(std::move(h));
+    }
+    scripted.play(inputs.script);
     installAudioDevice(world, *audio);
     world.addSystem(&raceStats);
     world.addSystem(&raceResult);
     stores.registerOn(world);
     PlatformServices services(world);
-    ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
+    ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host});
     // The stored values start-up settles (install markers, first-played dates, cash guard).
     SaveDataStartup::storeInstallMarkers();
     SaveDataStartup::settleStoredValues();
@@ -131,21 +179,12 @@ int runGame(const Options& o) {
     }
     world.scenes().applyPendingLoad(world);
 
-    // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
-    // belongs to the player, it sets the same inputs on the car after each frame.
+    // --bot: the autopilot presses the arrow keys after the player's and the script's input, on
+    // either host, so a replay watched in a window drives as the headless run did.
     std::unique_ptr<BotDriver> bot;
-    struct BotStep : System {
-        BotDriver* bot = nullptr;
-        void frame(World&) override { bot->driveCar(); }
-    } botStep;
     if (o.bot) {
         bot = std::make_unique<BotDriver>(world);
-        if (o.headless) {
-            static_cast<HeadlessHost&>(*host).setInputDriver([b = bot.get()](InputState& in) { b->drive(in); });
-        } else {
-            botStep.bot = bot.get();
-            world.addSystem(&botStep);
-        }
+        scripted.setBot([b = bot.get()](InputState& in) { b->drive(in); });
     }
 
     FrameStats stats;
@@ -156,7 +195,8 @@ int runGame(const Options& o) {
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
         const double frameStart = wallNow();
         const double now = host->now();
-        const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
+        // A replay steps like the headless run it repeats, or as its recorded frame times say.
+        const double dt = scripted.frameDelta(o.headless || inputs.replaying ? HeadlessHost::kFrameSeconds : now - last);
         last = now;
         world.frame(dt);
         host->endFrame();
@@ -166,6 +206,13 @@ int runGame(const Options& o) {
     world.applicationQuit();
 
     int code = 0;
+    if (!o.record.empty()) {
+        std::string e;
+        if (!writeTextFile(o.record, formatInputScript(scripted.recordingScript()), e)) {
+            std::fprintf(stderr, "closecall: %s\n", e.c_str());
+            code = 1;
+        }
+    }
     if (auto* null = dynamic_cast<NullAudioDevice*>(audio.get()); null && null->capturing() &&
                                                                    !null->writeCapture(o.audioCapture)) {
         std::fprintf(stderr, "closecall: could not write the audio capture %s\n", o.audioCapture.c_str());
@@ -187,6 +234,8 @@ int runGame(const Options& o) {
         }
         s.totalMoney = SaveGameManager::getTotalMoney();
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
+        const UiSystem* ui = world.service<UiSystem>();
+        s.extra.emplace_back("touchesMissed", std::to_string(ui ? ui->touchesMissed() : 0));
         s.wallSeconds = wallNow() - wallStart;
         if (stats.count()) {
             s.frameMsMedian = stats.median();
