@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cc {
@@ -30,6 +31,7 @@ struct Options {
     std::string input;                 // --input: an input script played into the run
     std::string record;                // --record: where the run's input recording goes
     std::string replay;                // --replay: a recording whose run is played again
+    bool uncapped = false;             // frames back to back: no vsync, no pacing (measuring)
     bool verbose = false;
     bool help = false;
     bool version = false;
@@ -42,6 +44,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+// An argument as it may appear inside a one-line message: control bytes, DEL, quotes and
+// backslashes escaped (\x1b, \", \\), very long values cut.
+std::string printableArgument(std::string_view s);
 std::string usageText();
 
 extern const char* const kGameModeNames[5];  // in GameMode order

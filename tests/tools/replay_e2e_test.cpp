@@ -1,6 +1,6 @@
 // End to end: the real game headless with --input, --record and --replay. A recorded run played
-// again gives the same summary, key for key, except the wall-clock measurements (wallSeconds and
-// the frame-time figures, which time this machine rather than the run).
+// again gives the same summary, key for key, except the figures that measure this machine rather
+// than the run (wall-clock times, frame times, memory).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@
 namespace cc::test {
 namespace {
 
-const char* const kWallClockKeys[] = {"wallSeconds", "frameMsMedian", "frameMsP99", "fps"};
+const char* const kWallClockKeys[] = {"wallSeconds", "fps",         "frameMsMedian",  "frameMsP99", "frameMsMax",
+                                      "startupMs",   "sceneLoadMs", "realTimeFactor", "residentMB", "peakResidentMB"};
 
 std::string withoutWallClock(std::string json) {
     for (const char* k : kWallClockKeys) json = std::regex_replace(json, std::regex("\n  \"" + std::string(k) + "\": [^\n]*"), "");
