@@ -182,6 +182,8 @@ int runGame(const Options& given) {
     world.addSystem(&raceResult);
     stores.registerOn(world);
     PlatformServices services(world);
+    // What the race's replay service records and shares: this run's input recording.
+    services.replay.connect([&scripted] { return formatInputScript(scripted.recordingScript()); }, dataDir, &world.time());
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host});
     registerGameContent(world);
     // The stored values start-up settles and hands to the game (the start-up scenes run them again,

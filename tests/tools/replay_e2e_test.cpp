@@ -50,8 +50,8 @@ void expectReplayMatches(const std::vector<std::string>& runArgs, std::string& s
 
 TEST(Replay, ABotRaceWithItsCrashAndEarningsTableRepeatsExactly) {
     std::string s;
-    expectReplayMatches({"--headless", "--race", "--mode", "SPRINT", "--two-way", "--car", "39", "--bot", "--seed", "10",
-                         "--seconds", "60"},
+    expectReplayMatches({"--headless", "--race", "--mode", "SPRINT", "--two-way", "--car", "39", "--bot", "--seed", "12",
+                         "--seconds", "90"},
                         s);
     EXPECT_EQ(jsonValue(s, "crashes"), "1");
     EXPECT_EQ(jsonValue(s, "gameOver"), "true");

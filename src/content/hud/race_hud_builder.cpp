@@ -356,7 +356,8 @@ HUDManager* buildRaceHud(World& w) {
     b.panel(HudObj::Panel_Money_Background, money, 0, 0, 230, 56, kPanel, 64);
     b.label(HudObj::Label_Top_Right_Money, money, 10, 0, "0", 30, kYellow, 66);
     GameObject* dialog = b.panel(HudObj::Panel_Video_Reward, ui, 0, 0, 560, 260, kPanel, 300);
-    b.label(HudObj::Label_Video_Reward, dialog, 0, 50, "", 28, kWhite, 1);
+    // Wide enough for the reward texts on one line; a saved replay's folder wraps.
+    b.label(HudObj::Label_Video_Reward, dialog, 0, 50, "", 28, kWhite, 1)->getComponent<UiLabel>()->setMaxWidth(520);
     b.button("Button_Video_Reward_OK", dialog, 0, -70, "videoRewardBackPressed", "label_ok", 200, 56);
     b.group(HudObj::Panel_Social, ui, 0, -2000);
     return hudObject->addComponent<HUDManager>();
