@@ -5,10 +5,13 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "content/traffic/traffic_models.h"
+#include "content/vinyls/vinyl_content.h"
+#include "content/wheels/wheel_content.h"
 #include "platform/engine/world.h"
 
 namespace cc {
@@ -18,11 +21,14 @@ void registerGameContent(World& world) {
     registerAudioContent(world);
     registerAudioSandboxScene(world);
     registerTrafficModels(world);
+    registerWheels(world);
+    registerVinyls(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerRaceScenes(world);
     registerLocalizationDictionary(world);
     registerMenuLoaderScenes(world);
+    registerCustomisationGalleries(world);
 }
 
 }  // namespace cc
