@@ -11,7 +11,6 @@
 #include "content/scenes/race_controls.h"
 #include "content/traffic/traffic_spawner_builder.h"
 #include "core/game_state_manager.h"
-#include "core/race_starter.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -83,7 +82,6 @@ void buildRaceScene(World& w, Level level) {
     buildSuburbRoad(w);
     buildTrafficSpawner(w, kSuburbLanes);
     w.createObject("PoliceRadio")->addComponent<PoliceRadioController>();
-    w.createObject("RaceStarter")->addComponent<RaceStarter>();
     // Last: it loads the player's car (and the suspects) when it is created.
     w.createObject("GameStateManager")->addComponent<GameStateManager>();
 }
