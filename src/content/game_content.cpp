@@ -5,6 +5,7 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/paint/color_spectrum_texture.h"
 #include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
@@ -23,6 +24,7 @@ void registerGameContent(World& world) {
     registerTrafficModels(world);
     registerWheels(world);
     registerVinyls(world);
+    registerColorSpectrum(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerRaceScenes(world);
