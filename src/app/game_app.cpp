@@ -7,9 +7,10 @@
 
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
+#include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
 #include "core/race_setup.h"
-#include "persistence/save_data_startup.h"
+#include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
@@ -20,7 +21,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
 #include "platform/store/device_stores.h"
-#include "tools/frame_stats.h"
+#include "tools/run_figures.h"
 #include "tools/bot/bot_driver.h"
 #include "tools/race_result.h"
 #include "tools/race_run_stats.h"
@@ -47,6 +48,8 @@ std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
         cfg.height = o.height;
     }
     cfg.fullscreen = o.fullscreen;
+    cfg.vsync = !o.uncapped;
+    cfg.paced = !o.uncapped;
     cfg.keepLastFrame = !o.screenshot.empty();
     return createSdlHost(cfg, error);
 }
@@ -107,10 +110,11 @@ int runGame(const Options& o) {
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
-    // The stored values start-up settles (install markers, first-played dates, cash guard).
-    SaveDataStartup::storeInstallMarkers();
-    SaveDataStartup::settleStoredValues();
     registerGameContent(world);
+    // The stored values start-up settles and hands to the game (the start-up scenes run them again,
+    // which changes nothing), so a start straight into a scene has them too.
+    GameStartup::runAll(world);
+    if (o.verbose) showFrameRateLabel(world);
     if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
 
     std::string scene = o.scene;
@@ -129,6 +133,7 @@ int runGame(const Options& o) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    const double loadStart = wallNow();
     world.scenes().applyPendingLoad(world);
 
     // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
@@ -148,7 +153,8 @@ int runGame(const Options& o) {
         }
     }
 
-    FrameStats stats;
+    RunFigures figures;
+    figures.presenting = !o.headless;
     const double wallStart = wallNow();
     double last = host->now();
     while (!world.quitRequested() && host->running()) {
@@ -159,8 +165,15 @@ int runGame(const Options& o) {
         const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
         last = now;
         world.frame(dt);
+        // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
         host->endFrame();
-        stats.add((wallNow() - frameStart - host->lastWaitSeconds()) * 1000.0);
+        const double shown = wallNow() - host->lastWaitSeconds();
+        figures.frames.add((shown - frameStart) * 1000.0);
+        figures.presents.presented(shown);
+        if (figures.frames.count() == 1) {
+            figures.sceneLoadMs = (shown - loadStart) * 1000.0;
+            figures.startupMs = processSeconds() * 1000.0 - (wallNow() - shown) * 1000.0;
+        }
         if (o.headless) last = host->now();
     }
     world.applicationQuit();
@@ -188,10 +201,16 @@ int runGame(const Options& o) {
         s.totalMoney = SaveGameManager::getTotalMoney();
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;
-        if (stats.count()) {
-            s.frameMsMedian = stats.median();
-            s.frameMsP99 = stats.p99();
+        if (auto* sdl = dynamic_cast<SdlHost*>(host.get())) {
+            const RenderTotals& t = sdl->renderTotals();
+            figures.drawnFrames = t.frames;
+            figures.sceneDrawCalls = t.sceneDrawCalls;
+            figures.interfaceDrawCalls = t.interfaceDrawCalls;
+            figures.triangles = t.triangles;
+            figures.interfaceFilledScreens = t.interfaceFilledScreens;
+            figures.blendedFilledScreens = t.blendedFilledScreens;
         }
+        figures.fill(s);
         if (!writeSummary(o.summary, s.toJson())) {
             std::fprintf(stderr, "closecall: could not write the summary %s\n", o.summary.c_str());
             code = 1;
