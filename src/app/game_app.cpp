@@ -8,7 +8,7 @@
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
+#include "assembly/race_setup.h"
 #include "persistence/save_data_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
