@@ -131,6 +131,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         {"--windowed", &o.windowed}, {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},
         {"--race", &o.race},         {"--two-way", &o.twoWay},        {"--bot", &o.bot},
         {"--verbose", &o.verbose},   {"--help", &o.help},             {"--version", &o.version},
+        {"--uncapped", &o.uncapped},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -203,6 +204,7 @@ Runs for tests and tools
   --audio-capture F.wav write the run's sound to F.wav (headless: mixed in step with the
                         simulated clock; in a window: OpenAL's wave output instead of the speakers)
   --data-dir DIR        keep progress in DIR instead of the user's preference folder
+  --uncapped            draw frames back to back, without vsync or the 60 fps pacing (measuring)
   --verbose             print diagnostic reports
 
   --help                show this text

@@ -27,6 +27,7 @@ struct Options {
     std::string screenshot;            // PNG written from the last frame
     std::string summary;               // JSON summary file, "-" = standard output
     std::string audioCapture;          // WAV file that receives the run's mixed sound
+    bool uncapped = false;             // frames back to back: no vsync, no pacing (measuring)
     bool verbose = false;
     bool help = false;
     bool version = false;

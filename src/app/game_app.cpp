@@ -20,7 +20,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
 #include "platform/store/device_stores.h"
-#include "tools/frame_stats.h"
+#include "tools/run_figures.h"
 #include "tools/bot/bot_driver.h"
 #include "tools/race_result.h"
 #include "tools/race_run_stats.h"
@@ -47,6 +47,8 @@ std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
         cfg.height = o.height;
     }
     cfg.fullscreen = o.fullscreen;
+    cfg.vsync = !o.uncapped;
+    cfg.paced = !o.uncapped;
     cfg.keepLastFrame = !o.screenshot.empty();
     return createSdlHost(cfg, error);
 }
@@ -129,6 +131,7 @@ int runGame(const Options& o) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    const double loadStart = wallNow();
     world.scenes().applyPendingLoad(world);
 
     // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
@@ -148,7 +151,8 @@ int runGame(const Options& o) {
         }
     }
 
-    FrameStats stats;
+    RunFigures figures;
+    figures.presenting = !o.headless;
     const double wallStart = wallNow();
     double last = host->now();
     while (!world.quitRequested() && host->running()) {
@@ -159,8 +163,15 @@ int runGame(const Options& o) {
         const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
         last = now;
         world.frame(dt);
+        // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
         host->endFrame();
-        stats.add((wallNow() - frameStart - host->lastWaitSeconds()) * 1000.0);
+        const double shown = wallNow() - host->lastWaitSeconds();
+        figures.frames.add((shown - frameStart) * 1000.0);
+        figures.presents.presented(shown);
+        if (figures.frames.count() == 1) {
+            figures.sceneLoadMs = (shown - loadStart) * 1000.0;
+            figures.startupMs = processSeconds() * 1000.0 - (wallNow() - shown) * 1000.0;
+        }
         if (o.headless) last = host->now();
     }
     world.applicationQuit();
@@ -188,10 +199,16 @@ int runGame(const Options& o) {
         s.totalMoney = SaveGameManager::getTotalMoney();
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;
-        if (stats.count()) {
-            s.frameMsMedian = stats.median();
-            s.frameMsP99 = stats.p99();
+        if (auto* sdl = dynamic_cast<SdlHost*>(host.get())) {
+            const RenderTotals& t = sdl->renderTotals();
+            figures.drawnFrames = t.frames;
+            figures.sceneDrawCalls = t.sceneDrawCalls;
+            figures.interfaceDrawCalls = t.interfaceDrawCalls;
+            figures.triangles = t.triangles;
+            figures.interfaceFilledScreens = t.interfaceFilledScreens;
+            figures.blendedFilledScreens = t.blendedFilledScreens;
         }
+        figures.fill(s);
         if (!writeSummary(o.summary, s.toJson())) {
             std::fprintf(stderr, "closecall: could not write the summary %s\n", o.summary.c_str());
             code = 1;
