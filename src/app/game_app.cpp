@@ -7,9 +7,10 @@
 
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
+#include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
 #include "assembly/race_setup.h"
-#include "persistence/save_data_startup.h"
+#include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
@@ -109,10 +110,11 @@ int runGame(const Options& o) {
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
-    // The stored values start-up settles (install markers, first-played dates, cash guard).
-    SaveDataStartup::storeInstallMarkers();
-    SaveDataStartup::settleStoredValues();
     registerGameContent(world);
+    // The stored values start-up settles and hands to the game (the start-up scenes run them again,
+    // which changes nothing), so a start straight into a scene has them too.
+    GameStartup::runAll(world);
+    if (o.verbose) showFrameRateLabel(world);
     if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
 
     std::string scene = o.scene;
