@@ -22,6 +22,7 @@ public:
     void settle(const InputState& input);
     // Events that are not input state (background, resume, frame times, the end).
     void add(const ScriptEvent& e) { events_.push_back(e); }
+    void reserve(size_t events) { events_.reserve(events); }
 
     const std::vector<ScriptEvent>& events() const { return events_; }
 

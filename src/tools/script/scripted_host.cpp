@@ -31,21 +31,22 @@ void ScriptedHost::attach(World& world) {
 void ScriptedHost::record(ScriptHeader header) {
     header_ = std::move(header);
     recording_ = true;
+    recorder_.reserve(1 << 14);  // minutes of a window's frame times before the first growth
 }
 
 int64_t ScriptedHost::frameNumber() const { return world_ ? world_->time().frameCount : 0; }
 
 double ScriptedHost::frameDelta(double measured) {
     const int64_t frame = frameNumber() + 1;  // called before the frame starts
-    if (const std::optional<double> t = player_.frameTime(frame)) return *t;
-    if (recording_ && measured != kHeadlessTick) {
+    const double dt = player_.frameTime(frame).value_or(measured);
+    if (recording_ && dt != kHeadlessTick) {
         ScriptEvent e;
         e.frame = frame;
         e.action = ScriptAction::FrameTime;
-        e.values[0] = measured;
+        e.values[0] = dt;
         recorder_.add(e);
     }
-    return measured;
+    return dt;
 }
 
 void ScriptedHost::pollInput(InputState& input) {
