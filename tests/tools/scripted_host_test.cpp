@@ -20,12 +20,12 @@ public:
         log.push_back(std::string(paused ? "background@" : "resume@") + std::to_string(time().frameCount));
     }
     void update() override {
-        if (input().getKeyDown(Key::Horn)) log.push_back("horn@" + std::to_string(time().frameCount));
+        if (world().input().getKeyDown(Key::Horn)) log.push_back("horn@" + std::to_string(time().frameCount));
     }
 };
 
-struct Run {
-    Run() : host(std::make_unique<HeadlessHost>()), world(host, 1) {
+struct HostedRun {
+    HostedRun() : host(std::make_unique<HeadlessHost>()), world(host, 1) {
         host.attach(world);
         watcher = world.createObject("Watcher")->addComponent<Watcher>();
     }
@@ -46,7 +46,7 @@ InputScript parse(const char* text) {
 }
 
 TEST(ScriptedHost, BackgroundResumeAndEndArriveInTheirFramesAndAreRecorded) {
-    Run r;
+    HostedRun r;
     r.host.record({});
     r.host.play(parse("3 background\n5 resume\n6 key down horn\n7 end\n"));
     EXPECT_EQ(r.untilQuit(100), 7);
@@ -56,14 +56,14 @@ TEST(ScriptedHost, BackgroundResumeAndEndArriveInTheirFramesAndAreRecorded) {
     const InputScript rec = r.host.recordingScript();
     EXPECT_EQ(formatInputScript(rec).substr(formatInputScript(rec).find('\n') + 1),
               "3 background\n5 resume\n6 key down horn\n7 end\n");
-    Run again;
+    HostedRun again;
     again.host.play(rec);
     EXPECT_EQ(again.untilQuit(100), 7);
     EXPECT_EQ(again.watcher->log, r.watcher->log);
 }
 
 TEST(ScriptedHost, FrameTimesComeFromTheScriptAndAreRecorded) {
-    Run r;
+    HostedRun r;
     r.host.record({});
     r.host.play(parse("2 dt 0.05\n"));
     r.world.frame(r.host.frameDelta(1.0 / 60.0));
@@ -76,7 +76,7 @@ TEST(ScriptedHost, FrameTimesComeFromTheScriptAndAreRecorded) {
     EXPECT_EQ(text.substr(text.find('\n') + 1), "2 dt 0.05\n3 dt 0.02\n3 end\n");
 
     // Played again and recorded again, the script's frame time stays in the new recording.
-    Run again;
+    HostedRun again;
     again.host.record({});
     again.host.play(rec);
     for (int i = 0; i < 3; ++i) again.world.frame(again.host.frameDelta(1.0 / 60.0));
@@ -85,7 +85,7 @@ TEST(ScriptedHost, FrameTimesComeFromTheScriptAndAreRecorded) {
 }
 
 TEST(ScriptedHost, TheBotPressesLastAndIsNotRecorded) {
-    Run r;
+    HostedRun r;
     r.host.record({});
     r.host.play(parse("2 key down left\n4 key up left\n"));
     std::vector<bool> leftSeenByBot;
