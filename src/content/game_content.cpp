@@ -5,6 +5,7 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/road/weather_particles.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -20,6 +21,7 @@ void registerGameContent(World& world) {
     registerTrafficModels(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
+    registerWeatherParticles(world);
     registerRaceScenes(world);
     registerLocalizationDictionary(world);
     registerMenuLoaderScenes(world);
