@@ -6,13 +6,17 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/paint/color_spectrum_texture.h"
 #include "content/road/weather_particles.h"
+#include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/menus/menu_art.h"
 #include "content/traffic/traffic_models.h"
+#include "content/vinyls/vinyl_content.h"
+#include "content/wheels/wheel_content.h"
 #include "platform/engine/world.h"
 
 namespace cc {
@@ -22,6 +26,9 @@ void registerGameContent(World& world) {
     registerAudioContent(world);
     registerAudioSandboxScene(world);
     registerTrafficModels(world);
+    registerWheels(world);
+    registerVinyls(world);
+    registerColorSpectrum(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerWeatherParticles(world);
@@ -31,6 +38,7 @@ void registerGameContent(World& world) {
     registerMenuArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
+    registerCustomisationGalleries(world);
 }
 
 }  // namespace cc
