@@ -10,9 +10,9 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "assembly/process_state.h"
+#include "assembly/race_setup.h"
 #include "core/game_state_manager.h"
-#include "core/globals.h"
-#include "core/race_setup.h"
 #include "platform/engine/system.h"
 #include "platform/engine/world.h"
 #include "platform/sdl/gl_renderer.h"
@@ -46,8 +46,7 @@ void runLocation(benchmark::State& state) {
         state.SkipWithError(("no OpenGL ES 3 context: " + error).c_str());
         return;
     }
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
+    ProcessState::reset();
     World world(*host, 5);
     registerGameContent(world);
     const std::string scene = setUpRaceFromCommandLine("SPRINT", kLevels[state.range(0)], 1, false, error);

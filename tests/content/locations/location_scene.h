@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "assembly/process_state.h"
+#include "assembly/race_setup.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
 #include "platform/engine/world.h"
 #include "road/yol_manager2.h"
 #include "support/test_world.h"
@@ -26,8 +27,7 @@ struct LocationScene {
     }
     // Loads (or reloads) a level scene in the same world, as a restart or a new race would.
     void load(Level level, GfxQuality quality = GfxQuality::HIGH, const char* mode = "SPRINT") {
-        GameStateManager::restoreInitialValues();
-        Globals::restoreInitialValues();
+        ProcessState::reset();
         std::string error;
         const std::string scene = setUpRaceFromCommandLine(mode, levelName(level), 1, false, error);
         GameStateManager::gfxQuality = quality;
