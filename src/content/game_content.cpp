@@ -6,6 +6,7 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -29,6 +30,7 @@ void registerGameContent(World& world) {
     registerMenuArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
+    registerMainMenuScene(world);
 }
 
 }  // namespace cc
