@@ -1,15 +1,18 @@
 #include "app/game_app.h"
 
+#include "app/stop_signals.h"
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
 #include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
+#include "assembly/race_setup.h"
 #include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -20,6 +23,7 @@
 #include "platform/sdl/openal_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/device_stores.h"
 #include "tools/run_figures.h"
 #include "tools/bot/bot_driver.h"
@@ -68,14 +72,24 @@ std::unique_ptr<AudioDevice> makeAudioDevice(const Options& o) {
     return null;
 }
 
-bool writeSummary(const std::string& target, const std::string& json) {
-    if (target == "-") {
-        std::fputs(json.c_str(), stdout);
-        return true;
+// Writes the summary whole or reports why not: a full disk shows only when the last bytes go out.
+bool writeSummary(const std::string& target, const std::string& json, std::string& error) {
+    const bool toStdout = target == "-";
+    std::FILE* f = toStdout ? stdout : std::fopen(target.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
     }
-    std::ofstream f(target, std::ios::binary | std::ios::trunc);
-    f << json;
-    return bool(f);
+    errno = 0;
+    bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    ok = std::fflush(f) == 0 && ok;
+    int err = errno;
+    if (!toStdout) {
+        ok = std::fclose(f) == 0 && ok;
+        if (!err) err = errno;
+    }
+    if (!ok) error = std::strerror(err ? err : EIO);
+    return ok;
 }
 
 }  // namespace
@@ -88,13 +102,25 @@ int runGame(const Options& o) {
     }
     if (o.verbose) setDebugReports(true);
 
+    // One game per data folder, before anything there is read or written.
+    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    std::unique_ptr<DataFolderLock> folderLock;
+    if (!dataDir.empty()) {
+        folderLock = std::make_unique<DataFolderLock>(dataDir);
+        if (folderLock->result() == DataFolderLock::Result::IN_USE) {
+            std::fprintf(stderr, "closecall: %s\n", folderLock->message(dataDir).c_str());
+            return 1;
+        }
+        if (!folderLock->held()) logWarning(folderLock->message(dataDir));
+    }
+
     std::string error;
     std::unique_ptr<Host> host = makeHost(o, error);
     if (!host) {
         std::fprintf(stderr, "closecall: %s\n", error.c_str());
         return 1;
     }
-    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    StopSignals::install();  // after the host, whose library installs its own
     DeviceStores stores(dataDir);
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
@@ -126,13 +152,18 @@ int runGame(const Options& o) {
             return 2;
         }
     }
-    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneName);
-    if (!ok) {
-        std::fprintf(stderr, "closecall: no such scene; the scenes are:");
-        for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
-        std::fprintf(stderr, "\n");
+    if (scene.empty()) scene = kFirstSceneName;
+    if (!world.scenes().hasScene(scene)) {
+        std::fprintf(stderr, "closecall: --scene: no scene is named \"%s\"%s\n", printableArgument(scene).c_str(),
+                     o.verbose ? "" : " (--verbose lists the scenes)");
+        if (o.verbose) {
+            std::fprintf(stderr, "closecall: the scenes are:");
+            for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
+            std::fprintf(stderr, "\n");
+        }
         return 2;
     }
+    world.scenes().loadScene(scene);
     const double loadStart = wallNow();
     world.scenes().applyPendingLoad(world);
 
@@ -157,7 +188,7 @@ int runGame(const Options& o) {
     figures.presenting = !o.headless;
     const double wallStart = wallNow();
     double last = host->now();
-    while (!world.quitRequested() && host->running()) {
+    while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
         const double frameStart = wallNow();
@@ -177,6 +208,7 @@ int runGame(const Options& o) {
         if (o.headless) last = host->now();
     }
     world.applicationQuit();
+    raceResult.frame(world);  // quitting may settle the run (credit its earnings): count that too
 
     int code = 0;
     if (auto* null = dynamic_cast<NullAudioDevice*>(audio.get()); null && null->capturing() &&
@@ -211,8 +243,8 @@ int runGame(const Options& o) {
             figures.blendedFilledScreens = t.blendedFilledScreens;
         }
         figures.fill(s);
-        if (!writeSummary(o.summary, s.toJson())) {
-            std::fprintf(stderr, "closecall: could not write the summary %s\n", o.summary.c_str());
+        if (std::string why; !writeSummary(o.summary, s.toJson(), why)) {
+            std::fprintf(stderr, "closecall: could not write the summary %s: %s\n", o.summary.c_str(), why.c_str());
             code = 1;
         }
     }
