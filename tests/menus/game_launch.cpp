@@ -1,13 +1,9 @@
 #include "menus/game_launch.h"
 
-#include "audio/sound_manager.h"
+#include "assembly/process_state.h"
 #include "content/game_content.h"
-#include "core/game_state_manager.h"
 #include "localisation/localize_atlas.h"
 #include "menus/game_startup.h"
-#include "menus/general_utils.h"
-#include "menus/global_menu_manager.h"
-#include "menus/main_menu_osd_manager.h"
 #include "platform/engine/world.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/ui_system.h"
@@ -15,15 +11,7 @@
 
 namespace cc::test {
 
-void resetProcessState() {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
-    GlobalMenuManager::restoreInitialValues();
-    MainMenuOSDManager::closeDialogCallback.clear();
-    GeneralUtils::setLinks({});
-    SoundManager::soundVolume = SoundManager::musicVolume = 1;
-    LocalizeAtlas::bind(nullptr);
-}
+void resetProcessState() { ProcessState::reset(); }
 
 GameLaunch::GameLaunch(const std::string& dataDir, const std::string& scene)
     : stores(dataDir), world(host, 7) {

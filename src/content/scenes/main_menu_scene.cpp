@@ -187,7 +187,7 @@ void buildDialogs(UiBuilder& b, GameObject* ui) {
                               "label_exit_question");
     b.button("button_exit_no", exit, -140, -70, "confirmExitDialogNoPressed", "label_no", 220, 72, kPanelLight);
     b.button("button_exit_yes", exit, 140, -70, "confirmExitDialogYesPressed", "label_yes", 220, 72, kOrange);
-    GameObject* ads = b.panel(N(MenuObj::panel_cross_ads), ui, 0, -250 - MainMenuOSDManager::kCrossAdsRise, 760, 96,
+    GameObject* ads = b.panel(N(MenuObj::panel_cross_ads), ui, 0, -150 - MainMenuOSDManager::kCrossAdsRise, 760, 96,
                               kPanel, 100, 48);
     b.caption("label_cross_ads", ads, 0, 0, "label_thanks_for_playing", 26, kYellow, 2);
 
@@ -245,14 +245,12 @@ void buildMenu(World& w) {
     GameObject* settings = b.group("page_settings", strip, 0, 910);
     buildMainMenuSettingsPage(b, settings);
 
-    GameObject* modal = b.node(N(MenuObj::sprite_modal_background), ui, 0, 0);
-    auto* blocker = modal->addComponent<UiModalBlocker>();
-    blocker->setColor({0, 0, 0, 0});
-    blocker->setDepth(50);
+    // The modal background: a group at the blocker depth (alpha 1, so its child's alpha is its own)
+    // holding the full-screen dimmer that takes every touch beneath the dialogs.
+    GameObject* modal = b.group(N(MenuObj::sprite_modal_background), ui, 0, 0, 50);
     GameObject* dim = b.node(N(MenuObj::sprite_modal_background_texture), modal, 0, 0);
     auto* dimmer = dim->addComponent<UiModalBlocker>();
     dimmer->setColor({0.02f, 0.03f, 0.07f, 0});
-    dimmer->setBlocksInput(false);
     buildDialogs(b, ui);
     controller->addComponent<OptionsSliderManager>();
     controller->addComponent<MainMenuOSDManager>();
