@@ -15,10 +15,10 @@ namespace cc {
 void ProcessState::reset() {
     GameStateManager::restoreInitialValues();
     Globals::restoreInitialValues();
+    GlobalMenuManager::restoreInitialValues();
     HUDManager::curScore = 0;
     HUDManager::closeDialogCallback.clear();
     MainMenuOSDManager::closeDialogCallback.clear();
-    GlobalMenuManager::restoreInitialValues();
     GeneralUtils::setLinks({});
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
     LocalizeAtlas::bind(nullptr);

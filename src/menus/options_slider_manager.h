@@ -1,11 +1,15 @@
 #pragma once
-// The volume controls of an options panel (the main menu's settings page, the race's options):
-// a slider, its foreground and an on/off toggle for the sound effects and for the music, found by
-// name when the component is created. Moving a slider sets that volume at once (the foreground
-// reddens as the volume falls); switching a toggle off silences the channel and remembers its
-// volume, switching it on brings that volume back (0.75 when it was 0). Every handler is inert for
-// the first second of real time after the panel starts, so the widgets' own start-up changes never
-// touch the volumes. Storing the volumes is the panel owner's job when the panel closes.
+// The volume controls of an options panel, shared by the race's options and the main menu's
+// settings page: a slider and an on/off toggle for the sound effects and for the music. The slider
+// moves the volume at once (SoundManager::setSoundVolume / setMusicVolume); switching a toggle off
+// hides its slider and silences the channel, switching it on brings back the volume it had (0.75
+// when it had none). Nothing is stored here: the screen that closes the panel stores the volumes.
+//
+// Put the component on an object inside the panel; the widgets are found by name under that
+// object's parent, active or not: "Slider_Sound" (a UiSlider, its foreground "Slider_Sound_Foreground"),
+// "Checkbox_Sound" (a UiToggle), and the same for "Music". The builder binds the widgets to the
+// handlers below on the component's object. For a second after the panel opens every handler
+// ignores changes, so the widgets' own start-up events never change a volume.
 
 #include "platform/engine/component.h"
 
@@ -18,32 +22,46 @@ class Widget;
 
 class OptionsSliderManager : public Component {
 public:
-    static constexpr float kRestoredVolume = 0.75f;  // a channel switched on from silence
-
     UiSlider* soundSlider = nullptr;
-    Widget* soundSliderForeground = nullptr;
+    Widget* soundSliderForeground = nullptr;  // its red is 1 - the value
     UiToggle* soundCheckBox = nullptr;
     UiSlider* musicSlider = nullptr;
     Widget* musicSliderForeground = nullptr;
     UiToggle* musicCheckBox = nullptr;
-    float lastSoundVolume = 0;
+    float lastSoundVolume = 0;  // [0..1], the volume before the toggle switched the channel off
     float lastMusicVolume = 0;
-    bool musicInitialized = false;
+    bool musicInitialized = false;  // set one second (real time) after the panel opens
     SoundManager* soundManager = nullptr;
 
-    void awake() override;  // finds the widgets and binds the four handlers by name
-    void start() override;
-    // Each slider shown only while its volume is above 0.
+    static constexpr float kVolumeAfterSilence = 0.75f;  // a channel switched on from volume 0
+
+    void awake() override;  // finds the widgets, binds the handlers
+    void onEnable() override;  // the panel opened: inert for a second
+    void start() override;     // sets the widgets from the current volumes
+
+    // Each slider shown only while its volume is above 0 (the race calls it when the panel opens).
     void initSliders();
-    void SfxActivated();
-    void MusicActivated();
-    void SoundSliderChanged();
-    void MusicSliderChanged();
+    void SfxActivated();        // the sound toggle changed
+    void MusicActivated();      // the music toggle changed
+    void SoundSliderChanged();  // the sound slider moved
+    void MusicSliderChanged();  // the music slider moved
 
 private:
-    void setSound(float v);
-    void setMusic(float v);
-    static void tint(Widget* foreground, float value);
+    // One volume's widgets and where its volume lives.
+    struct Channel {
+        UiSlider* slider;
+        Widget* foreground;
+        UiToggle* toggle;
+        float& last;
+        float& volume;
+        void (SoundManager::*set)(float);
+    };
+    Channel soundChannel();
+    Channel musicChannel();
+    void apply(const Channel& c, float volume);
+    void sliderChanged(const Channel& c);
+    void toggleChanged(const Channel& c);
+    Routine armAfterASecond();
 };
 
 }  // namespace cc

@@ -126,7 +126,7 @@ TEST(SettingsPage, TheSoundToggleRestoresThePreviousVolumeOrThreeQuartersFromSil
     p.sliders->soundSlider->setValue(0);
     ASSERT_TRUE(p.game.tap("Checkbox_Sound"));
     ASSERT_TRUE(p.game.tap("Checkbox_Sound"));
-    EXPECT_FLOAT_EQ(SoundManager::soundVolume, OptionsSliderManager::kRestoredVolume);
+    EXPECT_FLOAT_EQ(SoundManager::soundVolume, OptionsSliderManager::kVolumeAfterSilence);
 }
 
 TEST(SettingsPage, LeftHandTrafficIsStoredWhenThePageIsLeft) {

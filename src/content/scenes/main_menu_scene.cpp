@@ -11,7 +11,6 @@
 #include "menus/global_menu_manager.h"
 #include "menus/main_menu_osd_manager.h"
 #include "menus/menu_road_mover.h"
-#include "menus/options_slider_manager.h"
 #include "persistence/save_game_manager.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -252,7 +251,6 @@ void buildMenu(World& w) {
     auto* dimmer = dim->addComponent<UiModalBlocker>();
     dimmer->setColor({0.02f, 0.03f, 0.07f, 0});
     buildDialogs(b, ui);
-    controller->addComponent<OptionsSliderManager>();
     controller->addComponent<MainMenuOSDManager>();
 }
 

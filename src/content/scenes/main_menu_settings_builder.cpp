@@ -5,6 +5,7 @@
 #include "content/toolkit/ui_builder.h"
 #include "menus/language_switch.h"
 #include "menus/main_menu_object_names.h"
+#include "menus/options_slider_manager.h"
 #include "platform/engine/world.h"
 #include "platform/ui/ui_label.h"
 
@@ -23,12 +24,16 @@ void buildMainMenuSettingsPage(UiBuilder& b, GameObject* page) {
     // Left card: sound, music, graphics, left-hand traffic.
     GameObject* left = b.panel("panel_settings_sound", page, -255, 10, 480, 540, kPanel, 2, 22);
     b.caption("label_card_sound", left, 0, 230, "label_card_sound", 28, kYellow);
-    b.caption("label_sound", left, -170, 140, "label_sound", 26);
-    b.toggle("Checkbox_Sound", left, -80, 140, "SfxActivated");
-    b.slider("Slider_Sound", left, -20, 140, 200, "Slider_Sound_Foreground", "SoundSliderChanged");
-    b.caption("label_music", left, -170, 55, "label_music", 26);
-    b.toggle("Checkbox_Music", left, -80, 55, "MusicActivated");
-    b.slider("Slider_Music", left, -20, 55, 200, "Slider_Music_Foreground", "MusicSliderChanged");
+    // The volume controls report to the card's own OptionsSliderManager.
+    GameObject* volumes = b.node("OptionsSliderManager", left, 0, 0);
+    UiBuilder v{b.w, volumes};
+    v.caption("label_sound", left, -170, 140, "label_sound", 26);
+    v.toggle("Checkbox_Sound", left, -80, 140, "SfxActivated");
+    v.slider("Slider_Sound", left, -20, 140, 200, "Slider_Sound_Foreground", "SoundSliderChanged");
+    v.caption("label_music", left, -170, 55, "label_music", 26);
+    v.toggle("Checkbox_Music", left, -80, 55, "MusicActivated");
+    v.slider("Slider_Music", left, -20, 55, 200, "Slider_Music_Foreground", "MusicSliderChanged");
+    volumes->addComponent<OptionsSliderManager>();
     b.caption("label_graphics", left, -150, -40, "label_graphics", 26);
     GameObject* gfx = b.button("button_gfx_quality", left, 90, -40, "gfxQualityPressed", nullptr, 220, 66, kPanelLight);
     b.label(N(MenuObj::label_gfx_quality), gfx, 0, 0, "", 26, kWhite, 2);
