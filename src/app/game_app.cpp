@@ -12,7 +12,7 @@
 #include "content/game_content.h"
 #include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
+#include "assembly/race_setup.h"
 #include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
