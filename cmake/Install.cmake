@@ -27,11 +27,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Close Call (极速超车): an endless traffic racing game
- Weave through a four-lane road full of traffic at high speed: close overtakes,
- the oncoming lanes and top speed earn points and cash, which buys cars,
- upgrades, paint, wheels, vinyls and locations. Five modes, six locations with
- weather, 39 cars, menus in Chinese, generated sound and music.")
+set(CPACK_PACKAGE_DESCRIPTION "Weave through a four-lane road full of traffic at high speed: close overtakes, \
+the oncoming lanes and top speed earn points and cash, which buys cars, upgrades, paint, wheels, vinyls \
+and locations. Five modes, six locations with weather, 39 cars, menus in Chinese, generated sound and music.")
 # The shared libraries (SDL2, GLES, EGL, OpenAL, FreeType, libpng) come from dpkg-shlibdeps; the
 # labels need a CJK font, and drawing a GL driver.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

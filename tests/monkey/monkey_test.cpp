@@ -41,9 +41,9 @@ std::vector<std::string> registeredScenes() {
     return world.scenes().sceneNames();
 }
 
-// The developer's test scenes (started with --scene only; no player reaches them) have no back
-// action; the monkey still plays them for everything else.
-bool isDeveloperScene(const std::string& scene) { return scene.find("sandbox") != std::string::npos; }
+// The developer scenes (started with --scene only; no player reaches them) have no back action;
+// the monkey still plays them for everything else.
+bool isDeveloperScene(const World& world) { return world.scenes().currentBuildIndex() >= kFirstDeveloperSceneIndex; }
 
 bool isRace(const std::string& scene) { return scene.starts_with("lvl") && scene.ends_with("_yeni"); }
 
@@ -134,7 +134,7 @@ TEST_P(Monkey, PlaysTheSceneWithoutBreakingIt) {
         played += world.time().frameCount - start;
         backPresses += monkey.backPresses();
         if (world.quitRequested()) continue;
-        if (isDeveloperScene(world.scenes().currentSceneName())) break;
+        if (isDeveloperScene(world)) break;
 
         // The back key leads somewhere: within a few presses something on screen changes.
         game.host.setInputDriver(nullptr);
