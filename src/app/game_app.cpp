@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/scripted_calls.h"
 #include "app/stop_signals.h"
 
 #include <cerrno>
@@ -135,7 +136,9 @@ int runGame(const Options& given) {
     }
     StopSignals::install();  // after the host, whose library installs its own
     // The host the game sees: the device with the script played into it and every input recorded.
-    ScriptedHost scripted(std::move(device));
+    // --tap touches join the device's own (and so the recording).
+    ScriptedInputHost tapped(*device, o.taps);
+    ScriptedHost scripted(o.taps.empty() ? *device : static_cast<Host&>(tapped));
     Host* host = &scripted;
     // A headless run and a replay read dates from a clock that runs with their own frames.
     const ScriptHeader& recorded = inputs.script.header;
@@ -163,6 +166,7 @@ int runGame(const Options& given) {
     const uint64_t seed = o.seed.value_or(uint64_t(wallNow() * 1e6));
     World world(*host, seed);
     scripted.attach(world);
+    tapped.attach(world);
     if (stepped) stepped->follow(&world.time());
     {
         ScriptHeader h;
@@ -231,6 +235,7 @@ int runGame(const Options& given) {
     while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
+        runScriptedCalls(world, o.calls);
         const double frameStart = wallNow();
         const double now = host->now();
         // A replay steps like the headless run it repeats, or as its recorded frame times say.
@@ -283,7 +288,7 @@ int runGame(const Options& given) {
         const UiSystem* ui = world.service<UiSystem>();
         s.extra.emplace_back("touchesMissed", std::to_string(ui ? ui->touchesMissed() : 0));
         s.wallSeconds = wallNow() - wallStart;
-        if (auto* sdl = dynamic_cast<SdlHost*>(&scripted.inner())) {
+        if (auto* sdl = dynamic_cast<SdlHost*>(device.get())) {
             const RenderTotals& t = sdl->renderTotals();
             figures.drawnFrames = t.frames;
             figures.sceneDrawCalls = t.sceneDrawCalls;

@@ -29,6 +29,10 @@ std::vector<std::string> recordedArgs(const Options& o) {
     if (o.bot) a.push_back("--bot");
     if (o.seconds >= 0) a.insert(a.end(), {"--seconds", formatDouble(o.seconds)});
     if (o.frames >= 0) a.insert(a.end(), {"--frames", std::to_string(o.frames)});
+    // Handler calls are not input: the replay makes them again. (--tap touches are in the recording.)
+    for (const Options::Call& c : o.calls)
+        a.insert(a.end(), {"--call", c.object + ":" + c.handler + (c.arg.empty() ? "" : "=" + c.arg) + "@" +
+                                         std::to_string(c.frame)});
     return a;
 }
 

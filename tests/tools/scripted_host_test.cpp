@@ -25,7 +25,7 @@ public:
 };
 
 struct HostedRun {
-    HostedRun() : host(std::make_unique<HeadlessHost>()), world(host, 1) {
+    HostedRun() : host(device), world(host, 1) {
         host.attach(world);
         watcher = world.createObject("Watcher")->addComponent<Watcher>();
     }
@@ -34,6 +34,7 @@ struct HostedRun {
         for (int i = 0; i < n && !world.quitRequested(); ++i) world.frame(host.frameDelta(1.0 / 60.0));
         return world.time().frameCount;
     }
+    HeadlessHost device;
     ScriptedHost host;
     World world;
     Watcher* watcher = nullptr;

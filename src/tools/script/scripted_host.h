@@ -7,7 +7,6 @@
 // point of the frame as the window host's (before drawing).
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,7 +20,7 @@ class World;
 
 class ScriptedHost : public Host {
 public:
-    explicit ScriptedHost(std::unique_ptr<Host> inner) : inner_(std::move(inner)) {}
+    explicit ScriptedHost(Host& inner) : inner_(&inner) {}  // inner outlives this
 
     // Before the first frame; the world must have been made on this host.
     void attach(World& world);
@@ -38,7 +37,6 @@ public:
     // The recording so far, closed with an "end" at the last frame run.
     InputScript recordingScript() const;
 
-    Host& inner() const { return *inner_; }
 
     // Host
     void pollInput(InputState& input) override;
@@ -64,7 +62,7 @@ public:
 private:
     int64_t frameNumber() const;  // of the frame being run (the first is 1)
 
-    std::unique_ptr<Host> inner_;
+    Host* inner_;
     World* world_ = nullptr;
     ScriptPlayer player_;
     InputRecorder recorder_;
