@@ -5,6 +5,8 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/scenes/car_sheet_scene.h"
+#include "content/scenes/garage_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
@@ -23,6 +25,8 @@ void registerGameContent(World& world) {
     registerRaceScenes(world);
     registerLocalizationDictionary(world);
     registerMenuLoaderScenes(world);
+    registerCarSheetScene(world);
+    registerGarageScene(world);
 }
 
 }  // namespace cc

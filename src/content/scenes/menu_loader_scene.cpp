@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMenuLoaderIndex = 2;
 constexpr int kMenuIndex = 3;
-constexpr int kCarSelectIndex = 4;
 
 // The placeholder screens' one button: back to a race through the loading scene.
 class PlaceholderMenu : public Component {
@@ -111,8 +110,6 @@ void registerMenuLoaderScenes(World& world) {
         root->addComponent<MenuLoader>();
     });
     world.scenes().registerScene("menu", kMenuIndex, [](World& w) { buildPlaceholder(w, "label_menu_placeholder"); });
-    world.scenes().registerScene("carselect_new", kCarSelectIndex,
-                                 [](World& w) { buildPlaceholder(w, "label_garage_placeholder"); });
 }
 
 }  // namespace cc

@@ -1,8 +1,8 @@
 #pragma once
 // "menu_loader": the small loading scene between menus and races. It opens, 0.2 s after it starts,
 // the level scene of the selected location for menuToLoad "game" and "restart", else the scene named
-// by menuToLoad. Until the real menus exist, "menu" and "carselect_new" are placeholder scenes that
-// say what they are and lead back to a race.
+// by menuToLoad. Until the real main menu exists, "menu" is a placeholder scene that says what it
+// is and leads back to a race.
 
 #include <string>
 
@@ -23,7 +23,7 @@ private:
     Routine load();
 };
 
-// Registers "menu_loader", "menu" and "carselect_new".
+// Registers "menu_loader" and "menu".
 void registerMenuLoaderScenes(World& world);
 
 }  // namespace cc
