@@ -11,7 +11,10 @@ void slideDialog(GameObject& panel, float amount, GameObject* oncompletetarget, 
     Vec3 to = panel.transform().localPosition();
     to.y = amount > 0 ? 0 : -kDialogSlide;
     // Menus run on real time: a paused race's dialogs still slide.
-    TweenOptions o{.duration = kDialogSlideSeconds, .ease = Ease::EaseInQuad, .ignoreTimeScale = true};
+    TweenOptions o;
+    o.duration = kDialogSlideSeconds;
+    o.ease = Ease::EaseInQuad;
+    o.ignoreTimeScale = true;
     o.completeTarget = oncompletetarget;
     o.onComplete = oncomplete;
     tweens.moveLocal(panel, to, o);

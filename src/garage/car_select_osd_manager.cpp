@@ -147,8 +147,15 @@ void CarSelectOSDManager::onDestroy() {
     closeDialogCallback.clear();
 }
 
+void CarSelectOSDManager::ensureStand(int position) {
+    if (position < 0 || position >= NUMBER_OF_CARS || !standBuilder) return;
+    if (size_t(position) < cars.size() && cars[size_t(position)]) return;
+    standBuilder(*this, position);
+}
+
 void CarSelectOSDManager::init() {
     if (NUMBER_OF_CARS == 0) return;
+    ensureStand(curCar);
     if (GameObject* p = platforms[size_t(curCar)]) p->setActive(true);
     show(GarageObj::paintButton, curCar != 0);
     show(GarageObj::panel_paint, curCar != 0);
@@ -160,6 +167,7 @@ void CarSelectOSDManager::init() {
 void CarSelectOSDManager::arriveAtCar(bool activateAfterVinyl) {
     CarProperties* car = current();
     if (!car) return;
+    ensureStand(curCar);
     applyWheel(car->getCurWheelNo());
     curColor[size_t(curCar)] = car->getCurColorNo();
     if (curColor[size_t(curCar)] == 7) multiColorPressed();

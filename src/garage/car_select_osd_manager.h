@@ -7,6 +7,7 @@
 // updateLocks.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     std::vector<GameObject*> platforms;       // turntable and car; only the current one is active
     std::vector<GameObject*> decalSides, copyDecalSides;
     GameObject* uiRoot = nullptr;             // every interface object named in GarageObj is under it
+    // Puts the car of a garage position on its platform (the model, its mirrored copy, the decal
+    // slots and its record's body and flares) the first time the car is shown: the garage opens
+    // without building all its cars.
+    std::function<void(CarSelectOSDManager&, int position)> standBuilder;
     const Texture* colorPickerTexture = nullptr;  // the custom colour's spectrum; may be absent
 
     // ---- runtime state ----
@@ -127,6 +132,9 @@ public:
     CarSelectCarLights& carLights() { return *lights_; }
     // The price the confirmation dialog showed; the purchase charges this, never more.
     int confirmedPrice() const { return confirmedPrice_; }
+
+    // The car at the position stands on its platform (built now when it was not yet).
+    void ensureStand(int position);
 
 private:
     void findObjects();

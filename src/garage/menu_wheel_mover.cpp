@@ -76,7 +76,7 @@ void MenuWheelMover::update() {
 Routine MenuWheelMover::changeCarSpeed() {
     while (true) {
         const float dt = time().deltaTime;
-        carSpeed += speedChanger * dt;
+        carSpeed = std::clamp(carSpeed + speedChanger * dt, MIN_SPEED, MAX_SPEED);
         cameraTimer += dt;
         if (cameraTimer > DRIFT_SECONDS) {
             speedUpDown = -speedUpDown;

@@ -141,41 +141,55 @@ void fillPoliceLiveries(World& w, CarProperties& p) {
     }
 }
 
+// The car of one position on its platform, with its mirrored floor copy.
+void buildStand(CarSelectOSDManager& garage, int position) {
+    World& w = garage.world();
+    const CatalogueCar& entry = carCatalogue()[size_t(position)];
+    GameObject* platform = garage.platforms[size_t(position)];
+    CarProperties* record = garage.carProperties[size_t(position)];
+    const std::string n = std::to_string(position);
+    GameObject* car = w.instantiate("cars/car" + std::to_string(entry.spec.carID - 1));
+    if (!car || !platform || !record) return;
+    car->setName("car_" + n);
+    car->transform().setParent(&platform->transform(), false);
+    makeShowCar(*car);
+    GameObject* copy = copyRenderObject(w, *car, &platform->transform());
+    if (copy) {
+        copy->setName("copy_car_" + n);
+        copy->transform().setLocalScale({1, -1, 1});
+    }
+    record->carTransform = findTagged(*car, "body");
+    record->leftFarLens = findNamed(*car, "far_left");
+    record->rightFarLens = findNamed(*car, "far_right");
+    garage.cars[size_t(position)] = car;
+    garage.copyCars[size_t(position)] = copy;
+    garage.decalSides[size_t(position)] = findNamed(*car, "decalSide");
+    garage.copyDecalSides[size_t(position)] = copy ? findNamed(*copy, "decalSide") : nullptr;
+}
+
 void buildPlatforms(World& w, CarSelectOSDManager& garage, GameObject& records) {
     auto turntable = turntableMesh();
     auto ring = glowRingMesh();
     auto ringMat = lowpoly::material("garage_ring", {1, 0.62f, 0.1f, 1}, false);
     auto tableMat = lowpoly::material("garage_turntable", Color::white());
+    const size_t count = carCatalogue().size();
+    garage.cars.assign(count, nullptr);
+    garage.copyCars.assign(count, nullptr);
+    garage.decalSides.assign(count, nullptr);
+    garage.copyDecalSides.assign(count, nullptr);
     for (const CatalogueCar& entry : carCatalogue()) {
         const CarSpec& spec = entry.spec;
         const std::string n = std::to_string(spec.garagePosition);
         GameObject* platform = w.createObject(kPlatformPrefix + n);
         platform->addComponent<MeshRenderer>(turntable, tableMat);
         w.createObject("glow_ring", &platform->transform())->addComponent<MeshRenderer>(ring, ringMat);
-        GameObject* car = w.instantiate("cars/car" + std::to_string(spec.carID - 1));
-        if (car) {
-            car->setName("car_" + n);
-            car->transform().setParent(&platform->transform(), false);
-            makeShowCar(*car);
-        }
-        GameObject* copy = car ? copyRenderObject(w, *car, &platform->transform()) : nullptr;
-        if (copy) {
-            copy->setName("copy_car_" + n);
-            copy->transform().setLocalScale({1, -1, 1});
-        }
         auto* record = w.createObject("CarProperties_" + n, &records.transform())->addComponent<CarProperties>();
         record->spec = spec;
-        record->carTransform = car ? findTagged(*car, "body") : nullptr;
-        record->leftFarLens = car ? findNamed(*car, "far_left") : nullptr;
-        record->rightFarLens = car ? findNamed(*car, "far_right") : nullptr;
         if (spec.carID == GameStateManager::POLICE_ID) fillPoliceLiveries(w, *record);
         garage.carProperties.push_back(record);
-        garage.cars.push_back(car);
-        garage.copyCars.push_back(copy);
         garage.platforms.push_back(platform);
-        garage.decalSides.push_back(car ? findNamed(*car, "decalSide") : nullptr);
-        garage.copyDecalSides.push_back(copy ? findNamed(*copy, "decalSide") : nullptr);
     }
+    garage.standBuilder = buildStand;
 }
 
 void build(World& w) {
