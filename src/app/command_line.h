@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cc {
@@ -27,6 +28,7 @@ struct Options {
     std::string screenshot;            // PNG written from the last frame
     std::string summary;               // JSON summary file, "-" = standard output
     std::string audioCapture;          // WAV file that receives the run's mixed sound
+    bool uncapped = false;             // frames back to back: no vsync, no pacing (measuring)
     bool verbose = false;
     bool help = false;
     bool version = false;
@@ -39,6 +41,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+// An argument as it may appear inside a one-line message: control bytes, DEL, quotes and
+// backslashes escaped (\x1b, \", \\), very long values cut.
+std::string printableArgument(std::string_view s);
 std::string usageText();
 
 extern const char* const kGameModeNames[5];  // in GameMode order

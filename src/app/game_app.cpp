@@ -1,15 +1,19 @@
 #include "app/game_app.h"
 
+#include "app/stop_signals.h"
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
+#include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
-#include "persistence/save_data_startup.h"
+#include "assembly/race_setup.h"
+#include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
@@ -19,8 +23,9 @@
 #include "platform/sdl/openal_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/device_stores.h"
-#include "tools/frame_stats.h"
+#include "tools/run_figures.h"
 #include "tools/bot/bot_driver.h"
 #include "tools/race_result.h"
 #include "tools/race_run_stats.h"
@@ -49,6 +54,8 @@ std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
         cfg.height = o.height;
     }
     cfg.fullscreen = o.fullscreen;
+    cfg.vsync = !o.uncapped;
+    cfg.paced = !o.uncapped;
     cfg.keepLastFrame = !o.screenshot.empty();
     return createSdlHost(cfg, error);
 }
@@ -67,14 +74,24 @@ std::unique_ptr<AudioDevice> makeAudioDevice(const Options& o) {
     return null;
 }
 
-bool writeSummary(const std::string& target, const std::string& json) {
-    if (target == "-") {
-        std::fputs(json.c_str(), stdout);
-        return true;
+// Writes the summary whole or reports why not: a full disk shows only when the last bytes go out.
+bool writeSummary(const std::string& target, const std::string& json, std::string& error) {
+    const bool toStdout = target == "-";
+    std::FILE* f = toStdout ? stdout : std::fopen(target.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
     }
-    std::ofstream f(target, std::ios::binary | std::ios::trunc);
-    f << json;
-    return bool(f);
+    errno = 0;
+    bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    ok = std::fflush(f) == 0 && ok;
+    int err = errno;
+    if (!toStdout) {
+        ok = std::fclose(f) == 0 && ok;
+        if (!err) err = errno;
+    }
+    if (!ok) error = std::strerror(err ? err : EIO);
+    return ok;
 }
 
 }  // namespace
@@ -87,13 +104,25 @@ int runGame(const Options& o) {
     }
     if (o.verbose) setDebugReports(true);
 
+    // One game per data folder, before anything there is read or written.
+    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    std::unique_ptr<DataFolderLock> folderLock;
+    if (!dataDir.empty()) {
+        folderLock = std::make_unique<DataFolderLock>(dataDir);
+        if (folderLock->result() == DataFolderLock::Result::IN_USE) {
+            std::fprintf(stderr, "closecall: %s\n", folderLock->message(dataDir).c_str());
+            return 1;
+        }
+        if (!folderLock->held()) logWarning(folderLock->message(dataDir));
+    }
+
     std::string error;
     std::unique_ptr<Host> host = makeHost(o, error);
     if (!host) {
         std::fprintf(stderr, "closecall: %s\n", error.c_str());
         return 1;
     }
-    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    StopSignals::install();  // after the host, whose library installs its own
     DeviceStores stores(dataDir);
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
@@ -109,10 +138,11 @@ int runGame(const Options& o) {
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
-    // The stored values start-up settles (install markers, first-played dates, cash guard).
-    SaveDataStartup::storeInstallMarkers();
-    SaveDataStartup::settleStoredValues();
     registerGameContent(world);
+    // The stored values start-up settles and hands to the game (the start-up scenes run them again,
+    // which changes nothing), so a start straight into a scene has them too.
+    GameStartup::runAll(world);
+    if (o.verbose) showFrameRateLabel(world);
     if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
 
     std::string scene = o.scene;
@@ -129,13 +159,19 @@ int runGame(const Options& o) {
     }
     if (!o.race && o.car > 0)
         if (const CatalogueCar* car = catalogueCar(o.car)) GameStateManager::openGarageWithCarOrder = car->spec.garagePosition;
-    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneName);
-    if (!ok) {
-        std::fprintf(stderr, "closecall: no such scene; the scenes are:");
-        for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
-        std::fprintf(stderr, "\n");
+    if (scene.empty()) scene = kFirstSceneName;
+    if (!world.scenes().hasScene(scene)) {
+        std::fprintf(stderr, "closecall: --scene: no scene is named \"%s\"%s\n", printableArgument(scene).c_str(),
+                     o.verbose ? "" : " (--verbose lists the scenes)");
+        if (o.verbose) {
+            std::fprintf(stderr, "closecall: the scenes are:");
+            for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
+            std::fprintf(stderr, "\n");
+        }
         return 2;
     }
+    world.scenes().loadScene(scene);
+    const double loadStart = wallNow();
     world.scenes().applyPendingLoad(world);
 
     // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
@@ -155,10 +191,11 @@ int runGame(const Options& o) {
         }
     }
 
-    FrameStats stats;
+    RunFigures figures;
+    figures.presenting = !o.headless;
     const double wallStart = wallNow();
     double last = host->now();
-    while (!world.quitRequested() && host->running()) {
+    while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
         const double frameStart = wallNow();
@@ -166,11 +203,19 @@ int runGame(const Options& o) {
         const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
         last = now;
         world.frame(dt);
+        // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
         host->endFrame();
-        stats.add((wallNow() - frameStart - host->lastWaitSeconds()) * 1000.0);
+        const double shown = wallNow() - host->lastWaitSeconds();
+        figures.frames.add((shown - frameStart) * 1000.0);
+        figures.presents.presented(shown);
+        if (figures.frames.count() == 1) {
+            figures.sceneLoadMs = (shown - loadStart) * 1000.0;
+            figures.startupMs = processSeconds() * 1000.0 - (wallNow() - shown) * 1000.0;
+        }
         if (o.headless) last = host->now();
     }
     world.applicationQuit();
+    raceResult.frame(world);  // quitting may settle the run (credit its earnings): count that too
 
     int code = 0;
     if (auto* null = dynamic_cast<NullAudioDevice*>(audio.get()); null && null->capturing() &&
@@ -205,12 +250,18 @@ int runGame(const Options& o) {
         }
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;
-        if (stats.count()) {
-            s.frameMsMedian = stats.median();
-            s.frameMsP99 = stats.p99();
+        if (auto* sdl = dynamic_cast<SdlHost*>(host.get())) {
+            const RenderTotals& t = sdl->renderTotals();
+            figures.drawnFrames = t.frames;
+            figures.sceneDrawCalls = t.sceneDrawCalls;
+            figures.interfaceDrawCalls = t.interfaceDrawCalls;
+            figures.triangles = t.triangles;
+            figures.interfaceFilledScreens = t.interfaceFilledScreens;
+            figures.blendedFilledScreens = t.blendedFilledScreens;
         }
-        if (!writeSummary(o.summary, s.toJson())) {
-            std::fprintf(stderr, "closecall: could not write the summary %s\n", o.summary.c_str());
+        figures.fill(s);
+        if (std::string why; !writeSummary(o.summary, s.toJson(), why)) {
+            std::fprintf(stderr, "closecall: could not write the summary %s: %s\n", o.summary.c_str(), why.c_str());
             code = 1;
         }
     }

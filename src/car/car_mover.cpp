@@ -46,6 +46,9 @@ void CarMover::awake() {
     halfScreenHeightForBrake = float(screen.height) * 0.35f;
     halfScreenHeightForGas = float(screen.height) * 0.4f;
     calibOffset = GameStateManager::accOffset;
+    // The player's top speed exists before any component starts: the traffic spawner derives its
+    // speed range from it in its own start, which may run before this car's.
+    if (!isAI) deriveCarValues();
 
     GameObject& car = transform().root().gameObject();
     stopLeft = findNamed(car, suffixed(isAI, "stop_left", "stop_left_opponent"));
@@ -60,6 +63,24 @@ void CarMover::awake() {
         hide(car.transform().find("left_flare_mirror"));
         hide(car.transform().find("right_flare_mirror"));
     }
+}
+
+void CarMover::deriveCarValues() {
+    if (isAI) {
+        const int n = GameStateManager::curAINo;
+        maxSpeed = 108.0f + 10.0f * float(n);
+        braking = 120;
+        baseStrafeSpeed = 880;
+        canBurnOut = true;
+    } else {
+        maxSpeed = GameStateManager::getMaxSpeed();
+        baseStrafeSpeed = GameStateManager::getBaseStrafeSpeed();
+        braking = GameStateManager::getBraking();
+        canBurnOut = GameStateManager::carSpeed > 84;
+    }
+    maxAcceleration = maxSpeed * maxSpeed / 700;
+    changeGearSpeed = maxAcceleration * 175;
+    curStrafeSpeed = baseStrafeSpeed;
 }
 
 void CarMover::start() {
@@ -135,23 +156,8 @@ void CarMover::myStart() {
     initPos = transform().position();
     curRpm = baseRpm;
     YOL_KENARINA_MESAFE = 50 - carWidth;
-    if (isAI) {
-        const int n = GameStateManager::curAINo;
-        curSpeed = 46.0f + 6.0f * float(n);
-        maxSpeed = 108.0f + 10.0f * float(n);
-        braking = 120;
-        baseStrafeSpeed = 880;
-        canBurnOut = true;
-    } else {
-        maxSpeed = GameStateManager::getMaxSpeed();
-        baseStrafeSpeed = GameStateManager::getBaseStrafeSpeed();
-        braking = GameStateManager::getBraking();
-        curSpeed = baseSpeed;
-        canBurnOut = GameStateManager::carSpeed > 84;
-    }
-    maxAcceleration = maxSpeed * maxSpeed / 700;
-    changeGearSpeed = maxAcceleration * 175;
-    curStrafeSpeed = baseStrafeSpeed;
+    deriveCarValues();
+    curSpeed = isAI ? 46.0f + 6.0f * float(GameStateManager::curAINo) : baseSpeed;
 
     if (!muzzleFlash && !muzzleFlashSecond) placeMuzzleFlashes();
     myStarted_ = true;

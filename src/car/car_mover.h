@@ -67,7 +67,8 @@ public:
     static constexpr float DONME_SABITI = 0.035f; // extra yaw per speed unit at full steering, degrees
     static constexpr float resetPosition = 78;    // a reset car appears this far ahead of the camera
 
-    // ---- derived at myStart ----
+    // ---- derived from the ratings: the player's car when it is created (so every component's
+    // start already reads them), a suspect at each myStart ----
     float maxSpeed = 0;                 // speed units
     float baseStrafeSpeed = 0;          // sideways speed at full lean
     float braking = 0;                  // speed units lost per second of braking
@@ -148,6 +149,9 @@ public:
     // Starts or restarts the car: scene links, lights, audio, speeds. The player's car calls it
     // itself at scene start; a suspect is started by GameStateManager::summonAI.
     void myStart();
+    // Top speed, lateral speed, braking and what follows from them: the player's from the
+    // GameStateManager ratings, a suspect's from how many suspects came before it.
+    void deriveCarValues();
 
     float getSpeed() const { return curSpeed; }
     void setSpeed(float speed) { curSpeed = speed; }

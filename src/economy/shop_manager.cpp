@@ -1,6 +1,6 @@
 #include "economy/shop_manager.h"
 
-#include "core/global_menu_manager.h"
+#include "menus/global_menu_manager.h"
 #include "economy/dialog_slide.h"
 #include "garage/car_select_osd_manager.h"
 #include "garage/rts_cam.h"
@@ -9,7 +9,7 @@
 #include "persistence/save_game_manager.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
-#include "platform/ui/number_format.h"
+#include "menus/general_utils.h"
 #include "platform/ui/tween_system.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_modal_blocker.h"
@@ -52,7 +52,7 @@ void ShopManager::awake() {
 }
 
 void ShopManager::showTotal() {
-    if (totalMoneyLabel) totalMoneyLabel->setText(formatGrouped(int64_t(totalMoney)));
+    if (totalMoneyLabel) totalMoneyLabel->setText(GeneralUtils::IntToStr(totalMoney));
 }
 
 void ShopManager::refreshTotal() {
@@ -96,7 +96,7 @@ void ShopManager::prepareNeedCashPanel(int amount) {
 }
 
 void ShopManager::popupNoPressed() {
-    if (!GlobalMenuManager::tryPress()) return;
+    if (!GlobalMenuManager::tryPress(time().realtimeSinceStartup)) return;
     if (panel_popup) slideVertical(*panel_popup, -kDialogSlide, &gameObject(), "disableNeedCashPopUp");
     setBackKeyCallbacks({});
 }

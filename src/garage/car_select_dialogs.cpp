@@ -2,7 +2,7 @@
 // free-cash notice and the showroom buttons.
 
 #include "audio/sound_manager.h"
-#include "core/global_menu_manager.h"
+#include "menus/global_menu_manager.h"
 #include "economy/dialog_slide.h"
 #include "economy/shop_manager.h"
 #include "garage/car_properties.h"
@@ -59,7 +59,7 @@ void CarSelectOSDManager::disableAreYouSureToBuyPanel() {
 }
 
 void CarSelectOSDManager::popupAreYouSureToBuyOkPressed() {
-    if (!GlobalMenuManager::tryPress()) return;
+    if (!GlobalMenuManager::tryPress(time().realtimeSinceStartup)) return;
     CarProperties* car = current();
     const int price = confirmedPrice_;
     hideAreYouSureToBuyPanel();
@@ -76,7 +76,7 @@ void CarSelectOSDManager::popupAreYouSureToBuyOkPressed() {
 }
 
 void CarSelectOSDManager::popupAreYouSureToBuyNoPressed() {
-    if (!GlobalMenuManager::tryPress()) return;
+    if (!GlobalMenuManager::tryPress(time().realtimeSinceStartup)) return;
     hideAreYouSureToBuyPanel();
 }
 

@@ -2,7 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "core/game_state_manager.h"
-#include "core/global_menu_manager.h"
+#include "menus/global_menu_manager.h"
 #include "core/object_lookup.h"
 #include "economy/dialog_slide.h"
 #include "economy/shop_manager.h"

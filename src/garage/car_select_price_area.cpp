@@ -7,7 +7,7 @@
 #include "garage/car_select_osd_manager.h"
 #include "platform/engine/world.h"
 #include "platform/services/rewarded_video_service.h"
-#include "platform/ui/number_format.h"
+#include "menus/general_utils.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 
@@ -34,7 +34,7 @@ void CarSelectPriceArea::showPrice() {
     const CarProperties* car = o_.current();
     o_.show(G::buyButton, true);
     o_.show(G::panel_normal_money, true);
-    if (UiLabel* l = o_.label(G::carMoneyLabel)) l->setText(formatGrouped(int64_t(int(car->getCost()))));
+    if (UiLabel* l = o_.label(G::carMoneyLabel)) l->setText(GeneralUtils::IntToStr(int(car->getCost())));
 }
 
 void CarSelectPriceArea::updateCarMoneyPanel() {

@@ -26,3 +26,22 @@ double FrameStats::percentile(double q) const {
 }
 
 }  // namespace cc
+
+namespace cc {
+
+void PresentRate::presented(double t) {
+    if (first_ < 0) first_ = t;
+    last_ = t;
+    ++all_;
+    if (t - first_ < settle_) return;
+    if (settledFrom_ < 0) settledFrom_ = t;
+    else ++settled_;
+}
+
+double PresentRate::fps() const {
+    if (settledFrom_ >= 0 && last_ - settledFrom_ >= 1.0) return double(settled_) / (last_ - settledFrom_);
+    if (all_ < 2 || last_ <= first_) return 0;
+    return double(all_ - 1) / (last_ - first_);
+}
+
+}  // namespace cc

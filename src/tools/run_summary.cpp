@@ -83,6 +83,7 @@ std::string RunSummary::toJson() const {
         {"wallSeconds", num(wallSeconds)},
         {"frameMsMedian", opt(frameMsMedian)},
         {"frameMsP99", opt(frameMsP99)},
+        {"fps", opt(fps)},
     };
     kv.insert(kv.end(), extra.begin(), extra.end());
     std::string out = "{\n";

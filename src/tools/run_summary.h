@@ -22,6 +22,7 @@ struct RunSummary {
     int64_t frames = 0, physicsSteps = 0;
     double gameSeconds = 0, wallSeconds = 0;
     std::optional<double> frameMsMedian, frameMsP99;
+    std::optional<double> fps;  // frames presented per wall second (null headless: nothing is shown)
     // Further keys in the order added, each value already JSON.
     std::vector<std::pair<std::string, std::string>> extra;
 

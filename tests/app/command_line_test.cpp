@@ -103,7 +103,8 @@ TEST(Executable, SummaryReportsTheRun) {
     for (const char* key : {"\"scene\"", "\"mode\"", "\"level\"", "\"twoWay\"", "\"score\"", "\"distance\"",
                             "\"closeOvertakes\"", "\"maxCombo\"", "\"crashes\"", "\"topSpeed\"", "\"cashEarned\"",
                             "\"totalMoney\"", "\"trafficSpawned\"", "\"gameOver\"", "\"frameMsMedian\"",
-                            "\"frameMsP99\"", "\"wallSeconds\""})
+                            "\"frameMsP99\"", "\"wallSeconds\"", "\"fps\": null", "\"realTimeFactor\"",
+                            "\"residentMB\""})
         EXPECT_NE(r.out.find(key), std::string::npos) << key;
     EXPECT_NE(r.out.find("\"frames\": 120"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"physicsSteps\": 100"), std::string::npos) << r.out;

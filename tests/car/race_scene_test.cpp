@@ -1,14 +1,19 @@
-// The real race scene, headless: the car is loaded and dressed, the start component lets it run,
-// and the arrow keys drive it.
+// The real race scene, headless: the car is loaded and dressed, the countdown lets it run at the go
+// text, traffic drives at speeds that follow the car, and the arrow keys drive it.
 
 #include <gtest/gtest.h>
 
+#include "assembly/process_state.h"
 #include "car/camera_shaker_mover.h"
 #include "car/car_mover.h"
 #include "content/game_content.h"
+#include "race/hud_panels.h"
 #include "core/game_state_manager.h"
+#include "assembly/race_setup.h"
+#include "localisation/localize_atlas.h"
+#include "race/hud_manager.h"
 #include "support/test_world.h"
-#include "core/race_setup.h"
+#include "traffic/random_car_spawner.h"
 
 namespace cc::test {
 namespace {
@@ -16,25 +21,75 @@ namespace {
 struct RaceRun {
     TestWorld tw;
     CarMover* car = nullptr;
-    explicit RaceRun(const char* mode = "SPRINT", const char* level = "SUBURB", int carId = 1) {
-        GameStateManager::restoreInitialValues();
-        Globals::restoreInitialValues();
+    // speedRating: GameStateManager::carSpeed as the garage would hand it over (0: as set up).
+    explicit RaceRun(const char* mode = "SPRINT", const char* level = "SUBURB", int carId = 1, float speedRating = 0) {
+        ProcessState::reset();
         registerGameContent(tw.world);
         std::string error;
         const std::string scene = setUpRaceFromCommandLine(mode, level, carId, false, error);
+        if (speedRating > 0) GameStateManager::carSpeed = speedRating;
         EXPECT_TRUE(tw.world.scenes().loadScene(scene)) << error;
         tw.world.scenes().applyPendingLoad(tw.world);
         tw.frames(1);
         if (GameObject* body = tw.world.findWithTag("body")) car = body->getComponent<CarMover>();
     }
+    RandomCarSpawner* spawner() const { return tw.world.findComponent<RandomCarSpawner>(); }
+    HUDManager* hud() const { return tw.world.findComponent<HUDManager>(); }
 };
+
+// During "3", "2", "1" the car only rolls at its idle speed (gas does nothing) and no traffic comes;
+// the frame that first shows the go text is the frame that first runs the race.
+TEST(RaceScene, GoesLiveWithTheGoText) {
+    RaceRun r;
+    ASSERT_NE(r.car, nullptr);
+    ASSERT_NE(r.spawner(), nullptr);
+    ASSERT_NE(r.hud(), nullptr);
+    const float startZ = r.car->getPosZ();
+    r.tw.host.scheduleInput(r.tw.world.time().frameCount + 1, [](InputState& in) { in.setKey(Key::Up, true); });
+    const std::string go = LocalizeAtlas::getGoLabel();
+    std::vector<std::string> seen;
+    while (GameStateManager::gameState != GameState::RUNNING && r.tw.world.time().time < 4) {
+        const std::string text(r.hud()->panels().text(HudObj::Countdown));
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        EXPECT_NE(text, go) << "go text while " << int(GameStateManager::gameState);
+        if (r.tw.world.time().time < 1.6) {
+            EXPECT_EQ(r.car->getSpeed(), r.car->baseSpeed);
+            EXPECT_EQ(r.spawner()->getSpawnedCount(), 0);
+        }
+        r.tw.frames(1);
+    }
+    ASSERT_EQ(GameStateManager::gameState, GameState::RUNNING);
+    EXPECT_GT(r.tw.world.time().time, 1.6);
+    EXPECT_EQ(r.hud()->panels().text(HudObj::Countdown), go);
+    EXPECT_TRUE(r.hud()->panels().shown(HudObj::Countdown));
+    EXPECT_EQ(seen.back(), "1");
+    r.tw.seconds(6 - r.tw.world.time().time);
+    EXPECT_GT(r.car->getSpeed(), 60);  // the held gas acts from the go text on
+    EXPECT_GT(r.car->getPosZ(), startZ + 300);
+    EXPECT_GT(r.spawner()->getSpawnedCount(), 0);
+}
+
+// Traffic's speed range comes from the player's own top speed (rating × 1.7 + 9), whatever order
+// the scene's components start in.
+TEST(RaceScene, TrafficSpeedsFollowTheCarsTopSpeed) {
+    const struct { const char* mode; float rating; } cases[] = {{"SPRINT", 0}, {"SPRINT", 95}, {"DAILY", 0}};
+    for (auto c : cases) {
+        RaceRun r(c.mode, "SUBURB", 1, c.rating);
+        ASSERT_NE(r.spawner(), nullptr);
+        const float top = GameStateManager::carSpeed * 1.7f + 9;
+        EXPECT_FLOAT_EQ(r.car->getMaxSpeed(), top) << c.mode << " " << c.rating;
+        EXPECT_FLOAT_EQ(r.spawner()->carMaxSpeed, top) << c.mode << " " << c.rating;
+        EXPECT_FLOAT_EQ(r.spawner()->trafficMinSpeed, top / 5.7f + 9) << c.mode << " " << c.rating;
+        EXPECT_FLOAT_EQ(r.spawner()->trafficMaxSpeed, top / 5.5f + 51.5f) << c.mode << " " << c.rating;
+    }
+}
 
 TEST(RaceScene, StartsAndDrivesWithTheArrowKeys) {
     RaceRun r;
     ASSERT_NE(r.car, nullptr);
     EXPECT_TRUE(r.car->enabled());
     EXPECT_EQ(GameStateManager::gameState, GameState::STARTING);
-    r.tw.seconds(1.1);
+    r.tw.seconds(2.5);
     EXPECT_EQ(GameStateManager::gameState, GameState::RUNNING);
     r.tw.host.scheduleInput(r.tw.world.time().frameCount + 1, [](InputState& in) { in.setKey(Key::Up, true); });
     r.tw.seconds(8);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/global_menu_manager.h"
+#include "menus/global_menu_manager.h"
 #include "economy/shop_manager.h"
 #include "garage/car_select_osd_manager.h"
 #include "garage/garage_scene.h"

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "assembly/process_state.h"
 #include "content/cars/car_catalogue.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
-#include "core/global_menu_manager.h"
+#include "menus/global_menu_manager.h"
 #include "economy/shop_manager.h"
 #include "garage/car_properties.h"
 #include "garage/car_select_osd_manager.h"
@@ -19,10 +20,8 @@
 namespace cc::test {
 
 GarageScene::GarageScene(std::string dataDir) : path(dataDir.empty() ? dir.path : std::move(dataDir)) {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
+    ProcessState::reset();
     GlobalMenuManager::restoreInitialValues();
-    CarSelectOSDManager::closeDialogCallback.clear();
     bindStores();
 }
 

@@ -89,6 +89,30 @@ TEST(BotRuns, AnIdleSprintEndsAfterThreeMinutes) {
     EXPECT_EQ(jsonValue(r.out, "totalMoney"), jsonValue(r.out, "earningsTableTotal"));
 }
 
+// The headless game itself: 1.6 s after the scene starts the countdown still runs (nothing has
+// moved, no traffic came); at 6 s the car is on its way.
+TEST(BotRuns, TheRaceStartsAtTheGoText) {
+    struct Case {
+        const char* seconds;
+        bool moving;
+    };
+    for (const Case c : {Case{"1.6", false}, Case{"6", true}}) {
+        TempDir dir;
+        const ProcessResult r = runProcess(gameBinary(), {"--headless", "--race", "--mode", "SPRINT", "--seconds",
+                                                          c.seconds, "--data-dir", dir.path, "--summary", "-"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const double distance = std::stod(jsonValue(r.out, "distance"));
+        const int spawned = std::stoi(jsonValue(r.out, "trafficSpawned"));
+        if (c.moving) {
+            EXPECT_GT(distance, 0) << r.out;
+            EXPECT_GT(spawned, 0) << r.out;
+        } else {
+            EXPECT_EQ(distance, 0) << r.out;
+            EXPECT_EQ(spawned, 0) << r.out;
+        }
+    }
+}
+
 TEST(BotRuns, TimeAttackEndsWhenItsHundredSecondsRunOut) {
     TempDir dir;
     const ProcessResult r = runProcess(gameBinary(), {"--headless", "--race", "--bot", "--mode", "TIME_ATTACK",

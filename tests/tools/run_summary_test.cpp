@@ -53,5 +53,32 @@ TEST(FrameStats, PercentilesIncludingFramesPastTheHistogram) {
     }
 }
 
+TEST(PresentRate, CountsFramesAfterTheSettlingTime) {
+    struct Case {
+        const char* name;
+        double settleFps, laterFps, seconds;  // the first two seconds at one rate, then another
+        double expected;
+    };
+    const Case cases[] = {
+        {"a slow start is left out", 5, 60, 10, 60},
+        {"a steady run", 60, 60, 10, 60},
+        {"a run too short to settle counts whole", 30, 30, 2.5, 30},
+    };
+    for (const Case& c : cases) {
+        PresentRate r(2.0);
+        double t = 100;  // any clock origin
+        const double end = t + c.seconds;
+        while (t < end - 1e-9) {
+            r.presented(t);
+            t += 1.0 / (t < 102 - 1e-9 ? c.settleFps : c.laterFps);
+        }
+        EXPECT_NEAR(r.fps(), c.expected, c.expected * 0.02) << c.name;
+    }
+    PresentRate none;
+    EXPECT_EQ(none.fps(), 0);
+    none.presented(1);
+    EXPECT_EQ(none.fps(), 0);
+}
+
 }  // namespace
 }  // namespace cc

@@ -75,7 +75,7 @@ TEST(SpawnAttempts, NewCarsAppear775To999AheadInALaneAtADrawnSpeed) {
     s.seconds(3);
     ASSERT_EQ(s.spawner->getActiveTrListSize(), 5);
     for (const TrafficMover* tm : s.spawner->activeTrafficList) {
-        // They have driven up to 3 s since; at most 51.5 + 200 / 5.5 speed units.
+        // They have driven up to 3 s since; at most 51.5 + 196 / 5.5 speed units.
         EXPECT_GE(tm->getPosZ(), 500 + 775);
         EXPECT_LE(tm->getPosZ(), 500 + 999 + 3 * 3.23f * 105);
         EXPECT_FLOAT_EQ(tm->getCurPosX(), test::kTestLanes[tm->getLaneNo()]);
@@ -84,8 +84,9 @@ TEST(SpawnAttempts, NewCarsAppear775To999AheadInALaneAtADrawnSpeed) {
             EXPECT_LE(tm->initSpeed, s.spawner->trafficMaxSpeed);
         }
     }
-    EXPECT_FLOAT_EQ(s.spawner->trafficMinSpeed, 200 / 5.7f + 9);
-    EXPECT_FLOAT_EQ(s.spawner->trafficMaxSpeed, 200 / 5.5f + 51.5f);
+    // The car's rating of 110 gives a top speed of 196.
+    EXPECT_FLOAT_EQ(s.spawner->trafficMinSpeed, 196 / 5.7f + 9);
+    EXPECT_FLOAT_EQ(s.spawner->trafficMaxSpeed, 196 / 5.5f + 51.5f);
 }
 
 struct DirectionCase {

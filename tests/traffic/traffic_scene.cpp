@@ -1,3 +1,4 @@
+#include "assembly/process_state.h"
 #include "traffic/traffic_scene.h"
 
 #include <algorithm>
@@ -17,8 +18,7 @@
 namespace cc::test {
 
 void resetRaceStatics() {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
+    ProcessState::reset();
 }
 
 TrafficScene::TrafficScene(TrafficSceneOptions o, uint64_t seed) : tw(seed), world(tw.world) {
@@ -43,9 +43,9 @@ TrafficScene::TrafficScene(TrafficSceneOptions o, uint64_t seed) : tw(seed), wor
         GameObject* car = world.createObject("PlayerCar");
         GameObject* body = world.createObject("body", &car->transform());
         body->setTag("body");
+        GameStateManager::carSpeed = 110;  // a top speed of 110 × 1.7 + 9 = 196
         player = body->addComponent<CarMover>();
         player->setEnabled(false);  // the test drives it
-        player->maxSpeed = 200;
         body->addComponent<Collider>(Vec3(0, 3, 3), Vec3(12, 6, 36));
 
         GameObject* sp = world.createObject("RandomCarSpawner");

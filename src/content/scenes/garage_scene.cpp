@@ -14,7 +14,7 @@
 #include "content/toolkit/mesh_builder.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "core/game_state_manager.h"
-#include "core/global_menu_manager.h"
+#include "menus/global_menu_manager.h"
 #include "core/object_lookup.h"
 #include "economy/shop_manager.h"
 #include "garage/car_properties.h"

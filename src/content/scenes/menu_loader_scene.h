@@ -4,24 +4,9 @@
 // by menuToLoad. Until the real main menu exists, "menu" is a placeholder scene that says what it
 // is and leads back to a race.
 
-#include <string>
-
-#include "platform/engine/component.h"
-
 namespace cc {
 
 class World;
-
-class MenuLoader : public Component {
-public:
-    void awake() override;   // the loading text and, for "restart" / "game", the background colour
-    void start() override;
-    // The scene that menuToLoad leads to.
-    static std::string targetScene();
-
-private:
-    Routine load();
-};
 
 // Registers "menu_loader" and "menu".
 void registerMenuLoaderScenes(World& world);

@@ -153,6 +153,7 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
     setFrameUniforms(viewProj, viewDepth, rs);
     prepareOpaque();
     buildTransparent(reg, cam, viewDepth, dt);
+    measureBlendedArea(viewProj, w, h);
 
     // Upload every instance matrix of the camera at once (orphaning the old store).
     if (!instances_.empty()) {

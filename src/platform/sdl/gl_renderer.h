@@ -36,6 +36,7 @@ struct RenderStats {
     int quads = 0;              // billboards, particles, pools and flares
     int dynamicLights = 0;
     int64_t triangles = 0;
+    double blendedPixels = 0;   // screen area of the blended quads (estimate from their corners)
 };
 
 class GlRenderer {
@@ -106,6 +107,7 @@ private:
     void drawOpaque();
     void buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt);
     void drawTransparent();
+    void measureBlendedArea(const Mat4& viewProj, int w, int h);
     void setMaterial(const MeshProgram& p, const Material& m, bool fogOn);
     void setBlend(BlendMode b);
     void setCull(uint8_t cull);

@@ -214,6 +214,25 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
     stats_.transparentItems = int(transparent_.size());
 }
 
+void GlRenderer::measureBlendedArea(const Mat4& viewProj, int w, int h) {
+    double pixels = 0;
+    for (const QuadInstance& q : quadData_) {
+        Vec2 c[4];
+        bool inFront = true;
+        const float sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+        for (int k = 0; k < 4 && inFront; ++k) {
+            const Vec4 clip = viewProj * Vec4(q.centre + sx[k] * q.axisX + sy[k] * q.axisY, 1.0f);
+            inFront = clip.w > 1e-3f;
+            c[k] = Vec2(std::clamp(clip.x / clip.w, -1.0f, 1.0f), std::clamp(clip.y / clip.w, -1.0f, 1.0f));
+        }
+        if (!inFront) continue;
+        float twice = 0;
+        for (int k = 0; k < 4; ++k) twice += c[k].x * c[(k + 1) % 4].y - c[(k + 1) % 4].x * c[k].y;
+        pixels += std::abs(twice) * 0.125 * double(w) * double(h);  // NDC spans 2 × 2
+    }
+    stats_.blendedPixels += pixels;
+}
+
 void GlRenderer::drawTransparent() {
     glDepthMask(GL_FALSE);
     for (const Command& c : commands_) {

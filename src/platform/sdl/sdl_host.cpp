@@ -26,6 +26,11 @@ double performanceSeconds() {
     return double(SDL_GetPerformanceCounter()) / freq;
 }
 
+bool isSoftwareRasteriser(const std::string& renderer) {
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+           renderer.find("swrast") != std::string::npos || renderer.find("SwiftShader") != std::string::npos;
+}
+
 int displayOrientation(SDL_Window* w) {
     switch (SDL_GetDisplayOrientation(std::max(0, SDL_GetWindowDisplayIndex(w)))) {
         case SDL_ORIENTATION_LANDSCAPE: return 1;
@@ -117,8 +122,12 @@ bool SdlHost::open(std::string& error) {
         return false;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    // The offscreen and dummy drivers accept a swap interval but never wait for a display.
-    vsync_ = config_.vsync && SDL_GL_SetSwapInterval(1) == 0 && driver != "offscreen" && driver != "dummy";
+    const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    // The offscreen and dummy drivers accept a swap interval but never wait for a display, and
+    // neither does a software rasteriser presenting to X (it copies the picture into the window).
+    const bool waitsForDisplay = driver != "offscreen" && driver != "dummy" &&
+                                 !(driver == "x11" && isSoftwareRasteriser(rendererName ? rendererName : ""));
+    vsync_ = config_.vsync && waitsForDisplay && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync_) SDL_GL_SetSwapInterval(0);
 
     pinGlDriverModules();
@@ -209,10 +218,18 @@ void SdlHost::render(World& world) {
     }
     renderer_->render(world, screen_.width, screen_.height);
     // The interface layer goes on top; a scene without widgets has no UiSystem.
+    const double screenPixels = double(screen_.width) * double(screen_.height);
     if (UiSystem* ui = world.service<UiSystem>()) {
         ui->buildDrawList(uiList_);
         ui_->render(uiList_, screen_.width, screen_.height);
+        totals_.interfaceDrawCalls += ui_->drawCalls();
+        totals_.interfaceFilledScreens += ui_->filledPixels() / screenPixels;
     }
+    const RenderStats& rs = renderer_->stats();
+    ++totals_.frames;
+    totals_.sceneDrawCalls += rs.drawCalls;
+    totals_.triangles += rs.triangles;
+    totals_.blendedFilledScreens += rs.blendedPixels / screenPixels;
     if (config_.keepLastFrame) readBack();
 }
 
@@ -237,9 +254,15 @@ void SdlHost::readBack() {
 }
 
 void SdlHost::endFrame() {
-    const double t0 = now();
-    if (!minimised_) SDL_GL_SwapWindow(window_);
-    const double present = now() - t0;
+    double present = 0;
+    if (!minimised_) {
+        // The rasteriser's work is the frame's: wait for it here, so that what the swap takes
+        // beyond it is the display's wait alone (and, without vsync, the copy to the window).
+        glFinish();
+        const double t0 = now();
+        SDL_GL_SwapWindow(window_);
+        present = now() - t0;
+    }
     lastWait_ = config_.paced ? pacer_->waitForNextTick(present, vsync_ && !minimised_) : 0;
 }
 

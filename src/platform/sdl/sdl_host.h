@@ -20,6 +20,15 @@ class SdlInput;
 class UiRenderer;
 struct RenderStats;
 
+// What the frames drawn so far cost the renderer, summed (a run's summary divides by frames).
+struct RenderTotals {
+    int64_t frames = 0;
+    int64_t sceneDrawCalls = 0, interfaceDrawCalls = 0;
+    int64_t triangles = 0;
+    double interfaceFilledScreens = 0;   // area the interface's quads covered, in screens
+    double blendedFilledScreens = 0;     // area of the scene's blended quads (particles, glows, flares)
+};
+
 struct SdlHostConfig {
     int width = 1280, height = 720;  // window size in pixels
     bool fullscreen = false;
@@ -61,6 +70,7 @@ public:
     bool vsyncActive() const { return vsync_; }
     const RenderStats& renderStats() const;
     int interfaceDrawCalls() const;
+    const RenderTotals& renderTotals() const { return totals_; }
     // The last frame read back (keepLastFrame): RGBA rows from the top; empty before the first.
     const std::vector<uint8_t>& lastFrame() const { return lastFrame_; }
     int lastFrameWidth() const { return lastFrameW_; }
@@ -94,6 +104,7 @@ private:
     int sceneLoads_ = -1;
     double lastWait_ = 0;
     double lastPoll_ = -1;
+    RenderTotals totals_;
     std::vector<uint8_t> lastFrame_;
     std::vector<uint8_t> rowScratch_;
     int lastFrameW_ = 0, lastFrameH_ = 0;

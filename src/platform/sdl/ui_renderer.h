@@ -25,6 +25,7 @@ public:
 
     void render(const UiDrawList& list, int width, int height);
     int drawCalls() const { return drawCalls_; }
+    double filledPixels() const { return filledPixels_; }  // area of the last frame's quads
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
@@ -50,6 +51,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<uint32_t> indexScratch_;
     int drawCalls_ = 0;
+    double filledPixels_ = 0;
 };
 
 }  // namespace cc

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Presented frame rate of a bot-driven race in every location and in the police chase, the way a
+# player sees it: a window under Xvfb on Mesa's llvmpipe (two rasteriser threads by default),
+# frames timed until the picture is shown. Prints one table row per run.
+#
+#   bench/race_frames.sh [--uncapped] [--size WxH] [--threads N] [--seconds S] [--binary PATH]
+#
+# With --uncapped the frames run back to back (no vsync, no pacing): fps then tells the headroom
+# over 60. Each run uses its own temporary data folder, after one warm-up launch that fills the
+# sound cache as a player's first launch does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=build/release/src/closecall size=1280x720 threads=2 seconds=30 extra=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --uncapped) extra+=(--uncapped) ;;
+        --size) size="$2"; shift ;;
+        --threads) threads="$2"; shift ;;
+        --seconds) seconds="$2"; shift ;;
+        --binary) bin="$2"; shift ;;
+        *) echo "race_frames.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+command -v xvfb-run >/dev/null || { echo "race_frames.sh: needs xvfb-run (apt-get install xvfb)" >&2; exit 1; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+w=${size%x*} h=${size#*x}
+run() {  # mode level [more options]
+    xvfb-run -a -s "-screen 0 ${w}x${h}x24" env LP_NUM_THREADS="$threads" "$bin" --size "$size" \
+        --data-dir "$data" --race --mode "$1" --level "$2" "${@:3}" --bot --seed 5 --seconds "$seconds" \
+        "${extra[@]}" --summary - 2>/dev/null
+}
+field() { grep "\"$1\"" | head -1 | sed 's/.*: *//; s/,$//'; }
+run SPRINT SUBURB --seconds 3 >/dev/null  # the first launch: fills the sound cache
+printf '%-22s %6s %7s %7s %7s %6s %6s %8s %6s %6s %7s %6s\n' run fps median p99 max draws ui tris uiFill load start rssMB
+for case in "SPRINT SUBURB" "SPRINT DESERT" "SPRINT SNOW" "SPRINT CITY_NIGHT" "SPRINT RAINY" "SPRINT AUTUMN" \
+            "POLICE SUBURB" "TIME_ATTACK CITY_NIGHT"; do
+    set -- $case
+    out=$(run "$1" "$2")
+    printf '%-22s %6s %7s %7s %7s %6s %6s %8s %6s %6s %7s %6s\n' "$1/$2" \
+        "$(echo "$out" | field fps | cut -c1-5)" "$(echo "$out" | field frameMsMedian)" \
+        "$(echo "$out" | field frameMsP99)" "$(echo "$out" | field frameMsMax)" \
+        "$(echo "$out" | field drawCalls)" "$(echo "$out" | field interfaceDrawCalls)" \
+        "$(echo "$out" | field triangles)" "$(echo "$out" | field interfaceFilledScreens)" \
+        "$(echo "$out" | field sceneLoadMs)" "$(echo "$out" | field startupMs)" "$(echo "$out" | field residentMB)"
+done
