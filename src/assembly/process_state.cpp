@@ -6,6 +6,7 @@
 #include "economy/shop_manager.h"
 #include "garage/car_select_osd_manager.h"
 #include "localisation/localize_atlas.h"
+#include "menus/global_menu_manager.h"
 #include "persistence/save_game_manager.h"
 #include "race/hud_manager.h"
 
@@ -14,6 +15,7 @@ namespace cc {
 void ProcessState::reset() {
     GameStateManager::restoreInitialValues();
     Globals::restoreInitialValues();
+    GlobalMenuManager::restoreInitialValues();
     HUDManager::curScore = 0;
     HUDManager::closeDialogCallback.clear();
     CarSelectOSDManager::closeDialogCallback.clear();

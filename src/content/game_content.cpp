@@ -8,12 +8,16 @@
 #include "content/localization/localization_dictionary.h"
 #include "content/scenes/car_sheet_scene.h"
 #include "content/scenes/garage_scene.h"
+#include "content/paint/color_spectrum_texture.h"
+#include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/menus/menu_art.h"
 #include "content/traffic/traffic_models.h"
+#include "content/vinyls/vinyl_content.h"
+#include "content/wheels/wheel_content.h"
 #include "platform/engine/world.h"
 
 namespace cc {
@@ -23,6 +27,9 @@ void registerGameContent(World& world) {
     registerAudioContent(world);
     registerAudioSandboxScene(world);
     registerTrafficModels(world);
+    registerWheels(world);
+    registerVinyls(world);
+    registerColorSpectrum(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerRaceScenes(world);
@@ -33,6 +40,7 @@ void registerGameContent(World& world) {
     registerMenuLoaderScenes(world);
     registerCarSheetScene(world);
     registerGarageScene(world);
+    registerCustomisationGalleries(world);
 }
 
 }  // namespace cc

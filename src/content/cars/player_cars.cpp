@@ -16,6 +16,8 @@
 #include "content/cars/car_catalogue.h"
 #include "content/cars/car_parts.h"
 #include "content/traffic/low_poly_mesh.h"
+#include "content/vinyls/vinyl_content.h"
+#include "content/wheels/wheel_designs.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
 #include "platform/render/billboard.h"
@@ -29,14 +31,6 @@ namespace {
 
 using carparts::child;
 using carparts::renderedChild;
-
-// Paint of each catalogue car's model, before the player's colour replaces it.
-Color stockPaint(int n) {
-    static const Color palette[8] = {{0.85f, 0.10f, 0.10f}, {0.10f, 0.35f, 0.85f}, {0.95f, 0.75f, 0.10f},
-                                     {0.15f, 0.65f, 0.30f}, {0.92f, 0.92f, 0.92f}, {0.15f, 0.15f, 0.17f},
-                                     {0.95f, 0.45f, 0.05f}, {0.55f, 0.15f, 0.65f}};
-    return palette[(n % 8 + 8) % 8];
-}
 
 constexpr int kPoliceNo = 25;
 // Police liveries by colour number (1, 3 and 5 are offered): white and blue, white and green,
@@ -289,17 +283,18 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
             renderedChild(w, *body, "stripe", {side * (hw + 0.03f), y, mid},
                           carparts::box("stripe", {0.1f, 0.9f, len * 0.7f}, Color::white()), namedMaterial("stripe", stripe));
     }
-    // The side decal covers the doors, between the sills and the window line.
-    const float decalBottom = l.g.clearance + 0.7f, decalTop = l.catalogue ? l.g.beltY - 0.3f : 3.1f;
-    renderedChild(w, *body, "decalSide", {0, (decalBottom + decalTop) * 0.5f, mid},
-                  carparts::box("decal_side_" + k, {hw * 2 + 0.06f, std::max(0.8f, decalTop - decalBottom), len * 0.5f},
-                                Color::white()),
-                  namedMaterial("decal", Color::white(), true, BlendMode::Cutout));
+    // The vinyl over both flanks, between the sills and the window line; bare until a vinyl
+    // texture is set.
+    auto decalMat = namedMaterial("decal", Color::white(), true, BlendMode::Cutout);
+    decalMat->mainTexture = w.resources().texture("decals/none");
+    auto decalMesh = l.catalogue ? buildSideDecalMesh(hw + 0.04f, l.g.clearance + 0.6f, l.g.beltY - 0.25f, len * 0.37f, -len * 0.37f)
+                                 : carparts::sideDecal(s);
+    renderedChild(w, *body, "decalSide", {0, 0, mid}, decalMesh, decalMat);
 
     // Wheels: dummies on the body lean with it; followers under the car carry the wheels, scaled
-    // from the wheel designs' 1.85 radius to this car's.
+    // from the wheel designs' radius to this car's.
     const float wr = l.g.wheelRadius;
-    const float wheelScale = wr / 1.85f;
+    const float wheelScale = wr / kWheelRadius;
     const char* dummies[4] = {"front_left_dummy", "front_right_dummy", "rear_left_dummy", "rear_right_dummy"};
     const char* followers[4] = {"front_left", "front_right", "rear_left", "rear_right"};
     const char* wheels[4] = {"wheel_FL", "wheel_FR", "wheel_RL", "wheel_RR"};
@@ -389,12 +384,6 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
 
 void registerShared(World& w) {
     auto& res = w.resources();
-    for (int n = 0; n < 30; ++n) {
-        const std::string s = std::to_string(n);
-        const Color rim = n == 0 ? Color{0.78f, 0.78f, 0.8f} : stockPaint(n) * Color(0.9f, 0.9f, 0.9f);
-        res.meshes().put("wheels/low/wheel" + s + "_low", carparts::wheelMesh("wheel" + s + "_low", 1.85f, 1.5f, rim));
-        res.materials().put("wheels/low/mat/wheel" + s + "_low", namedMaterial("wheel" + s + "_low", Color::white()));
-    }
     auto mark = std::make_shared<Mesh>();
     mark->name = "skid_mark";
     lowpoly::addQuadUp(*mark, {0.2f, 0, 0}, 0.4f, 1.4f, Color::white());
