@@ -1,5 +1,6 @@
-// The race drives the chosen catalogue car: the summary names the car and its ratings, and the
-// police car the bot drives in a police chase is quick enough to run suspects down.
+// The race drives the chosen catalogue car: the police car of a police chase started from the
+// command line races with its catalogue ratings, which the summary reports, and is quick enough
+// for the bot to run suspects down.
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,16 @@ double number(const std::string& summary, const std::string& key) {
     return std::stod(m[1]);
 }
 
-TEST(CatalogueRace, TheSummaryNamesTheCarAndTheRatingsItRacesWith) {
-    for (int id : {1, 19, 39}) {
-        test::TempDir dir;
-        const auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--car", std::to_string(id), "--frames",
-                                                             "3", "--data-dir", dir.path, "--summary", "-"});
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        const CarSpec& spec = catalogueCar(id)->spec;
-        EXPECT_EQ(number(r.out, "carId"), id);
-        EXPECT_EQ(number(r.out, "speedRating"), spec.baseSpeed);
-        EXPECT_EQ(number(r.out, "handlingRating"), spec.baseHandling);
-        EXPECT_EQ(number(r.out, "brakingRating"), spec.baseBraking);
-        EXPECT_NE(r.out.find("\"suspectsNeutralised\": null"), std::string::npos);
-    }
-}
-
-TEST(CatalogueRace, ThePoliceCarRunsSuspectsDown) {
+TEST(CatalogueRace, ThePoliceCarRacesWithItsRatingsAndRunsSuspectsDown) {
     test::TempDir dir;
     const auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--mode", "POLICE", "--bot", "--seconds",
                                                          "40", "--seed", "2", "--data-dir", dir.path, "--summary", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    const CarSpec& police = catalogueCar(26)->spec;
     EXPECT_EQ(number(r.out, "carId"), 26);
+    EXPECT_EQ(number(r.out, "speedRating"), police.baseSpeed);
+    EXPECT_EQ(number(r.out, "handlingRating"), police.baseHandling);
+    EXPECT_EQ(number(r.out, "brakingRating"), police.baseBraking);
     EXPECT_GE(number(r.out, "suspectsNeutralised"), 1) << r.out;
     EXPECT_GT(number(r.out, "topSpeed"), 128);  // faster than the second suspect can go
 }

@@ -41,11 +41,12 @@ using W = WingStyle;
 // at 120,000, with the speed to run down the first six suspects unupgraded (top speed 182.4).
 // Cars 7 and 11 cost new players 60,000 and 80,000 whatever their row says.
 //
-// Progression, from the bot's headless runs (a 100 s timed run earns about 1,500 with the first
-// car; a good endless run of two to three minutes 2,500 to 4,000; faster cars go further and earn
-// more): the first purchase (6,000 to 10,000) takes two to four good runs, the middle of the
-// garage (50,000 to 100,000) ten to twenty runs per car, and the last car (650,000) some hundred
-// runs of a fast car on top of everything before it.
+// Progression, from the bot's headless 100 s timed runs (seed 4): the first car earns about
+// 2,000 a run, the middle of the garage 2,400 to 3,000, the fastest cars 3,100 to 3,600. So the
+// first purchase (7,000 to 14,500, positions 2 to 8) takes three to seven runs, the cars of
+// 16,500 to 67,000 (positions 9 to 20) seven to twenty-five runs each, those of 76,000 to 270,000
+// (21 to 31) twenty-five to eighty-five, and the last six (345,000 to 650,000) a hundred to two
+// hundred runs each: the last car after a long career.
 constexpr Row kRows[] = {
     { 1,  0, "Pip", "hatchback", 0, 0, 25, 60, 40, 3, 3, 3, 500, 1000, 1.0f, 0, kAvailable,
      {S::HATCHBACK, 1.00f, 1.00f, {0.80f, 0.10f, 0.08f}, {0.78f, 0.78f, 0.80f}, L::ROUND, W::NONE, 0, 1}},

@@ -61,9 +61,9 @@ void build(World& w) {
     cam->setTag("MainCamera");
     auto* c = cam->addComponent<Camera>();
     c->backgroundColor = {0.32f, 0.34f, 0.40f, 1};
-    c->fieldOfView = 14;
+    c->fieldOfView = 16;
     c->farClip = 3000;
-    cam->transform().setPosition({width * 0.5f, 330, -depth * 0.5f - 560});
+    cam->transform().setPosition({width * 0.5f, 330, -depth * 0.5f - 600});
     cam->transform().setEulerAngles({30, 0, 0});
 
     auto* labels = w.createObject("SheetLabels")->addComponent<SheetLabels>();
@@ -72,7 +72,7 @@ void build(World& w) {
         const Vec3 at{float(i % kColumns) * kCellX, 0, -float(i / kColumns) * kCellZ};
         GameObject* car = w.instantiate("cars/car" + std::to_string(spec.carID - 1), at);
         if (!car) continue;
-        car->transform().setEulerAngles({0, 145, 0});
+        car->transform().setEulerAngles({0, 130, 0});
         // Daylight, no vinyl: the model as it comes.
         for (const char* n : {"light_ground", "far_lights", "decalSide"})
             if (GameObject* o = findNamed(*car, n)) o->setActive(false);
