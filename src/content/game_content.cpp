@@ -9,6 +9,7 @@
 #include "content/scenes/car_sheet_scene.h"
 #include "content/scenes/garage_scene.h"
 #include "content/paint/color_spectrum_texture.h"
+#include "content/road/weather_particles.h"
 #include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
@@ -32,6 +33,7 @@ void registerGameContent(World& world) {
     registerColorSpectrum(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
+    registerWeatherParticles(world);
     registerRaceScenes(world);
     registerLocalizationDictionary(world);
     applyLinkAddresses();
