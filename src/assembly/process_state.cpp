@@ -6,7 +6,9 @@
 #include "economy/shop_manager.h"
 #include "garage/car_select_osd_manager.h"
 #include "localisation/localize_atlas.h"
+#include "menus/general_utils.h"
 #include "menus/global_menu_manager.h"
+#include "menus/main_menu_osd_manager.h"
 #include "persistence/save_game_manager.h"
 #include "race/hud_manager.h"
 
@@ -22,6 +24,8 @@ void ProcessState::reset() {
     CarSelectOSDManager::activeAreYouSureDialog = nullptr;
     ShopManager::MODAL_LEVEL_1 = ShopManager::MODAL_LEVEL_s1;
     ShopManager::MODAL_LEVEL_2 = ShopManager::MODAL_LEVEL_s2;
+    MainMenuOSDManager::closeDialogCallback.clear();
+    GeneralUtils::setLinks({});
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
     LocalizeAtlas::bind(nullptr);
     SaveGameManager::unbind();

@@ -8,6 +8,7 @@
 #include "content/localization/localization_dictionary.h"
 #include "content/scenes/car_sheet_scene.h"
 #include "content/scenes/garage_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/paint/color_spectrum_texture.h"
 #include "content/road/weather_particles.h"
 #include "content/scenes/customisation_gallery_scene.h"
@@ -42,6 +43,7 @@ void registerGameContent(World& world) {
     registerMenuLoaderScenes(world);
     registerCarSheetScene(world);
     registerGarageScene(world);
+    registerMainMenuScene(world);
     registerCustomisationGalleries(world);
 }
 

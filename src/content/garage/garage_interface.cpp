@@ -213,9 +213,9 @@ void buildDialogs(Layout& l, GameObject* ui, ShopManager& shop) {
     GameObject* buy = l.dialog(G::panel_are_you_sure_to_buy, ui, 300);
     GameObject* text = l.label(G::label_are_you_sure_to_buy, buy, 0, 45, "", 32);
     text->getComponent<UiLabel>()->setMaxWidth(560);
-    l.button(G::PopupAreYouSureToBuyOkButton, buy, -140, -85, 220, 72, kGreen, "label_yes", l.controller,
+    l.button(G::PopupAreYouSureToBuyOkButton, buy, -140, -85, 220, 72, kGreen, "label_buy", l.controller,
              "popupAreYouSureToBuyOkPressed");
-    l.button(G::PopupAreYouSureToBuyNoButton, buy, 140, -85, 220, 72, kSlate, "label_no", l.controller,
+    l.button(G::PopupAreYouSureToBuyNoButton, buy, 140, -85, 220, 72, kSlate, "label_cancel", l.controller,
              "popupAreYouSureToBuyNoPressed");
 
     GameObject* need = l.dialog(G::panel_popup, ui, 280);
