@@ -50,7 +50,7 @@ void expectReplayMatches(const std::vector<std::string>& runArgs, std::string& s
 
 TEST(Replay, ABotRaceWithItsCrashAndEarningsTableRepeatsExactly) {
     std::string s;
-    expectReplayMatches({"--headless", "--race", "--mode", "SPRINT", "--two-way", "--car", "39", "--bot", "--seed", "12",
+    expectReplayMatches({"--headless", "--race", "--mode", "SPRINT", "--two-way", "--car", "39", "--bot", "--seed", "8",
                          "--seconds", "90"},
                         s);
     EXPECT_EQ(jsonValue(s, "crashes"), "1");
