@@ -2,6 +2,7 @@
 // back exactly the rows it was given when they are written in CSV again, and the dictionary built
 // on it must answer every key in every language.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(loc.language() == language);
         if (table.rows.size() > 1) loc.Get(table.rows[1][0]);
     }
-    check(!loc.setLanguage(std::string(text.substr(0, 8)) + "\x01 not a language"));
+    // A name the header does not hold is refused (the header itself may hold any bytes).
+    const std::string stranger = std::string(text.substr(0, 8)) + "\x01 not a language";
+    if (std::find(languages.begin(), languages.end(), stranger) == languages.end())
+        check(!loc.setLanguage(stranger));
     return 0;
 }
