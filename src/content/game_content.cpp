@@ -5,6 +5,7 @@
 #include "content/config/link_addresses.h"
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
+#include "content/hud/hud_art.h"
 #include "content/localization/localization_dictionary.h"
 #include "content/paint/color_spectrum_texture.h"
 #include "content/scenes/customisation_gallery_scene.h"
@@ -31,6 +32,7 @@ void registerGameContent(World& world) {
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerRaceScenes(world);
+    registerHudArt(world);
     registerLocalizationDictionary(world);
     applyLinkAddresses();
     registerMenuArt(world);

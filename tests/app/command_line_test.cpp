@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/case_names.h"
 #include "support/process.h"
 #include "support/test_world.h"
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--summary"}, "--summary"}, BadLine{{"--wat"}, "--wat"},
                       BadLine{{"--windowed", "--fullscreen"}, "--fullscreen"},
                       BadLine{{"--scene", "menu", "--race"}, "--scene"},
-                      BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"}));
+                      BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"}), test::PrintedCaseName());
 
 TEST(CommandLine, GoodLineParsesEveryValue) {
     const ParseResult r = parseCommandLine({"--headless", "--mode", "SPRINT", "--level=CITY_NIGHT", "--car", "26",
