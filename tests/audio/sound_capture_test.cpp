@@ -25,7 +25,7 @@ TEST(SoundCapture, AHeadlessRunWritesTheMixItPlayed) {
     test::TempDir dir;
     const std::string wav = dir.path + "/sandbox.wav";
     auto r = test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "6",
-                                                   "--seed", "3", "--audio-capture", wav});
+                                                   "--seed", "3", "--audio-capture", wav, "--data-dir", dir.path + "/data"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     WavData w;
