@@ -7,6 +7,8 @@
 #include "content/cars/suspect_cars.h"
 #include "content/hud/hud_art.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/scenes/car_sheet_scene.h"
+#include "content/scenes/garage_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/paint/color_spectrum_texture.h"
 #include "content/road/weather_particles.h"
@@ -41,6 +43,8 @@ void registerGameContent(World& world) {
     registerMenuArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
+    registerCarSheetScene(world);
+    registerGarageScene(world);
     registerMainMenuScene(world);
     registerCustomisationGalleries(world);
 }
