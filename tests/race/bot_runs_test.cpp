@@ -79,7 +79,7 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
-    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "200", "22", true),
+    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "200", "22"),
                     sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "1200", "5"),
                     BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "120"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
