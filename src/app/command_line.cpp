@@ -161,6 +161,21 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.audioCapture = v;
              return "";
          }},
+        {"--input", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "expects an input script file";
+             o.input = v;
+             return "";
+         }},
+        {"--record", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "expects a file for the recording";
+             o.record = v;
+             return "";
+         }},
+        {"--replay", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "expects a recording made with --record";
+             o.replay = v;
+             return "";
+         }},
         {"--summary", [&](const std::string& v) -> std::string {
              if (v.empty()) return "expects a file name or - for standard output";
              o.summary = v;
@@ -220,6 +235,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return fail("--car goes with --race, or with --scene carselect_new to open the garage at that car");
     if (o.race && !o.scene.empty()) return fail("--scene cannot be combined with --race, --mode, --level or --two-way");
     if (o.twoWay && !o.mode.empty() && o.mode != "SPRINT") return fail("--two-way is only played in --mode SPRINT");
+    if (!o.replay.empty()) {
+        // The recording says how its run was started; only where the results go may be added.
+        const Options d;
+        const bool shaped = o.race || !o.scene.empty() || o.bot || o.seconds != d.seconds || o.frames != d.frames ||
+                            o.seed || o.width || !o.input.empty() || !o.calls.empty() || !o.taps.empty();
+        if (shaped)
+            return fail("--replay takes the run's options from the recording; with it give only --headless, --windowed, "
+                        "--fullscreen, --uncapped, --summary, --screenshot, --audio-capture, --record, --data-dir or --verbose");
+    }
     return r;
 }
 
@@ -259,6 +283,12 @@ Runs for tests and tools
                         and let go at the next frame (repeatable)
   --uncapped            draw frames back to back, without vsync or the 60 fps pacing (measuring)
   --verbose             print diagnostic reports
+
+Input scripts and recordings (the format is in the README, "Input scripts")
+  --input FILE          play the input script FILE into the game (with --bot, the bot drives too)
+  --record FILE         write every input of the run to FILE, with the seed, options and version
+  --replay FILE         run a recording again: its seed, options and starting progress (kept in a
+                        temporary folder unless --data-dir names an empty one)
 
   --help                show this text
   --version             show the version

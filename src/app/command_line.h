@@ -28,6 +28,9 @@ struct Options {
     std::string screenshot;            // PNG written from the last frame
     std::string summary;               // JSON summary file, "-" = standard output
     std::string audioCapture;          // WAV file that receives the run's mixed sound
+    std::string input;                 // --input: an input script played into the run
+    std::string record;                // --record: where the run's input recording goes
+    std::string replay;                // --replay: a recording whose run is played again
     bool uncapped = false;             // frames back to back: no vsync, no pacing (measuring)
     bool verbose = false;
     // --call OBJECT:HANDLER[=ARG]@FRAME (repeatable): the handler by name on the scene object at

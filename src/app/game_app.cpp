@@ -4,6 +4,7 @@
 #include "app/stop_signals.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,11 @@
 #include "tools/race_result.h"
 #include "tools/race_run_stats.h"
 #include "tools/run_summary.h"
+#include "tools/script/input_script_file.h"
+#include "tools/script/scripted_host.h"
+#include "tools/script/stepped_time_source.h"
+#include "app/run_inputs.h"
+#include "platform/ui/ui_system.h"
 #include "content/cars/car_catalogue.h"
 #include "garage/race_car_handoff.h"
 
@@ -98,7 +104,14 @@ bool writeSummary(const std::string& target, const std::string& json, std::strin
 
 }  // namespace
 
-int runGame(const Options& o) {
+int runGame(const Options& given) {
+    // --input and --replay files are read first: a bad one stops the run before anything starts.
+    Options o = given;
+    RunInputs inputs;
+    if (std::string e; !prepareRunInputs(o, inputs, e)) {
+        std::fprintf(stderr, "closecall: %s\n", e.c_str());
+        return 2;
+    }
     if (o.headless && !o.screenshot.empty()) {
         std::fprintf(stderr, "closecall: --screenshot needs the renderer; run without --headless "
                              "(SDL_VIDEODRIVER=offscreen renders without a display)\n");
@@ -119,29 +132,66 @@ int runGame(const Options& o) {
     }
 
     std::string error;
-    std::unique_ptr<Host> host = makeHost(o, error);
-    if (!host) {
+    std::unique_ptr<Host> device = makeHost(o, error);
+    if (!device) {
         std::fprintf(stderr, "closecall: %s\n", error.c_str());
         return 1;
     }
     StopSignals::install();  // after the host, whose library installs its own
-    DeviceStores stores(dataDir);
+    // The host the game sees: the device with the script played into it and every input recorded.
+    // --tap touches join the device's own (and so the recording).
+    ScriptedInputHost tapped(*device, o.taps);
+    ScriptedHost scripted(o.taps.empty() ? *device : static_cast<Host&>(tapped));
+    Host* host = &scripted;
+    // A headless run and a replay read dates from a clock that runs with their own frames.
+    const ScriptHeader& recorded = inputs.script.header;
+    const SystemTimeSource system;
+    std::unique_ptr<SteppedTimeSource> stepped;
+    if (o.headless || inputs.replaying) {
+        const int64_t utc = inputs.replaying && recorded.clockUtcTicks ? *recorded.clockUtcTicks : system.utcNowTicks();
+        const int64_t offset = inputs.replaying && recorded.clockUtcTicks ? recorded.clockOffsetTicks : system.utcOffsetTicks(utc);
+        stepped = std::make_unique<SteppedTimeSource>(utc, offset);
+    }
+    // The progress the run starts from goes into its recording, so a replay starts from it too.
+    std::string startingStore, ignored;
+    const bool hadStore = readTextFile((std::filesystem::path(dataDir) / PreferenceStore::kFileName).string(),
+                                       PreferenceFile::kMaxFileBytes, startingStore, ignored);
+    DeviceStores stores(dataDir, stepped.get());
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
     RaceResultWatch raceResult;  // score, combo, cash, game over; ends a timed headless run at game over
-    raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0);
+    // A script or a replay decides itself when its run ends.
+    raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0) && inputs.script.events.empty() &&
+                                !inputs.replaying;
     raceResult.closeTutorials = o.bot;
     // The sound device outlives the world, whose sources refer to it.
     std::unique_ptr<AudioDevice> audio = makeAudioDevice(o);
-    ScriptedInputHost scripted(*host, o.taps);
-    World world(o.taps.empty() ? *host : static_cast<Host&>(scripted), o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    const uint64_t seed = o.seed.value_or(uint64_t(wallNow() * 1e6));
+    World world(*host, seed);
     scripted.attach(world);
+    tapped.attach(world);
+    if (stepped) stepped->follow(&world.time());
+    {
+        ScriptHeader h;
+        h.version = CC_VERSION;
+        h.seed = seed;
+        h.args = recordedArgs(o);
+        h.screenWidth = host->screen().width;
+        h.screenHeight = host->screen().height;
+        h.clockUtcTicks = stepped ? stepped->startUtcTicks() : system.utcNowTicks();
+        h.clockOffsetTicks = stepped ? stepped->offsetTicks() : system.utcOffsetTicks(*h.clockUtcTicks);
+        if (hadStore) h.store = startingStore;
+        scripted.record(std::move(h));
+    }
+    scripted.play(inputs.script);
     installAudioDevice(world, *audio);
     world.addSystem(&raceStats);
     world.addSystem(&raceResult);
     stores.registerOn(world);
     PlatformServices services(world);
-    ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
+    // What the race's replay service records and shares: this run's input recording.
+    services.replay.connect([&scripted] { return formatInputScript(scripted.recordingScript()); }, dataDir, &world.time());
+    ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host});
     registerGameContent(world);
     // The stored values start-up settles and hands to the game (the start-up scenes run them again,
     // which changes nothing), so a start straight into a scene has them too.
@@ -179,21 +229,12 @@ int runGame(const Options& o) {
     const double loadStart = wallNow();
     world.scenes().applyPendingLoad(world);
 
-    // --bot: the autopilot presses the arrow keys (headless); on the window host, whose keyboard
-    // belongs to the player, it sets the same inputs on the car after each frame.
+    // --bot: the autopilot presses the arrow keys after the player's and the script's input, on
+    // either host, so a replay watched in a window drives as the headless run did.
     std::unique_ptr<BotDriver> bot;
-    struct BotStep : System {
-        BotDriver* bot = nullptr;
-        void frame(World&) override { bot->driveCar(); }
-    } botStep;
     if (o.bot) {
         bot = std::make_unique<BotDriver>(world);
-        if (o.headless) {
-            static_cast<HeadlessHost&>(*host).setInputDriver([b = bot.get()](InputState& in) { b->drive(in); });
-        } else {
-            botStep.bot = bot.get();
-            world.addSystem(&botStep);
-        }
+        scripted.setBot([b = bot.get()](InputState& in) { b->drive(in); });
     }
 
     RunFigures figures;
@@ -206,7 +247,8 @@ int runGame(const Options& o) {
         runScriptedCalls(world, o.calls);
         const double frameStart = wallNow();
         const double now = host->now();
-        const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
+        // A replay steps like the headless run it repeats, or as its recorded frame times say.
+        const double dt = scripted.frameDelta(o.headless || inputs.replaying ? HeadlessHost::kFrameSeconds : now - last);
         last = now;
         world.frame(dt);
         // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
@@ -224,6 +266,13 @@ int runGame(const Options& o) {
     raceResult.frame(world);  // quitting may settle the run (credit its earnings): count that too
 
     int code = 0;
+    if (!o.record.empty()) {
+        std::string e;
+        if (!writeTextFile(o.record, formatInputScript(scripted.recordingScript()), e)) {
+            std::fprintf(stderr, "closecall: %s\n", e.c_str());
+            code = 1;
+        }
+    }
     if (auto* null = dynamic_cast<NullAudioDevice*>(audio.get()); null && null->capturing() &&
                                                                    !null->writeCapture(o.audioCapture)) {
         std::fprintf(stderr, "closecall: could not write the audio capture %s\n", o.audioCapture.c_str());
@@ -255,8 +304,10 @@ int runGame(const Options& o) {
                                                            : "null");
         }
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
+        const UiSystem* ui = world.service<UiSystem>();
+        s.extra.emplace_back("touchesMissed", std::to_string(ui ? ui->touchesMissed() : 0));
         s.wallSeconds = wallNow() - wallStart;
-        if (auto* sdl = dynamic_cast<SdlHost*>(host.get())) {
+        if (auto* sdl = dynamic_cast<SdlHost*>(device.get())) {
             const RenderTotals& t = sdl->renderTotals();
             figures.drawnFrames = t.frames;
             figures.sceneDrawCalls = t.sceneDrawCalls;

@@ -283,6 +283,7 @@ void HUDManager::mainMenuPressed() { flow_->leave("menu"); }
 void HUDManager::garagePressed() { flow_->leave("carselect_new"); }
 void HUDManager::watchVideoPressed() { flow_->watchVideoPressed(); }
 void HUDManager::watchVideo500Pressed() { flow_->watchVideo500Pressed(); }
+void HUDManager::watchAndSharePressed() { flow_->watchAndSharePressed(); }
 void HUDManager::watchVideoDailyContinuePressed() { flow_->watchVideoDailyContinuePressed(); }
 void HUDManager::tutorialSpeedContinuePressed() { flow_->tutorialSpeedContinuePressed(); }
 void HUDManager::brakeHelperPressed() { panels_->show(HudObj::Panel_Brake_Helper, false); }
@@ -311,6 +312,7 @@ void HUDManager::bindHandlers() {
     bindHandler("garagePressed", [this] { garagePressed(); });
     bindHandler("watchVideoPressed", [this] { watchVideoPressed(); });
     bindHandler("watchVideo500Pressed", [this] { watchVideo500Pressed(); });
+    bindHandler("watchAndSharePressed", [this] { watchAndSharePressed(); });
     bindHandler("watchVideoDailyContinuePressed", [this] { watchVideoDailyContinuePressed(); });
     bindHandler("tutorialSpeedContinuePressed", [this] { tutorialSpeedContinuePressed(); });
     bindHandler("brakeHelperPressed", [this] { brakeHelperPressed(); });

@@ -189,6 +189,7 @@ public:
     void garagePressed();
     void watchVideoPressed();
     void watchVideo500Pressed();
+    void watchAndSharePressed();      // writes the run's recording and says where
     void watchVideoDailyContinuePressed();
     void tutorialSpeedContinuePressed();
     void brakeHelperPressed();

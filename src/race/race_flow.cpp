@@ -182,6 +182,7 @@ Routine RaceFlow::countdown() {
     hud_.setupHUDForGameMode();
     co_await waitSeconds(0.7);
     p.show(HudObj::Countdown, false);
+    replay_.start();
     if (GameStateManager::gameMode == GameMode::POLICE) hud_.police().startActivation();
     Globals::canHideFlares = true;
 }
@@ -246,6 +247,7 @@ void RaceFlow::moveIn() {
 
 void RaceFlow::moveInFast() {
     HudPanels& p = hud_.panels();
+    replay_.pause();
     if (hud_.curMenu == -1) {
         p.show(HudObj::Panel_Buttons, true);
         p.setX(HudObj::Panel_Buttons, p.x(HudObj::Panel_Buttons) + hud_.menuDiff);
@@ -333,6 +335,7 @@ Routine RaceFlow::resumeCountdown(bool fadeInMusic) {
     }
     co_await waitRealSeconds(0.7);
     p.show(HudObj::Countdown, false);
+    replay_.resume();
     hud_.exitButtonReady = true;
 }
 
@@ -434,6 +437,7 @@ void RaceFlow::setNewScore() {
         p.show(HudObj::Sprite_no_crash_red, GameStateManager::crashedOnce);
     }
     hud_.earnings().start();
+    replay_.reportRun();
     if (mode != GameMode::DAILY && hud_.scoring().saveIfBestScore()) {
         p.show(HudObj::Sprite_HighScoreStamp, true);
         return;
@@ -450,6 +454,8 @@ void RaceFlow::setNewScore() {
 void RaceFlow::showGameOverButtons() {
     HudPanels& p = hud_.panels();
     const bool daily = GameStateManager::gameMode == GameMode::DAILY;
+    replay_.stop();
+    replay_.offerShare();
     if (daily) {
         p.show(HudObj::MainMenu_Button_AfterGame, true);
         p.moveTo(HudObj::MainMenu_Button_AfterGame, {0, -200, 0}, 0.35f);
@@ -485,6 +491,7 @@ bool RaceFlow::videoReady(bool forDailyContinue) const {
 
 void RaceFlow::showDailyContinue() {
     HudPanels& p = hud_.panels();
+    replay_.pause();
     hud_.dailyContinuedOnce = true;
     GameStateManager::gameState = GameState::FINISHED;
     p.show(HudObj::PanelHUD, false);
@@ -505,6 +512,7 @@ void RaceFlow::dailyContinueAccepted() {
     hud_.panels().show(HudObj::Panel_Daily_Continue, false);
     HUDManager::closeDialogCallback.clear();
     hud_.curTime = 50;
+    replay_.resume();
 }
 
 void RaceFlow::dailyContinueRejected() {
@@ -567,6 +575,8 @@ void RaceFlow::showDialog(const std::string& text) {
     HUDManager::closeDialogCallback = "videoRewardBackPressed";
 }
 
+void RaceFlow::watchAndSharePressed() { showDialog(replay_.share()); }
+
 void RaceFlow::videoRewardBackPressed() {
     hud_.panels().setModalLevel(HUDManager::MODAL_LEVEL_1);
     hud_.panels().show(HudObj::Panel_Video_Reward, false);
@@ -587,6 +597,7 @@ Routine RaceFlow::availabilityPoll() {
 
 void RaceFlow::leave(const char* menuToLoad) {
     World& w = hud_.world();
+    replay_.stop();
     w.time().timeScale = 1;
     hud_.paused = false;
     GameStateManager::menuToLoad = menuToLoad;

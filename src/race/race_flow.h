@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/routine.h"
+#include "race/race_replay.h"
 
 namespace cc {
 
@@ -53,6 +54,7 @@ public:
     void adEnded(bool isWatchedFull);
     void videoRewardBackPressed();
     bool videoReady(bool forDailyContinue) const;
+    void watchAndSharePressed();
 
     // Leaves for "menu_loader" with menuToLoad = "restart", "menu" or "carselect_new".
     void leave(const char* menuToLoad);
@@ -73,6 +75,7 @@ private:
     void refreshOptionLabels();
 
     HUDManager& hud_;
+    RaceReplay replay_{hud_};
     bool gameOverStarted_ = false;
     bool watching500_ = false;
     bool pollRunning_ = false;

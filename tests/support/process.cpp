@@ -185,7 +185,7 @@ std::string gameBinary() {
 
 std::string sourceDir() {
     const char* s = std::getenv("CC_SOURCE_DIR");
-    return s ? s : ".";
+    return s ? s : CC_TEST_SOURCE_DIR;
 }
 
 std::string readFile(const std::string& path) {

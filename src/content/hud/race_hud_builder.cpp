@@ -395,7 +395,8 @@ HUDManager* buildRaceHud(World& w) {
     b.picture("Sprite_Top_Right_Coin", money, -85, 0, 40, 40, "hud/coin", 66);
     b.label(HudObj::Label_Top_Right_Money, money, 20, 0, "0", 30, kYellow, 66);
     GameObject* dialog = b.panel(HudObj::Panel_Video_Reward, ui, 0, 0, 560, 260, kPanel, 300);
-    b.label(HudObj::Label_Video_Reward, dialog, 0, 50, "", 28, kWhite, 1);
+    // Wide enough for the reward texts on one line; a saved replay's folder wraps.
+    b.label(HudObj::Label_Video_Reward, dialog, 0, 50, "", 28, kWhite, 1)->getComponent<UiLabel>()->setMaxWidth(520);
     b.button("Button_Video_Reward_OK", dialog, 0, -70, "videoRewardBackPressed", "label_ok", 200, 56);
     b.group(HudObj::Panel_Social, ui, 0, -2000);
     return hudObject->addComponent<HUDManager>();

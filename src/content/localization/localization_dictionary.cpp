@@ -104,6 +104,8 @@ label_daily_continue,Watch a video for 50 more seconds?,观看视频再获得 50
 label_watch_500,Watch a video for 500 cash,观看视频获得 500 金币
 label_watch_offer,Watch a video for 500 cash?,观看视频获得 500 金币？
 label_share,SHARE,分享
+label_replay_saved,The replay of this run was saved:%1,本局录像已保存：%1
+label_replay_not_saved,The replay could not be saved (%1),录像未能保存（%1）
 label_dont_forget_brakes,Don't forget the brakes!,别忘了刹车！
 label_tutorial_speed,Drive above 100 for top-speed points and combos!,时速超过 100 可获得极速加分和连击！
 label_brake_helper,Touch here to brake,按这里刹车

@@ -1,6 +1,7 @@
 #include "platform/input/input_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cc {
 
@@ -63,6 +64,12 @@ void InputState::releaseAll() {
     for (size_t i = 0; i < held_.size(); ++i) setKey(Key(i), false);
     for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
     axisSteer = axisGas = axisBrake = 0;
+}
+
+glm::vec3 accelerationForTilt(float degrees) {
+    const float a = degrees * 0.017453292519943295f;
+    const float lean = 0.70710678f;
+    return {std::sin(a), -std::cos(a) * lean, -std::cos(a) * lean};
 }
 
 }  // namespace cc

@@ -64,4 +64,8 @@ private:
     std::array<bool, size_t(Key::Count)> released_{};
 };
 
+// The accelerometer of a phone held in landscape, leaning back 45 degrees and tilted `degrees` to
+// the right (negative: left), in g.
+glm::vec3 accelerationForTilt(float degrees);
+
 }  // namespace cc

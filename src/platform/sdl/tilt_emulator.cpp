@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/trigonometric.hpp>
+#include "platform/input/input_state.h"
 
 namespace cc {
 
@@ -39,11 +39,7 @@ float TiltEmulator::angle() const {
     return std::clamp(keyAngle_ + dragAngle_, -kMaxDragTiltDegrees, kMaxDragTiltDegrees);
 }
 
-glm::vec3 TiltEmulator::acceleration() const {
-    const float a = glm::radians(angle());
-    const float lean = 0.70710678f;  // held leaning back 45 degrees
-    return {std::sin(a), -std::cos(a) * lean, -std::cos(a) * lean};
-}
+glm::vec3 TiltEmulator::acceleration() const { return accelerationForTilt(angle()); }
 
 glm::vec3 accelerationFromSensor(const float s[3], int orientation) {
     // Natural axes: x to the right edge, y to the top edge, z out of the screen.

@@ -6,6 +6,7 @@
 
 #include "platform/services/advertising_service.h"
 #include "platform/services/device_info.h"
+#include "platform/services/input_replay_service.h"
 #include "platform/services/leaderboard_service.h"
 #include "platform/services/replay_service.h"
 #include "platform/services/rewarded_video_service.h"
@@ -23,7 +24,7 @@ public:
     PlatformServices& operator=(const PlatformServices&) = delete;
 
     OfflineLeaderboardService leaderboard;
-    UnsupportedReplayService replay;
+    InputReplayService replay;  // supported once the app connects the run's recording
     NoRewardedVideoService rewardedVideo;
     NoAdvertisingService advertising;
     HostUrlOpener urlOpener;

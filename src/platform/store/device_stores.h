@@ -17,9 +17,11 @@ class World;
 
 class DeviceStores {
 public:
-    // An empty directory keeps everything in memory.
-    explicit DeviceStores(std::string dataDirectory)
-        : preferences(std::move(dataDirectory)), settings(preferences), clock(&preferences, timeSource) {}
+    // An empty directory keeps everything in memory. deviceClock replaces the system's clocks
+    // (a headless run's own); it must outlive this.
+    explicit DeviceStores(std::string dataDirectory, const TimeSource* deviceClock = nullptr)
+        : preferences(std::move(dataDirectory)), settings(preferences),
+          clock(&preferences, deviceClock ? *deviceClock : timeSource) {}
     DeviceStores(const DeviceStores&) = delete;  // the services point into it
     DeviceStores& operator=(const DeviceStores&) = delete;
 

@@ -177,6 +177,8 @@ void UiSystem::processInput() {
                 if (t->pressed) {
                     UiPointerEvent e{touch.fingerId, pos, {0, 0}, &t->pressed->gameObject()};
                     deliverPress(t->pressed, true, e);
+                } else {
+                    ++touchesMissed_;
                 }
                 break;
             }
@@ -216,6 +218,7 @@ void UiSystem::processInput() {
                     t->last = pos;
                     t->pressed = hitTest(pos);
                     if (!t->pressed) {
+                        ++touchesMissed_;
                         t->active = false;
                         break;
                     }

@@ -13,6 +13,7 @@
 // one steering button onto the other.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
 
     // Widgets in depth order after the last layout (visible or not).
     const std::vector<Widget*>& ordered() const { return order_; }
+    // Touches that went down where no widget takes them, since the layer was made.
+    int64_t touchesMissed() const { return touchesMissed_; }
 
 private:
     friend class Widget;
@@ -85,6 +88,7 @@ private:
     std::array<TouchState, 10> touches_{};
     uint64_t nextSerial_ = 1;
     uint32_t stamp_ = 0;
+    int64_t touchesMissed_ = 0;
 };
 
 }  // namespace cc

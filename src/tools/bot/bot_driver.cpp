@@ -205,17 +205,6 @@ void BotDriver::drive(InputState& input) {
     press(input, Key::Down, brake, car_->brakePressed);
 }
 
-void BotDriver::driveCar() {
-    bool left, right, gas, brake;
-    decide(left, right, gas, brake);
-    if (!car_) return;
-    car_->setLeftPressed(left);
-    car_->setRightPressed(right);
-    car_->setGasPressed(gas);
-    car_->setBrakePressed(brake);
-    if (left || right) GameStateManager::controllerMode = ControllerMode::DIGITAL;  // as the arrow keys do
-}
-
 void BotDriver::press(InputState& input, Key k, bool down, bool carSees) {
     // The car reacts to key presses and releases, and misses those made while it is switched off
     // (a crash): when it disagrees with a key already in the wanted position, the key goes the other

@@ -4,8 +4,8 @@
 // around slower traffic, brakes when boxed in, tucks in beside cars it passes for close overtakes
 // and, on a two-way road, takes spells in the oncoming lanes when they are clear. In the police
 // chase it follows the suspect into its lane and rams it.
-// Call drive() once per frame after the host's input poll (HeadlessHost::setInputDriver). Where the
-// host's own input cannot be fed, driveCar() sets the same inputs on the car's controls directly.
+// Call drive() once per frame after the host's input poll (the game's ScriptedHost does, after the
+// player's and the script's input; tests use HeadlessHost::setInputDriver).
 
 #include <cstdint>
 
@@ -22,7 +22,6 @@ public:
     explicit BotDriver(World& world) : world_(world) {}
 
     void drive(InputState& input);
-    void driveCar();
 
     // What it decided last frame (for tests and tuning).
     int targetLane() const { return targetLane_; }
