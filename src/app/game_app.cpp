@@ -74,7 +74,7 @@ std::unique_ptr<AudioDevice> makeAudioDevice(const Options& o) {
     if (!o.headless) {
         std::string error;
         if (auto al = OpenAlDevice::open(o.audioCapture, error)) return al;
-        logWarning("no sound: " + error);
+        debugReport("no sound device (" + error + "): the game plays silently");
     }
     auto null = std::make_unique<NullAudioDevice>();
     null->setRecording(false);

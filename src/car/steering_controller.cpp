@@ -34,10 +34,12 @@ void SteeringController::start() {
         t.setLocalPosition({50 * uiCoeff - screenWidthDiff, p.y, p.z});
         t.setLocalScale(Vec3(myMagicScalerTimesUiCoeff, myMagicScalerTimesUiCoeff, 1));
     }
+    // On top of the scale the layout gave them (smaller on a narrow screen).
     for (const char* name : {"Panel_Right_Digital_Buttons", "Panel_Left_Digital_Buttons"})
-        if (GameObject* panel = world.find(name))
-            panel->transform().setLocalScale(
-                Vec3(myMagicScalerTimesUiCoeffLimited, myMagicScalerTimesUiCoeffLimited, 1));
+        if (GameObject* panel = world.find(name)) {
+            Transform& t = panel->transform();
+            t.setLocalScale(t.localScale() * Vec3(myMagicScalerTimesUiCoeffLimited, myMagicScalerTimesUiCoeffLimited, 1));
+        }
 }
 
 void SteeringController::update() {

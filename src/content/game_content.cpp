@@ -5,6 +5,7 @@
 #include "content/config/link_addresses.h"
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
+#include "content/hud/hud_art.h"
 #include "content/localization/localization_dictionary.h"
 #include "content/scenes/car_sheet_scene.h"
 #include "content/scenes/garage_scene.h"
@@ -36,6 +37,7 @@ void registerGameContent(World& world) {
     registerSuspectCars(world);
     registerWeatherParticles(world);
     registerRaceScenes(world);
+    registerHudArt(world);
     registerLocalizationDictionary(world);
     applyLinkAddresses();
     registerMenuArt(world);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/case_names.h"
 #include "support/process.h"
 #include "support/test_world.h"
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"},
                       BadLine{{"--call", "CarSelectOSDManager"}, "--call"}, BadLine{{"--call", ":h@3"}, "--call"},
                       BadLine{{"--call", "o:h@x"}, "--call"}, BadLine{{"--tap", "10@3"}, "--tap"},
-                      BadLine{{"--tap", "1,2@-1"}, "--tap"}));
+                      BadLine{{"--tap", "1,2@-1"}, "--tap"}),
+    test::PrintedCaseName());
 
 TEST(CommandLine, GoodLineParsesEveryValue) {
     const ParseResult r = parseCommandLine({"--headless", "--mode", "SPRINT", "--level=CITY_NIGHT", "--car", "26",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sound_manager_fixture.h"
+#include "support/case_names.h"
 
 namespace cc {
 namespace {
@@ -21,6 +22,7 @@ int framesUntil(test::TestWorld& tw, P pred, int limit = 2000) {
 struct FrameFadeCase {
     float toVolume, fadeTime;
 };
+void PrintTo(const FrameFadeCase& c, std::ostream* os) { test::printCase(os, "toVolume", c.toVolume, "fadeTime", c.fadeTime); }
 class FrameStepFadeIn : public SoundManagerTest, public testing::WithParamInterface<FrameFadeCase> {};
 
 // One volume unit per fadeTime: a fade to 0.26 ends after 0.26 × fadeTime, not after fadeTime.
@@ -38,7 +40,7 @@ TEST_P(FrameStepFadeIn, EndsAfterTargetTimesFadeTime) {
 }
 INSTANTIATE_TEST_SUITE_P(Fades, FrameStepFadeIn,
                          testing::Values(FrameFadeCase{0.26f, 1}, FrameFadeCase{0.26f, 3}, FrameFadeCase{1, 1.5f},
-                                         FrameFadeCase{0.5f, 2}));
+                                         FrameFadeCase{0.5f, 2}), test::PrintedCaseName());
 
 TEST_F(SoundManagerTest, FrameStepFadeOutStopsAndRestoresTheVolume) {
     build();

@@ -3,6 +3,7 @@
 #include "persistence/save_game_manager.h"
 #include "platform/store/preference_store.h"
 #include "sound_manager_fixture.h"
+#include "support/case_names.h"
 
 namespace cc {
 namespace {
@@ -12,6 +13,7 @@ using test::SoundManagerTest;
 struct VolumeCase {
     float sound, music;
 };
+void PrintTo(const VolumeCase& c, std::ostream* os) { test::printCase(os, "sound", c.sound, "music", c.music); }
 
 class VolumeTable : public SoundManagerTest, public testing::WithParamInterface<VolumeCase> {};
 
@@ -57,7 +59,7 @@ TEST_P(VolumeTable, EverySourceGetsItsWeight) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, VolumeTable,
                          testing::Values(VolumeCase{1, 1}, VolumeCase{0.75f, 0.75f}, VolumeCase{0.4f, 0},
-                                         VolumeCase{0, 1}, VolumeCase{1, 0}));
+                                         VolumeCase{0, 1}, VolumeCase{1, 0}), test::PrintedCaseName());
 
 TEST_F(SoundManagerTest, BlowOffStillSoundsWithTheMusicOff) {
     build();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "car_scene.h"
+#include "support/case_names.h"
 #include "traffic/traffic_crashed_mover.h"
 #include "traffic/traffic_mover.h"
 
@@ -58,6 +59,7 @@ struct ContactCase {
     Side side;
     bool crash;
 };
+void PrintTo(const ContactCase& c, std::ostream* os) { test::printCase(os, "player", c.playerSpeed, "traffic", c.trafficSpeed, "direction", c.direction, "side", c.side); }
 class TrafficContact : public testing::TestWithParam<ContactCase> {};
 
 // Rear-ending at exactly 35 over the other car's speed is a crash, 34.9 a scrape; any oncoming
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Contacts, TrafficContact,
                                          ContactCase{30, 30, -1, Side::Left, true},
                                          ContactCase{60, 80, -1, Side::Back, true},
                                          ContactCase{150, 100, 1, Side::Left, true},
-                                         ContactCase{120, 100, 1, Side::Right, false}));
+                                         ContactCase{120, 100, 1, Side::Right, false}), test::PrintedCaseName());
 
 TEST(TrafficContact, SideScrapeSlowsAndKnocksTheCarOnlyOnce) {
     CarScene s;

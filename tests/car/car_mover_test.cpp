@@ -6,6 +6,7 @@
 
 #include "car_scene.h"
 #include "platform/render/light.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -125,6 +126,7 @@ struct ShiftCase {
     float speed;
     int newGear;
 };
+void PrintTo(const ShiftCase& c, std::ostream* os) { test::printCase(os, "gear", c.gear, "speed", c.speed); }
 class CarMoverShift : public testing::TestWithParam<ShiftCase> {};
 
 // A speed exactly at a limit shifts neither way.
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, CarMoverShift,
                                          ShiftCase{2, 49.99f, 1}, ShiftCase{2, 82.01f, 3}, ShiftCase{3, 105.01f, 4},
                                          ShiftCase{4, 104.9f, 3}, ShiftCase{5, 150.1f, 6}, ShiftCase{6, 175, 6},
                                          ShiftCase{6, 175.1f, 7}, ShiftCase{7, 175, 7}, ShiftCase{7, 174.9f, 6},
-                                         ShiftCase{7, 250, 7}, ShiftCase{3, 25, 2}));
+                                         ShiftCase{7, 250, 7}, ShiftCase{3, 25, 2}), test::PrintedCaseName());
 
 TEST(CarMoverDriving, GearChangeDropsTheRevolutionsBeforeAcceleratingAgain) {
     CarScene s;

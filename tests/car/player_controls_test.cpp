@@ -6,6 +6,7 @@
 #include "car/steering_controller.h"
 #include "car_scene.h"
 #include "race/hud_manager.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -75,6 +76,7 @@ struct ZoneCase {
     float x, y;
     bool gas, brake;
 };
+void PrintTo(const ZoneCase& c, std::ostream* os) { test::printCase(os, "x", c.x, "y", c.y); }
 class TouchZones : public testing::TestWithParam<ZoneCase> {};
 
 // 1280 × 720: brake below 252 on the left, gas below 288 on the right, nothing on the middle line.
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, TouchZones,
                          testing::Values(ZoneCase{100, 100, false, true}, ZoneCase{1000, 100, true, false},
                                          ZoneCase{640, 100, false, false}, ZoneCase{100, 251, false, true},
                                          ZoneCase{100, 253, false, false}, ZoneCase{1000, 287, true, false},
-                                         ZoneCase{1000, 300, false, false}, ZoneCase{639, 10, false, true}));
+                                         ZoneCase{1000, 300, false, false}, ZoneCase{639, 10, false, true}), test::PrintedCaseName());
 
 TEST(PlayerControls, TouchZoneBrakingCountsEveryStep) {
     CarScene s;

@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/toolkit/mesh_builder.h"
+#include "support/case_names.h"
 
 namespace cc {
 namespace {
@@ -44,6 +45,7 @@ struct ShapeCase {
     double volume;     // expected, or a lower bound when `upper` is set
     double upper = 0;  // 0: exact
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { test::printCase(os, "shape", c.name); }
 
 class ClosedShapes : public testing::TestWithParam<ShapeCase> {};
 

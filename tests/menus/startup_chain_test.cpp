@@ -13,6 +13,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/store/device_stores.h"
 #include "platform/ui/ui_sprite.h"
+#include "support/case_names.h"
 
 namespace cc {
 namespace {

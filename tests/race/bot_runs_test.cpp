@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "support/case_names.h"
 #include "support/process.h"
 #include "support/test_world.h"
 
@@ -17,12 +18,16 @@ struct BotRun {
     bool endsAtCrash = false;
     const char* seconds = "900";
     const char* seed = "5";
+    bool mustCrash = false;  // the seed is one where the bot crashes within the time
 };
+void PrintTo(const BotRun& c, std::ostream* os) { test::printCase(os, "run", c.name, "seconds", c.seconds, "seed", c.seed); }
 
-BotRun sprint(const char* name, std::vector<std::string> args, const char* seconds, const char* seed) {
+BotRun sprint(const char* name, std::vector<std::string> args, const char* seconds, const char* seed,
+             bool mustCrash = false) {
     BotRun r{name, std::move(args), true, true};
     r.seconds = seconds;
     r.seed = seed;
+    r.mustCrash = mustCrash;
     return r;
 }
 
@@ -49,8 +54,12 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
         return;
     }
     // The endless mode ends at a crash (no extra life here) and only then; the others by their clock.
+    // The one-way run takes a seed where the bot crashes, so the crash path is what it checks.
     if (GetParam().endsAtCrash) {
         const bool crashed = std::stoi(jsonValue(s, "crashes")) > 0;
+        if (GetParam().mustCrash) {
+            ASSERT_TRUE(crashed) << s;
+        }
         ASSERT_EQ(jsonValue(s, "gameOver"), crashed ? "true" : "false");
         if (!crashed) {
             EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
@@ -70,7 +79,7 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
-    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "400", "7"),
+    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "200", "22"),
                     sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "1200", "5"),
                     BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "120"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),

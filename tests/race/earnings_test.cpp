@@ -8,6 +8,7 @@
 #include "race/hud_panels.h"
 #include "race/race_flow.h"
 #include "race_test_scene.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -17,6 +18,7 @@ struct FactorCase {
     bool cityHas2X;
     float factor;
 };
+void PrintTo(const FactorCase& c, std::ostream* os) { test::printCase(os, "level", c.level, "cityHas2X", c.cityHas2X); }
 class IncomeFactor : public testing::TestWithParam<FactorCase> {};
 TEST_P(IncomeFactor, LocationThenDoubling) {
     RaceTestScene s({.level = GetParam().level, .cityHas2X = GetParam().cityHas2X});
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, IncomeFactor,
                          testing::Values(FactorCase{Level::SUBURB, false, 1}, FactorCase{Level::DESERT, false, 1},
                                          FactorCase{Level::SNOW, false, 1.1f}, FactorCase{Level::RAINY, false, 1.2f},
                                          FactorCase{Level::CITY_NIGHT, false, 1.4f},
-                                         FactorCase{Level::CITY_NIGHT, true, 2}, FactorCase{Level::AUTUMN, false, 1}));
+                                         FactorCase{Level::CITY_NIGHT, true, 2}, FactorCase{Level::AUTUMN, false, 1}), test::PrintedCaseName());
 
 TEST(Earnings, CountSteps) {
     EXPECT_EQ(EarningsTable::countStep(10), 3);
@@ -71,6 +73,7 @@ struct RoundCase {
     float rate;  // MONEY_PER_OVERTAKE as set after the factors
     int credited;
 };
+void PrintTo(const RoundCase& c, std::ostream* os) { test::printCase(os, "overtakes", c.overtakes, "rate", c.rate); }
 class HalvesToEven : public testing::TestWithParam<RoundCase> {};
 // A cash count of 12.5 is credited as 12, one of 13.5 as 14.
 TEST_P(HalvesToEven, CashCounts) {
@@ -88,7 +91,7 @@ TEST_P(HalvesToEven, CashCounts) {
     EXPECT_EQ(s.text(HudObj::Label_Total), std::to_string(GetParam().credited));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HalvesToEven,
-                         testing::Values(RoundCase{1, 12.5f, 12}, RoundCase{1, 13.5f, 14}, RoundCase{3, 25, 75}));
+                         testing::Values(RoundCase{1, 12.5f, 12}, RoundCase{1, 13.5f, 14}, RoundCase{3, 25, 75}), test::PrintedCaseName());
 
 TEST(Earnings, TheWholeTableIsCreditedOnceWhenItStartsCounting) {
     RaceTestScene s({.mode = GameMode::SPRINT, .road = DifficultyMode::CIFT_YON});

@@ -8,6 +8,7 @@
 #include "race/hud_panels.h"
 #include "race/race_flow.h"
 #include "race_test_scene.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -16,6 +17,7 @@ struct NotchCase {
     bool phoneX;
     float shownAt;
 };
+void PrintTo(const NotchCase& c, std::ostream* os) { test::printCase(os, "notch", c.phoneX); }
 class Notch : public testing::TestWithParam<NotchCase> {};
 // On a notched layout indicator panels stop at x = 41 and are recognised as shown there.
 TEST_P(Notch, IndicatorStopsAndIsRecognisedThere) {
@@ -34,7 +36,7 @@ TEST_P(Notch, IndicatorStopsAndIsRecognisedThere) {
     s.tw.frames(60);
     EXPECT_FLOAT_EQ(s.hud->panels().x(HudObj::Panel_Combo), -600);
 }
-INSTANTIATE_TEST_SUITE_P(Layouts, Notch, testing::Values(NotchCase{false, 0}, NotchCase{true, 41}));
+INSTANTIATE_TEST_SUITE_P(Layouts, Notch, testing::Values(NotchCase{false, 0}, NotchCase{true, 41}), test::PrintedCaseName());
 
 TEST(HudPanels, FloatingTextRisesEightyUnitsAndIsParked) {
     RaceTestScene s;

@@ -9,6 +9,7 @@
 #include "race/mode_rules.h"
 #include "race/race_flow.h"
 #include "race_test_scene.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -38,6 +39,7 @@ struct ClockCase {
     GameMode mode;
     double endsAfter;  // seconds of RUNNING; 0 = never within the test
 };
+void PrintTo(const ClockCase& c, std::ostream* os) { test::printCase(os, "mode", c.mode, "endsAfter", c.endsAfter); }
 class ModeClock : public testing::TestWithParam<ClockCase> {};
 
 // At speed 80 (no idling): the timed modes end when their 100 s run out, the others never.
@@ -57,7 +59,7 @@ TEST_P(ModeClock, EndsWhenTheClockRunsOut) {
 }
 INSTANTIATE_TEST_SUITE_P(Modes, ModeClock,
                          testing::Values(ClockCase{GameMode::TIME_ATTACK, 100}, ClockCase{GameMode::DAILY, 100},
-                                         ClockCase{GameMode::SPRINT, 0}, ClockCase{GameMode::RELAX, 0}));
+                                         ClockCase{GameMode::SPRINT, 0}, ClockCase{GameMode::RELAX, 0}), test::PrintedCaseName());
 
 TEST(ModeRules, RelaxNeverEndsAtStandstillSprintEndsAfterThreeMinutes) {
     RaceTestScene relax({.mode = GameMode::RELAX});

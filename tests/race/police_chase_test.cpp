@@ -9,6 +9,7 @@
 #include "race/police_chase.h"
 #include "race/race_flow.h"
 #include "race_test_scene.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -50,6 +51,7 @@ struct ChaseCase {
     float dz, dx, speed;
     bool close;
 };
+void PrintTo(const ChaseCase& c, std::ostream* os) { test::printCase(os, "ahead", c.dz, "across", c.dx, "speed", c.speed); }
 class CloseChase : public testing::TestWithParam<ChaseCase> {};
 // The suspect must be ahead (level counts), within 120 ahead and 12 across, the player at 60 or more.
 TEST_P(CloseChase, Geometry) {
@@ -61,7 +63,7 @@ TEST_P(CloseChase, Geometry) {
 INSTANTIATE_TEST_SUITE_P(Cases, CloseChase,
                          testing::Values(ChaseCase{0, 0, 80, true}, ChaseCase{-0.5f, 0, 80, false},
                                          ChaseCase{120, 12, 60, true}, ChaseCase{120.5f, 0, 80, false},
-                                         ChaseCase{50, 12.5f, 80, false}, ChaseCase{50, 0, 59.9f, false}));
+                                         ChaseCase{50, 12.5f, 80, false}, ChaseCase{50, 0, 59.9f, false}), test::PrintedCaseName());
 
 TEST(PoliceChase, ThreeSuspectsRammedNeutralisedAndReplaced) {
     RaceTestScene s({.mode = GameMode::POLICE, .suspect = true});
@@ -166,6 +168,7 @@ struct LossCase {
     int curAINo;
     float loss;  // health lost to a ram of 10
 };
+void PrintTo(const LossCase& c, std::ostream* os) { test::printCase(os, "suspect", c.curAINo, "loss", c.loss); }
 class SuspectHealthLoss : public testing::TestWithParam<LossCase> {};
 // 1.3 × the ram for the first suspect, 1.0 × for the fourth, never less than 0.1 × (no healing).
 TEST_P(SuspectHealthLoss, FactorKeepsAFloor) {
@@ -193,7 +196,7 @@ TEST(SuspectHealth, TheLossTextRisesOverTheSuspect) {
 
 INSTANTIATE_TEST_SUITE_P(Suspects, SuspectHealthLoss,
                          testing::Values(LossCase{1, 13}, LossCase{4, 10}, LossCase{13, 1}, LossCase{14, 1},
-                                         LossCase{20, 1}));
+                                         LossCase{20, 1}), test::PrintedCaseName());
 
 }  // namespace
 }  // namespace cc::test

@@ -8,6 +8,7 @@
 #include "platform/ui/number_format.h"
 #include "platform/ui/widget.h"
 #include "race_test_scene.h"
+#include "support/case_names.h"
 
 namespace cc::test {
 namespace {
@@ -16,6 +17,7 @@ struct BaseCase {
     float speed;
     double perStep;  // base + top-speed points of one step
 };
+void PrintTo(const BaseCase& c, std::ostream* os) { test::printCase(os, "speed", c.speed); }
 class ScorePerStep : public testing::TestWithParam<BaseCase> {};
 
 // At 60 nothing accrues; above it speed³·1e-6; from 100 the top-speed bonus speed²/3000 joins.
@@ -31,13 +33,14 @@ TEST_P(ScorePerStep, OneStepOfSprint) {
 INSTANTIATE_TEST_SUITE_P(Speeds, ScorePerStep,
                          testing::Values(BaseCase{60, 0}, BaseCase{61, 61.0 * 61 * 61 * 1e-6},
                                          BaseCase{99.9f, 99.9 * 99.9 * 99.9 * 1e-6},
-                                         BaseCase{100, 1 + 100.0 * 100 / 3000}));
+                                         BaseCase{100, 1 + 100.0 * 100 / 3000}), test::PrintedCaseName());
 
 struct ComboCase {
     int combo;
     float speed;
     int amount;
 };
+void PrintTo(const ComboCase& c, std::ostream* os) { test::printCase(os, "combo", c.combo, "speed", c.speed); }
 class ComboAmount : public testing::TestWithParam<ComboCase> {};
 TEST_P(ComboAmount, Pays) {
     EXPECT_EQ(HudScoring::comboAmount(GetParam().combo, GetParam().speed), GetParam().amount);
@@ -46,7 +49,7 @@ TEST_P(ComboAmount, Pays) {
 INSTANTIATE_TEST_SUITE_P(Table, ComboAmount,
                          testing::Values(ComboCase{1, 150, 100}, ComboCase{5, 150, 500}, ComboCase{6, 120, 600},
                                          ComboCase{9, 120, 900}, ComboCase{12, 120, 900}, ComboCase{6, 100.9f, 500},
-                                         ComboCase{20, 100.9f, 500}));
+                                         ComboCase{20, 100.9f, 500}), test::PrintedCaseName());
 
 TEST(Scoring, OvertakeOutsideTheTopSpeedStreakPaysHundredWithoutCombo) {
     RaceTestScene s;
@@ -97,6 +100,7 @@ struct OncomingCase {
     float x;
     bool tripled;
 };
+void PrintTo(const OncomingCase& c, std::ostream* os) { test::printCase(os, "leftHand", c.leftHand, "x", c.x); }
 class OncomingOvertake : public testing::TestWithParam<OncomingCase> {};
 // On a two-way road an overtake beyond x = ±1 on the oncoming side is tripled and green.
 TEST_P(OncomingOvertake, Tripled) {
@@ -116,7 +120,7 @@ TEST_P(OncomingOvertake, Tripled) {
 INSTANTIATE_TEST_SUITE_P(Sides, OncomingOvertake,
                          testing::Values(OncomingCase{false, -3, true}, OncomingCase{false, -0.5f, false},
                                          OncomingCase{false, 3, false}, OncomingCase{true, 3, true},
-                                         OncomingCase{true, -3, false}));
+                                         OncomingCase{true, -3, false}), test::PrintedCaseName());
 
 TEST(Scoring, ComboOfOneSurvivesTheTimerComboOfTwoLapses) {
     RaceTestScene s;

@@ -5,6 +5,7 @@
 #include "car/car_mover.h"
 #include "core/game_state_manager.h"
 #include "race/hud_manager.h"
+#include "support/case_names.h"
 #include "traffic/traffic_crashed_mover.h"
 #include "traffic/traffic_mover.h"
 #include "traffic/traffic_scene.h"
@@ -38,6 +39,7 @@ struct PassCase {
     float gap;
     bool reported;
 };
+void PrintTo(const PassCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class CloseOvertake : public testing::TestWithParam<PassCase> {};
 
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PassCase{"a 6.9-unit gap", GameMode::SPRINT, 150, 6.9f, true},
                     PassCase{"relax never detects", GameMode::RELAX, 150, 1, false},
                     PassCase{"two-way endless", GameMode::SPRINT, 180, 0.5f, true}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+    test::PrintedCaseName());
 
 TEST(CloseOvertake, PoliceChasePlaysThePassSoundButTellsNoHud) {
     GameStateManager::gameMode = GameMode::POLICE;

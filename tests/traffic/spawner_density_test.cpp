@@ -4,6 +4,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/globals.h"
+#include "support/case_names.h"
 #include "traffic/random_car_spawner.h"
 #include "traffic/traffic_mover.h"
 #include "traffic/traffic_scene.h"
@@ -19,6 +20,7 @@ struct RampCase {
     int relaxDensity;
     std::vector<std::pair<double, int>> expected;  // (game seconds, density)
 };
+void PrintTo(const RampCase& c, std::ostream* os) { test::printCase(os, "mode", c.mode, "models", c.models, "relaxDensity", c.relaxDensity); }
 
 class DensityRamp : public testing::TestWithParam<RampCase> {};
 
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         RampCase{GameMode::SPRINT, 17, 0, {{1, 5}, {26.9, 5}, {27.1, 6}, {243.1, 14}, {269.9, 14}, {270.1, 6}, {297.1, 7}}},
         RampCase{GameMode::TIME_ATTACK, 7, 0, {{27.1, 6}, {54.1, 7}, {200, 7}}},  // ends at the pool size
         RampCase{GameMode::POLICE, 17, 0, {{1, 4}, {60, 4}}},
-        RampCase{GameMode::RELAX, 17, 11, {{1, 11}, {60, 11}}}));
+        RampCase{GameMode::RELAX, 17, 11, {{1, 11}, {60, 11}}}), test::PrintedCaseName());
 
 TEST(SpawnAttempts, RelaxWithDensityZeroNeverSpawns) {
     test::resetRaceStatics();
@@ -95,6 +97,7 @@ struct DirectionCase {
     int lane;
     int direction;
 };
+void PrintTo(const DirectionCase& c, std::ostream* os) { test::printCase(os, "road", c.road, "leftHand", c.leftHand, "lane", c.lane); }
 
 class SpawnDirection : public testing::TestWithParam<DirectionCase> {};
 
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Spawner, SpawnDirection,
                                          DirectionCase{DifficultyMode::CIFT_YON, false, 2, 1},
                                          DirectionCase{DifficultyMode::CIFT_YON, true, 1, 1},
                                          DirectionCase{DifficultyMode::CIFT_YON, true, 2, -1},
-                                         DirectionCase{DifficultyMode::CIFT_YON, true, 3, -1}));
+                                         DirectionCase{DifficultyMode::CIFT_YON, true, 3, -1}), test::PrintedCaseName());
 
 TEST(SpawnAttempts, WideCarsNeverChangeLanesOthersSometimesMay) {
     TrafficScene s;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "car/car_mover.h"
+#include "support/case_names.h"
 #include "traffic/random_car_spawner.h"
 #include "traffic/traffic_mover.h"
 #include "traffic/traffic_scene.h"
@@ -25,6 +26,7 @@ struct AheadCase {
     float ourZ, front, back, from, to;
     int expected;  // index into cars, -1 = none
 };
+void PrintTo(const AheadCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class TrafficAhead : public testing::TestWithParam<AheadCase> {};
 
@@ -52,13 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         AheadCase{"negative from starts behind our rear", {{0, 1, 60, 40}}, 1, 100, 10, 10, -55, 110, 0},
         AheadCase{"equal rears: the earlier spawned", {{0, 1, 200, 40}, {1, 1, 200, 50}}, 1, 100, 10, 10, 1, 140, 0},
         AheadCase{"winning rear below zero", {{0, 1, 5, 40}}, 1, -20, 10, 10, 1, 140, -1}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+    test::PrintedCaseName());
 
 struct OncomingCase {
     std::vector<Placed> cars;
     float ourZ;
     int expected;
 };
+void PrintTo(const OncomingCase& c, std::ostream* os) { test::printCase(os, "lane", c.cars.back().lane, "z", c.cars.back().z, "ourZ", c.ourZ, "expected", c.expected); }
 
 class TrafficAheadOncoming : public testing::TestWithParam<OncomingCase> {};
 
@@ -78,12 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Spawner, TrafficAheadOncoming,
                                          OncomingCase{{{0, 1, 339, 30}}, 500, -1},                  // 339 + 9 < 348.5
                                          OncomingCase{{{0, 1, 340, 30}}, 500, 0},                   // 349 reaches in
                                          OncomingCase{{{0, 1, 400, 30}}, 60, -1},                   // behind us
-                                         OncomingCase{{{0, 2, 450, 30}}, 500, -1}));                // other lane
+                                         OncomingCase{{{0, 2, 450, 30}}, 500, -1}), test::PrintedCaseName());                // other lane
 
 struct AreaCase {
     float otherZ;
     bool empty;
 };
+void PrintTo(const AreaCase& c, std::ostream* os) { test::printCase(os, "otherZ", c.otherZ); }
 
 class AreaEmpty : public testing::TestWithParam<AreaCase> {};
 
@@ -98,7 +102,7 @@ TEST_P(AreaEmpty, KeepsFiveUnitsAroundTheNewCar) {
 // Taken when 991 <= z + 16.5 and 1009.5 >= z - 16.
 INSTANTIATE_TEST_SUITE_P(Spawner, AreaEmpty,
                          testing::Values(AreaCase{974.5f, false}, AreaCase{974.4f, true}, AreaCase{1025.5f, false},
-                                         AreaCase{1025.6f, true}, AreaCase{1000, false}));
+                                         AreaCase{1025.6f, true}, AreaCase{1000, false}), test::PrintedCaseName());
 
 struct LaneCase {
     const char* name;
@@ -106,6 +110,7 @@ struct LaneCase {
     float playerX, playerZ, playerSpeed;
     float expected;
 };
+void PrintTo(const LaneCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class LaneEmpty : public testing::TestWithParam<LaneCase> {};
 
@@ -135,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaneCase{"player behind the suspect's front blocks", {}, 10, 1000, 100, -11000},
         // player 200 ahead at the same speed: gap = 1200 - 17.2 - 1027.2
         LaneCase{"gap to the player ahead", {}, 10, 1200, 100, 155.6f}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+    test::PrintedCaseName());
 
 TEST(LaneEmpty, GhostCarsBlockTheLaneTheyAreLeaving) {
     TrafficScene s;

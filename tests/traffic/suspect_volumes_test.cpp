@@ -6,6 +6,7 @@
 #include "core/game_state_manager.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
+#include "support/case_names.h"
 #include "traffic/back_trigger.h"
 #include "traffic/front_trigger.h"
 #include "traffic/traffic_mover.h"
@@ -80,6 +81,7 @@ struct WheelCase {
     float dummyQz, dummyQy;
     float flX, frX, flQz, frQz, rlQz, rrQz;
 };
+void PrintTo(const WheelCase& c, std::ostream* os) { test::printCase(os, "dummyQz", c.dummyQz, "dummyQy", c.dummyQy); }
 
 class SuspectWheels : public testing::TestWithParam<WheelCase> {};
 
@@ -129,7 +131,7 @@ TEST_P(SuspectWheels, FollowTheirDummiesByTheRawQuaternion) {
 INSTANTIATE_TEST_SUITE_P(Traffic, SuspectWheels,
                          testing::Values(WheelCase{0, 0, 0, 0, 0, 0, 0, 0},
                                          WheelCase{0.05f, 0.02f, 2, 0, -1, 0, -1, 0},
-                                         WheelCase{-0.05f, 0.02f, 0, 2, 0, 1, 0, 1}));
+                                         WheelCase{-0.05f, 0.02f, 0, 2, 0, 1, 0, 1}), test::PrintedCaseName());
 
 }  // namespace
 }  // namespace cc

@@ -6,6 +6,7 @@
 
 #include "car/signal_blinker.h"
 #include "core/game_state_manager.h"
+#include "support/case_names.h"
 #include "traffic/random_car_spawner.h"
 #include "traffic/traffic_crashed_mover.h"
 #include "traffic/traffic_mover.h"
@@ -64,6 +65,7 @@ struct LaneChangeCase {
     float frontBehindOwnRear;  // how far the target lane's car's front is behind our rear
     bool changes;
 };
+void PrintTo(const LaneChangeCase& c, std::ostream* os) { test::printCase(os, "frontBehindOwnRear", c.frontBehindOwnRear); }
 
 class LaneChange : public testing::TestWithParam<LaneChangeCase> {};
 
@@ -79,7 +81,7 @@ TEST_P(LaneChange, WaitsForRoomInTheTargetLane) {
 
 INSTANTIATE_TEST_SUITE_P(Traffic, LaneChange,
                          testing::Values(LaneChangeCase{50, false}, LaneChangeCase{54.9f, false},
-                                         LaneChangeCase{60, true}, LaneChangeCase{200, true}));
+                                         LaneChangeCase{60, true}, LaneChangeCase{200, true}), test::PrintedCaseName());
 
 TEST(LaneChange, MovesAcrossWithTheSignalAndHoldsTheOldLaneAsAGhost) {
     TrafficScene s;
@@ -144,6 +146,7 @@ struct RemovalCase {
     float x;
     double parkedBy, notParkedBy;  // seconds
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class Removal : public testing::TestWithParam<RemovalCase> {};
 
@@ -171,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"stopped", 200, 5, 10, 1.3, 1.0},
         RemovalCase{"pushed off the road", 200, 40, 40.5f, 1.3, 1.0},
         RemovalCase{"pushed off to the left", 200, 40, -41, 1.3, 1.0}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+    test::PrintedCaseName());
 
 TEST(Parking, ResetClearsTheLifeAndTheSpeedChangesDoNotCarryIntoTheNext) {
     TrafficScene s;

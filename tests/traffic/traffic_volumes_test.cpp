@@ -7,6 +7,7 @@
 #include "core/game_state_manager.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
+#include "support/case_names.h"
 #include "traffic/traffic_crashed_mover.h"
 #include "traffic/traffic_mover.h"
 #include "traffic/traffic_scene.h"
@@ -23,6 +24,7 @@ struct KnockCase {
     bool knockedOut;
     int rotateRight;
 };
+void PrintTo(const KnockCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class Knock : public testing::TestWithParam<KnockCase> {};
 
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KnockCase{"from behind, level", 0, -30, true, 1},
                     KnockCase{"from behind, player right of it", 2, -30, true, -1},
                     KnockCase{"well clear to the side", 14, 0, false, 1}),
-    [](const auto& i) { return "case" + std::to_string(i.index); });
+    test::PrintedCaseName());
 
 TEST(Knock, ACrashedPlayerKnocksNothingOut) {
     TrafficScene s;

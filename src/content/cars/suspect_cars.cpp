@@ -1,5 +1,6 @@
 #include "content/cars/suspect_cars.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "content/audio/audio_content.h"
 #include "content/audio/sound_manager_builder.h"
 #include "content/cars/car_parts.h"
+#include "content/toolkit/texture_painter.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
@@ -147,6 +149,41 @@ void buildSuspect(World& w, GameObject& root, int n) {
     body->addComponent<SkidManager>()->isAI = true;
 }
 
+// The suspect in profile, facing right, painted from the same recipe as its model: its length,
+// height and cabin, van or car, in its paint with dark glass and wheels. The police chase shows it
+// on the suspect-health panel.
+std::shared_ptr<Sprite> suspectPicture(int n) {
+    const SuspectLook& l = kSuspects[n];
+    const carparts::Shape& s = l.shape;
+    const int W = 192, H = 96;
+    TexturePainter p(W, H);
+    const float len = s.frontLength + s.backLength;
+    const float scale = (W - 16) / len;
+    const float x0 = 8, x1 = x0 + len * scale, ground = H - 14.0f;
+    const float bodyTop = ground - s.height * 0.55f * scale, roof = ground - s.height * scale;
+    const float cabin = len * scale * (s.boxy ? 0.72f : 0.42f * s.cabinScale);
+    const float cabinRear = s.boxy ? x0 + 4 : x0 + (x1 - x0 - cabin) * 0.42f;
+    const Color paint = l.paint, glass(0.12f, 0.16f, 0.24f), dark(0.07f, 0.07f, 0.09f);
+    const std::array<Vec2, 6> body = {Vec2(x0, ground - 6), Vec2(x0 + 2, bodyTop),  Vec2(x1 - 10, bodyTop + 2),
+                                      Vec2(x1, bodyTop + 10), Vec2(x1, ground - 6), Vec2(x0 + len * scale * 0.5f, ground - 4)};
+    p.polygon(body, paint);
+    const std::array<Vec2, 4> top = {Vec2(cabinRear, bodyTop + 1), Vec2(cabinRear + (s.boxy ? 0 : 10), roof),
+                                     Vec2(cabinRear + cabin - (s.boxy ? 14 : 22), roof), Vec2(cabinRear + cabin, bodyTop + 1)};
+    p.polygon(top, paint);
+    const std::array<Vec2, 4> window = {Vec2(cabinRear + 8, bodyTop - 1), Vec2(cabinRear + (s.boxy ? 6 : 14), roof + 5),
+                                        Vec2(cabinRear + cabin - (s.boxy ? 18 : 25), roof + 5), Vec2(cabinRear + cabin - 8, bodyTop - 1)};
+    p.polygon(window, glass);
+    p.line({x0 + 4, bodyTop + 12}, {x1 - 4, bodyTop + 14}, 2, paint * Color(0.7f, 0.7f, 0.7f));
+    for (float at : {x0 + s.backLength * scale * 0.45f, x1 - s.frontLength * scale * 0.45f}) {
+        p.circle({at, ground - 4}, 13, dark);
+        p.circle({at, ground - 4}, 6, Color(0.7f, 0.72f, 0.76f));
+    }
+    p.rect(x1 - 5, bodyTop + 12, 4, 5, Color(1, 0.95f, 0.7f));  // headlamp
+    p.rect(x0 + 1, bodyTop + 10, 3, 6, Color(0.9f, 0.1f, 0.08f));  // tail lamp
+    const std::string name = "aiCarSprites/aiCar" + std::to_string(n);
+    return makeSprite(name, p.build(name, true, false, false), 0, 0, W, H);
+}
+
 }  // namespace
 
 void registerSuspectCars(World& world) {
@@ -159,6 +196,7 @@ void registerSuspectCars(World& world) {
         world.resources().materials().put(q + "_cam_n", mat(id + "_cam_n", {0.08f, 0.10f, 0.16f}));
         world.resources().materials().put(q + "_krom_n", mat(id + "_krom_n", {0.45f, 0.45f, 0.5f}));
         world.resources().registerPrefab("aiCars/" + id, [n](World& w, GameObject& root) { buildSuspect(w, root, n); });
+        world.resources().sprites().add("aiCarSprites/" + id, [n](std::string_view) { return suspectPicture(n); });
     }
 }
 

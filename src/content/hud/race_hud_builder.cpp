@@ -65,6 +65,16 @@ struct Builder {
         s->setDepth(depth);
         return o;
     }
+    // A painted picture (a sprite resource of hud_art.h or the suspects).
+    template <class Id>
+    GameObject* picture(Id id, GameObject* parent, float x, float y, float width, float height, const std::string& sprite,
+                        int depth = 4) {
+        GameObject* o = panel(id, parent, x, y, width, height, kWhite, depth);
+        UiSprite* s = o->getComponent<UiSprite>();
+        s->setCornerRadius(0);
+        s->setSpriteName(sprite);
+        return o;
+    }
     template <class Id>
     GameObject* label(Id id, GameObject* parent, float x, float y, std::string_view text, float size = 28,
                       Color c = kWhite, int depth = 3) {
@@ -152,8 +162,8 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     GameObject* score = b.panel(HudObj::Panel_Score, topLeft, 160, -50, 280, 76);
     b.caption("Caption_Score", score, -95, 20, "label_score", 18);
     b.label(HudObj::Value_Score, score, 0, -10, "0", 38, kYellow);
-    b.panel(HudObj::Sprite_Score_Up_1, score, 120, -10, 16, 22, kGreen, 4);
-    b.panel(HudObj::Sprite_Score_Up_2, score, 120, 14, 16, 22, kGreen, 4);
+    b.picture(HudObj::Sprite_Score_Up_1, score, 118, -14, 22, 28, "hud/score_arrow");
+    b.picture(HudObj::Sprite_Score_Up_2, score, 118, 14, 22, 28, "hud/score_arrow");
     GameObject* dist = b.panel(HudObj::Panel_Distance, topLeft, 130, -122, 220, 52);
     b.caption("Caption_Distance", dist, -62, 0, "label_distance", 18);
     b.label(HudObj::Value_Distance, dist, 40, 0, "0.00", 28);
@@ -200,9 +210,7 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     b.caption("Caption_Suspect", health, -40, 38, "label_suspect_health", 18);
     static constexpr HudObj kCars[5] = {HudObj::Sprite_aiCar1, HudObj::Sprite_aiCar2, HudObj::Sprite_aiCar3,
                                         HudObj::Sprite_aiCar4, HudObj::Sprite_aiCar5};
-    static constexpr Color kTints[5] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1},
-                                        {0.15f, 0.15f, 0.15f, 1}, {0.9f, 0.9f, 0.9f, 1}};
-    for (int i = 0; i < 5; ++i) b.panel(kCars[i], health, -60, 4, 60, 28, kTints[i], 3);
+    for (int i = 0; i < 5; ++i) b.picture(kCars[i], health, -62, 6, 72, 36, "aiCarSprites/aiCar" + std::to_string(i), 3);
     b.slider(HudObj::Slider_Suspect_Health, health, -85, -30, 170, {0.2f, 0.2f, 0.2f, 1}, {0, 0.85f, 0.2f, 1},
              nameOf(HudObj::Slider_Suspect_Health_Foreground));
     b.label(HudObj::Label_Suspect_Health_Percent, health, 40, 4, "100%", 26);
@@ -210,10 +218,10 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     GameObject* neutralized = b.label(HudObj::Label_Suspect_Neutralized, centre, 0, 130,
                                       LocalizeAtlas::text("label_suspect_neutralized"), 46, kGreen);
     b.label(HudObj::Label_plus500cash, neutralized, 0, -60, "+400", 40, kYellow);
-    GameObject* upArrow = b.panel(HudObj::Sprite_Up_Arrow_Police, centre, 0, 250, 44, 44, kRed, 4);
-    b.label(HudObj::Label_Up_Arrow_Distance, upArrow, 0, -40, "", 22);
-    GameObject* downArrow = b.panel(HudObj::Sprite_Down_Arrow_Police, centre, 0, -250, 44, 44, kRed, 4);
-    b.label(HudObj::Label_Down_Arrow_Distance, downArrow, 0, 40, "", 22);
+    GameObject* upArrow = b.picture(HudObj::Sprite_Up_Arrow_Police, centre, 0, 250, 56, 56, "hud/police_up");
+    b.label(HudObj::Label_Up_Arrow_Distance, upArrow, 0, -46, "", 22);
+    GameObject* downArrow = b.picture(HudObj::Sprite_Down_Arrow_Police, centre, 0, -250, 56, 56, "hud/police_down");
+    b.label(HudObj::Label_Down_Arrow_Distance, downArrow, 0, 46, "", 22);
 
     // Floating reward texts and cash icons, parked off screen.
     for (HudObj o : {HudObj::WowText_1, HudObj::WowText_2, HudObj::WowText_3, HudObj::WowText_4, HudObj::WowText_Double})
@@ -223,7 +231,7 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     const HudObj iconLabels[5] = {HudObj::WowText_Cash1, HudObj::WowText_Cash2, HudObj::WowText_Cash3,
                                   HudObj::WowText_Cash4, HudObj::WowText_Cash_Double};
     for (int i = 0; i < 5; ++i) {
-        GameObject* icon = b.panel(icons[i], centre, 5000, -80, 36, 36, kYellow, 6);
+        GameObject* icon = b.picture(icons[i], centre, 5000, -80, 40, 40, "hud/coin", 6);
         b.label(iconLabels[i], icon, 56, 0, "+100", 34, i == 4 ? kGreen : kYellow, 1);
     }
 
@@ -338,7 +346,9 @@ void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
     b.panel(HudObj::Sprite_no_crash_green, noCrash, 80, 0, 30, 30, kGreen, 62);
     b.panel(HudObj::Sprite_no_crash_red, noCrash, 80, 0, 30, 30, kRed, 62);
     b.label(HudObj::Value_Earned_No_Crash_Bonus, noCrash, 250, 0, "0", 26, kYellow, 62);
-    b.label(HudObj::Value_Close_Overtakes_Daily, go, 0, 120, "0", 40, kWhite, 62);
+    // The daily run's count, with its caption (shown and hidden together).
+    GameObject* daily = b.label(HudObj::Value_Close_Overtakes_Daily, go, 0, 100, "0", 44, kWhite, 62);
+    b.caption("Caption_Close_Overtakes_Daily", daily, 0, 46, "label_close_overtakes", 24, kGrey);
 
     GameObject* total = b.panel(HudObj::Panel_TOTAL_MONEY, go, -(menuDiff + 300), -130, 660, 64, kPanelLight, 61);
     b.caption("Caption_Total", total, -200, 0, "label_total", 28, kYellow);
@@ -379,9 +389,11 @@ HUDManager* buildRaceHud(World& w) {
     buildMenus(b, ui, menuDiff);
     buildGameOver(b, ui, menuDiff);
     GameObject* topRight = b.anchor("Anchor_Money_TopRight", ui, UiAnchor::Side::TopRight);
-    GameObject* money = b.group(HudObj::Panel_Top_Right_Money, topRight, -260, -50);
+    // The player's cash after a run: in the top-right corner, beside the game-over panel.
+    GameObject* money = b.group(HudObj::Panel_Top_Right_Money, topRight, -150, -40);
     b.panel(HudObj::Panel_Money_Background, money, 0, 0, 230, 56, kPanel, 64);
-    b.label(HudObj::Label_Top_Right_Money, money, 10, 0, "0", 30, kYellow, 66);
+    b.picture("Sprite_Top_Right_Coin", money, -85, 0, 40, 40, "hud/coin", 66);
+    b.label(HudObj::Label_Top_Right_Money, money, 20, 0, "0", 30, kYellow, 66);
     GameObject* dialog = b.panel(HudObj::Panel_Video_Reward, ui, 0, 0, 560, 260, kPanel, 300);
     // Wide enough for the reward texts on one line; a saved replay's folder wraps.
     b.label(HudObj::Label_Video_Reward, dialog, 0, 50, "", 28, kWhite, 1)->getComponent<UiLabel>()->setMaxWidth(520);

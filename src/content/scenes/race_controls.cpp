@@ -1,5 +1,6 @@
 #include "content/scenes/race_controls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "car/control_buttons.h"
@@ -14,9 +15,10 @@ namespace cc {
 
 namespace {
 
-constexpr Color kButton{0.08f, 0.10f, 0.14f, 0.45f};
-constexpr Color kGas{0.15f, 0.65f, 0.25f, 0.55f};
-constexpr Color kBrake{0.80f, 0.15f, 0.12f, 0.55f};
+// Tints of the glass plate "hud/control_button": light enough to read on the night roads.
+constexpr Color kButton{0.55f, 0.62f, 0.78f, 0.42f};
+constexpr Color kGas{0.25f, 0.85f, 0.35f, 0.55f};
+constexpr Color kBrake{0.95f, 0.25f, 0.2f, 0.55f};
 
 GameObject* panel(World& w, const char* name, Transform* parent, UiAnchor::Side side, Vec2 offset) {
     GameObject* o = w.createObject(name, parent);
@@ -34,7 +36,9 @@ ButtonT* button(World& w, const char* name, GameObject& parent, Vec2 at, Vec2 si
     auto* s = o->addComponent<UiSprite>();
     s->setSize(size);
     s->setColor(color);
-    s->setCornerRadius(22);
+    s->setSpriteName("hud/control_button");
+    s->setType(UiSprite::Type::Sliced);
+    s->borderScale = 0.7f;
     s->setDepth(20);
     o->addComponent<UiButton>();
     auto* b = o->addComponent<ButtonT>();
@@ -54,6 +58,19 @@ void steeringButtons(World& w, GameObject& parent) {
     left->rightButton = &right->gameObject();
     right->leftButton = &left->gameObject();
 }
+
+// The button groups need about this many interface units side by side (each group 340 wide with
+// its margins, and a gap); on a narrower screen, a phone held upright, they shrink towards their
+// corners so that nothing overlaps.
+constexpr float kControlsWidth = 820;
+
+float narrowScreenFit(World& w) {
+    const ScreenInfo s = w.host().screen();
+    const float widthUnits = 768.0f * float(std::max(s.width, 1)) / float(std::max(s.height, 1));
+    return std::min(1.0f, widthUnits / kControlsWidth);
+}
+
+void fit(GameObject* group, float scale) { group->transform().setLocalScale({scale, scale, 1}); }
 
 }  // namespace
 
@@ -92,9 +109,13 @@ void buildRaceControls(World& w) {
     auto* sprite = wheel->addComponent<UiSprite>();
     sprite->setSize({220, 220});
     sprite->setPivot({0, 0.5f});
-    sprite->setCornerRadius(110);
+    sprite->setSpriteName("hud/control_button");
+    sprite->setType(UiSprite::Type::Sliced);
+    sprite->borderScale = 110.0f / 34;  // the plate's round corners make the wheel a disc
     sprite->setColor(kButton);
     sprite->setDepth(20);
+    const float scale = narrowScreenFit(w);
+    for (GameObject* g : {leftButtons, rightButtons, autoButtons, brakeAnalog, brakeDigital}) fit(g, scale);
     // Until the HUD chooses a scheme only the button steering shows.
     for (GameObject* p : {w.find("Panel_AnalogSteer"), autoSteer, brakeAnalog, brakeDigital, wheelPanel}) p->setActive(false);
 }

@@ -3,10 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,32 @@ namespace {
 constexpr int kMaxSources = 64;
 ALCdevice* alDevice(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* alContext(void* p) { return static_cast<ALCcontext*>(p); }
+
+// While it lives, standard error goes nowhere: the sound libraries under OpenAL Soft (ALSA,
+// PulseAudio, JACK) print their own complaints when a machine has no sound device, and the game
+// reports that itself, once.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;  // restores the one descriptor it saved
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 }  // namespace
 
 std::string writeOpenAlCaptureConfig(const std::string& wavPath) {
@@ -44,14 +72,18 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, 
         setenv("ALSOFT_DRIVERS", "wave", 1);
         d->capturing_ = true;
     }
-    d->device_ = alcOpenDevice(nullptr);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // OpenAL Soft's own log stays quiet unless asked for
+    {
+        QuietStandardError quiet;
+        d->device_ = alcOpenDevice(nullptr);
+        // OpenAL Soft's output limiter keeps a crowded mix from clipping, as the software mixer's does.
+        const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        if (d->device_) d->context_ = alcCreateContext(alDevice(d->device_), attributes);
+    }
     if (!d->device_) {
         error = "no OpenAL sound device";
         return nullptr;
     }
-    // OpenAL Soft's output limiter keeps a crowded mix from clipping, as the software mixer's does.
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    d->context_ = alcCreateContext(alDevice(d->device_), attributes);
     if (!d->context_ || !alcMakeContextCurrent(alContext(d->context_))) {
         error = "cannot create an OpenAL context";
         return nullptr;

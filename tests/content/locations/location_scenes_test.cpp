@@ -31,6 +31,7 @@ struct LevelCase {
 };
 
 std::string caseName(const testing::TestParamInfo<LevelCase>& info) { return levelName(info.param.level); }
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << levelName(c.level) << " (" << c.scene << ")"; }
 
 class LevelScene : public testing::TestWithParam<LevelCase> {};
 
@@ -135,6 +136,10 @@ struct SprayCase {
     int splashes, frontSmokes, rearSmokes;  // active spray emitters behind the wheels
     bool grey;
 };
+
+void PrintTo(const SprayCase& c, std::ostream* os) {
+    *os << levelName(c.level) << (c.quality == GfxQuality::HIGH ? ", high quality" : ", low quality");
+}
 
 std::string sprayName(const testing::TestParamInfo<SprayCase>& info) {
     return std::string(levelName(info.param.level)) + (info.param.quality == GfxQuality::HIGH ? "_High" : "_Low");

@@ -1,4 +1,5 @@
 #include "platform/store/preference_file.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ struct ParseCase {
     std::string text;
     bool parses;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class PreferenceFileParse : public testing::TestWithParam<ParseCase> {};
 

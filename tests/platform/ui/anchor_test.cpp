@@ -5,6 +5,7 @@
 
 #include "platform/ui/ui_anchor.h"
 #include "platform/ui/ui_modal_blocker.h"
+#include "support/case_names.h"
 #include "ui_fixture.h"
 
 namespace cc::test {
@@ -15,6 +16,7 @@ struct AnchorCase {
     UiAnchor::Side side;
     Vec2 expected;  // with an offset of (10, -20)
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { test::printCase(os, "width", c.width, "height", c.height, "side", int(c.side)); }
 class AnchorOnScreens : public UiFixture, public testing::WithParamInterface<AnchorCase> {};
 
 TEST_P(AnchorOnScreens, FollowsTheScreenEdge) {
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, AnchorOnScreens,
                                          AnchorCase{1280, 720, UiAnchor::Side::TopRight, {692.67f, 364}},
                                          AnchorCase{2560, 1080, UiAnchor::Side::BottomLeft, {-900.22f, -404}},
                                          AnchorCase{1280, 720, UiAnchor::Side::Left, {-672.67f, -20}},
-                                         AnchorCase{1280, 720, UiAnchor::Side::Center, {10, -20}}));
+                                         AnchorCase{1280, 720, UiAnchor::Side::Center, {10, -20}}), test::PrintedCaseName());
 
 class AnchorTest : public UiFixture {};
 

@@ -6,6 +6,7 @@
 #include "support/missing_facility.h"
 
 #include "platform/ui/ui_label.h"
+#include "support/case_names.h"
 #include "ui_fixture.h"
 
 namespace cc::test {
@@ -33,6 +34,7 @@ TEST_F(LabelTest, MeasuredBeforeAnythingIsDrawn) {
 struct ScreenCase {
     int width, height;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { test::printCase(os, "width", c.width, "height", c.height); }
 class LabelOnScreens : public LabelTest, public testing::WithParamInterface<ScreenCase> {};
 
 // A wrapped Chinese message on a 1280 × 720 and a 2560 × 1080 screen: the same lines and size in
@@ -71,7 +73,7 @@ TEST_P(LabelOnScreens, ChineseTextWrapsTheSameInUnits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LabelOnScreens, testing::Values(ScreenCase{1280, 720}, ScreenCase{2560, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, LabelOnScreens, testing::Values(ScreenCase{1280, 720}, ScreenCase{2560, 1080}), test::PrintedCaseName());
 
 TEST_F(LabelTest, AlignmentMovesShortLinesWithinTheWidth) {
     UiLabel* l = make<UiLabel>("label_gameModes_details", {0, 0}, {0, 0});

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/ui/number_format.h"
+#include "support/case_names.h"
 
 namespace cc {
 namespace {
@@ -15,6 +16,7 @@ struct FormatCase {
     const char* pattern;
     const char* expected;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { test::printCase(os, "value", c.value, "pattern", c.pattern); }
 
 class NumberFormat : public testing::TestWithParam<FormatCase> {};
 
@@ -30,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{12500, "{0:#,###0}", "12,500"}, FormatCase{-12500, "{0:#,###0}", "-12,500"},
                     FormatCase{-999, "{0:#,###0}", "-999"}, FormatCase{2147483647, "{0:#,###0}", "2,147,483,647"},
                     FormatCase{-2147483648.0, "{0:#,###0}", "-2,147,483,648"},
-                    FormatCase{1234567890123.0, "{0:#,###0}", "1,234,567,890,123"}));
+                    FormatCase{1234567890123.0, "{0:#,###0}", "1,234,567,890,123"}), test::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, NumberFormat,
@@ -40,13 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{9.96, "f1", "10.0"}, FormatCase{-0.04, "f1", "0.0"}, FormatCase{-0.05, "f1", "-0.1"},
                     FormatCase{-17.25, "f1", "-17.3"}, FormatCase{60000, "f0", "60000"},
                     FormatCase{123456789.129, "f2", "123456789.13"}, FormatCase{1e15, "f0", "1000000000000000"},
-                    FormatCase{std::numeric_limits<double>::quiet_NaN(), "f1", "0.0"}));
+                    FormatCase{std::numeric_limits<double>::quiet_NaN(), "f1", "0.0"}), test::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Rounded, NumberFormat,
     testing::Values(FormatCase{0, "#", ""}, FormatCase{0.4, "#", ""}, FormatCase{-0.4, "#", ""},
                     FormatCase{0.5, "#", "1"}, FormatCase{135.5, "#", "136"}, FormatCase{-135.5, "#", "-136"},
-                    FormatCase{9999999.2, "#", "9999999"}, FormatCase{std::numeric_limits<double>::quiet_NaN(), "#", ""}));
+                    FormatCase{9999999.2, "#", "9999999"}, FormatCase{std::numeric_limits<double>::quiet_NaN(), "#", ""}), test::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Clocks, NumberFormat,
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{-3661, "H:mm:ss", "-1:01:01"}, FormatCase{-0.5, "H:mm:ss", "0:00:00"},
                     FormatCase{0, "HH:MM:SS", "00:00:00"}, FormatCase{125, "HH:MM:SS", "00:02:05"},
                     FormatCase{100 * 3600 + 1, "HH:MM:SS", "100:00:01"}, FormatCase{-86399, "HH:MM:SS", "-23:59:59"},
-                    FormatCase{1e30, "HH:MM:SS", "2562047788015215:30:07"}));
+                    FormatCase{1e30, "HH:MM:SS", "2562047788015215:30:07"}), test::PrintedCaseName());
 
 TEST(Rounding, HalvesToEvenAndAway) {
     struct Case {

@@ -7,6 +7,7 @@
 #include "platform/engine/time.h"
 #include "platform/ui/tween_system.h"
 #include "platform/ui/ui_sprite.h"
+#include "support/case_names.h"
 #include "ui_fixture.h"
 
 namespace cc::test {
@@ -75,6 +76,7 @@ struct EaseCase {
     Ease ease;
     float at25, at50;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { test::printCase(os, "ease", int(c.ease)); }
 class EaseCurve : public testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseCurve, HasItsShapeAndHitsItsEnds) {
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Tweens, EaseCurve,
                                          EaseCase{Ease::EaseInCubic, 0.015625f, 0.125f},
                                          EaseCase{Ease::EaseOutCubic, 0.578125f, 0.875f},
                                          EaseCase{Ease::EaseInOutSine, 0.1464466f, 0.5f},
-                                         EaseCase{Ease::EaseOutBounce, 0.4726563f, 0.765625f}));
+                                         EaseCase{Ease::EaseOutBounce, 0.4726563f, 0.765625f}), test::PrintedCaseName());
 
 TEST(EaseCurves, EveryKindStartsAtZeroAndEndsAtOne) {
     for (int k = 0; k < int(Ease::Count); ++k) {
