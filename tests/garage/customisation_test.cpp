@@ -64,8 +64,11 @@ struct Customise {
 
 TEST(Customisation, ANewlyBoughtCarHasTheSoldItemsLockedAndTheFreeOnesApplyAtOnce) {
     Customise t(3);
-    for (int n = 0; n < 8; ++n)
-        if (t.named("color" + std::to_string(n))) EXPECT_EQ(t.locked("color" + std::to_string(n)), n >= 3 && n <= 6) << n;
+    for (int n = 0; n < 8; ++n) {
+        if (t.named("color" + std::to_string(n))) {
+            EXPECT_EQ(t.locked("color" + std::to_string(n)), n >= 3 && n <= 6) << n;
+        }
+    }
     t.g.tap(G::wheelsButton);
     t.g.settle();
     for (int n = 0; n < 30; ++n) EXPECT_EQ(t.locked("wheel" + std::to_string(n)), n >= 4) << "wheel " << n;
@@ -163,9 +166,10 @@ TEST(Customisation, TheCustomColourIsOfferedForThePaintCostAndCarriedToTheRace) 
     t.tap(CustomObj::colorApplyCancelButtons);
     EXPECT_EQ(t.g.shop().getTotalMoney(), 100000 - t.g.car().getPaintCost());
     EXPECT_FLOAT_EQ(SecureSaveGameManager::getCarCustomColor(3).x, 40);
-    EXPECT_EQ(GameStateManager::carColor, picker->GetValue());
-    t.g.tap(G::playButton);
-    EXPECT_EQ(GameStateManager::carColor.r, picker->GetValue().r) << "the race paints the custom colour";
+    const Color picked = picker->GetValue();
+    EXPECT_EQ(GameStateManager::carColor, picked);
+    t.g.tap(G::playButton);  // the garage and its picker go with the scene
+    EXPECT_EQ(GameStateManager::carColor.r, picked.r) << "the race paints the custom colour";
 }
 
 TEST(Customisation, ThePoliceCarWearsItsThreeLiveriesForFreeAndNoVinyl) {
