@@ -1,6 +1,7 @@
 #include "assembly/process_state.h"
 
 #include "audio/sound_manager.h"
+#include "core/frame_rate.h"
 #include "core/game_state_manager.h"
 #include "core/globals.h"
 #include "economy/shop_manager.h"
@@ -26,6 +27,7 @@ void ProcessState::reset() {
     ShopManager::MODAL_LEVEL_2 = ShopManager::MODAL_LEVEL_s2;
     MainMenuOSDManager::closeDialogCallback.clear();
     GeneralUtils::setLinks({});
+    FrameRate::shown = false;
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
     LocalizeAtlas::bind(nullptr);
     SaveGameManager::unbind();
