@@ -210,7 +210,7 @@ int runGame(const Options& given) {
         }
         // The chosen car races with its catalogue ratings and the upgrades and look it has in storage.
         if (GameStateManager::gameMode != GameMode::DAILY)
-            if (const CatalogueCar* car = catalogueCar(GameStateManager::selectedCarNo + 1)) handCarToRace(storedRaceCar(car->spec));
+            if (const CatalogueCar* car = catalogueCar(GameStateManager::selectedCarNo + 1)) handCarToRace(storedRaceCar(car->spec, world.resources().texture("ui/color_spectrum").get()));
     }
     if (!o.race && o.car > 0)
         if (const CatalogueCar* car = catalogueCar(o.car)) GameStateManager::openGarageWithCarOrder = car->spec.garagePosition;

@@ -7,6 +7,7 @@
 #include "core/object_lookup.h"
 #include "garage/car_palette.h"
 #include "garage/car_properties.h"
+#include "garage/car_select_customisation.h"
 #include "garage/car_select_osd_manager.h"
 #include "platform/engine/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -15,93 +16,16 @@
 
 namespace cc {
 
-namespace {
-
-// Every "_body" material under the car becomes its own copy in the colour (the shared resource
-// keeps its authored paint).
-void tintCar(GameObject* car, const Color& c) {
-    if (!car) return;
-    std::vector<MeshRenderer*> renderers;
-    car->getComponentsInChildren(renderers, true);
-    for (MeshRenderer* r : renderers)
-        for (MaterialPtr& m : r->materials)
-            if (m && m->name.find("_body") != std::string::npos) {
-                m = std::make_shared<Material>(*m);
-                m->color = c.withAlpha(1);
-            }
-}
-
-void fitWheels(World& w, GameObject* car, int wheelNo) {
-    if (!car) return;
-    const std::string n = std::to_string(wheelNo);
-    auto mesh = w.resources().mesh("wheels/low/wheel" + n + "_low");
-    auto mat = w.resources().material("wheels/low/mat/wheel" + n + "_low");
-    for (const char* tag : {"FL", "FR", "RL", "RR"}) {
-        GameObject* wheel = findTagged(*car, tag);
-        auto* r = wheel ? wheel->getComponent<MeshRenderer>() : nullptr;
-        if (!r) continue;
-        if (mesh) r->mesh = mesh;
-        if (mat) {
-            if (r->materials.empty()) r->materials.push_back(mat);
-            else r->materials[0] = mat;
-        }
-    }
-}
-
-void showVinyl(World& w, GameObject* decal, int vinylNo) {
-    if (!decal) return;
-    decal->setActive(vinylNo != 0);
-    if (vinylNo == 0) return;
-    auto* r = decal->getComponent<MeshRenderer>();
-    auto tex = w.resources().texture("decals/low/decal" + std::to_string(vinylNo));
-    if (!r || r->materials.empty() || !r->materials[0] || !tex) return;
-    r->materials[0] = std::make_shared<Material>(*r->materials[0]);
-    r->materials[0]->mainTexture = tex;
-}
-
-template <class T>
-T at(const std::vector<T>& v, int i) {
-    return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : T{};
-}
-
-}  // namespace
-
-void CarSelectOSDManager::applyWheel(int wheelNo) {
-    if (curCar < 0 || curCar >= NUMBER_OF_CARS) return;
-    curWheel[size_t(curCar)] = wheelNo;
-    fitWheels(world(), at(cars, curCar), wheelNo);
-    fitWheels(world(), at(copyCars, curCar), wheelNo);
-}
-
-void CarSelectOSDManager::applyColor(int colorNo) {
-    CarProperties* car = current();
-    if (!car) return;
-    curColor[size_t(curCar)] = colorNo;
-    if (car->hasMaterials()) {
-        car->setCarMaterial(colorNo);
-        if (GameObject* copy = at(copyCars, curCar)) car->setCarMaterialOf(colorNo, findTagged(*copy, "body"));
-        return;
-    }
-    const Color c = CarPalette::color(colorNo);
-    tintCar(at(cars, curCar), c);
-    tintCar(at(copyCars, curCar), c);
-}
-
-void CarSelectOSDManager::multiColorPressed() {
-    CarProperties* car = current();
-    if (!car) return;
-    curColor[size_t(curCar)] = CarPalette::CUSTOM_COLOR;
-    const Color c = CarPalette::spectrumColor(colorPickerTexture, car->getCurCustomColorPos());
-    GameStateManager::carColor = c;  // the custom colour goes to the race as the picker leaves it
-    tintCar(at(cars, curCar), c);
-    tintCar(at(copyCars, curCar), c);
-}
-
-void CarSelectOSDManager::vinylPressed(int vinylNo) {
-    if (curCar < 0 || curCar >= NUMBER_OF_CARS) return;
-    curVinyl[size_t(curCar)] = vinylNo;
-    showVinyl(world(), at(decalSides, curCar), vinylNo);
-    showVinyl(world(), at(copyDecalSides, curCar), vinylNo);
+// The shown car's look is the customisation tabs' work.
+void CarSelectOSDManager::applyWheel(int wheelNo) { custom_->applyWheel(wheelNo); }
+void CarSelectOSDManager::applyColor(int colorNo) { custom_->applyColor(colorNo); }
+void CarSelectOSDManager::multiColorPressed() { custom_->multiColorPressed(); }
+void CarSelectOSDManager::vinylPressed(int vinylNo) { custom_->vinylPressed(vinylNo); }
+void CarSelectOSDManager::updateSelector() { custom_->updateSelector(); }
+void CarSelectOSDManager::updateLocks() { custom_->updateLocks(); }
+bool CarSelectOSDManager::isPoliceCar() const {
+    const CarProperties* car = current();
+    return car && car->getCarID() == GameStateManager::POLICE_ID;
 }
 
 void CarSelectOSDManager::updateRatings() {

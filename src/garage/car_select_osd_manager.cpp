@@ -17,6 +17,7 @@
 #include "platform/engine/world.h"
 #include "platform/input/input_state.h"
 #include "platform/services/rewarded_video_service.h"
+#include "garage/car_select_customisation.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widget.h"
@@ -26,7 +27,8 @@ namespace cc {
 CarSelectOSDManager::CarSelectOSDManager()
     : price_(std::make_unique<CarSelectPriceArea>(*this)),
       showroom_(std::make_unique<CarSelectShowroom>(*this)),
-      lights_(std::make_unique<CarSelectCarLights>(*this)) {}
+      lights_(std::make_unique<CarSelectCarLights>(*this)),
+      custom_(std::make_unique<CarSelectCustomisation>(*this)) {}
 
 CarSelectOSDManager::~CarSelectOSDManager() = default;
 
@@ -76,26 +78,18 @@ void CarSelectOSDManager::awake() {
         {"afterUnlockFreeCarSuccess", &CarSelectOSDManager::afterUnlockFreeCarSuccess},
     };
     for (const auto& [name, fn] : handlers) bindHandler(name, [this, fn] { (this->*fn)(); });
+    bindHandler("upgradeSpeedPressed", [this] { custom_->upgradeSpeedPressed(); });
+    bindHandler("upgradeHandlingPressed", [this] { custom_->upgradeHandlingPressed(); });
+    bindHandler("upgradeBrakingPressed", [this] { custom_->upgradeBrakingPressed(); });
     for (const char* type : {"PAINT", "WHEELS", "VINYL", "UPGRADE"})
         bindHandler(std::string("tabPressed_") + type, [this, type] { tabPressed(type); });
 }
 
 void CarSelectOSDManager::tabPressed(const std::string& panelType) {
-    struct Tab {
-        const char* type;
-        GarageObj button, panel;
-    };
-    static constexpr Tab kTabs[] = {{"PAINT", GarageObj::paintButton, GarageObj::panel_paint},
-                                    {"WHEELS", GarageObj::wheelsButton, GarageObj::panel_wheels},
-                                    {"VINYL", GarageObj::vinylButton, GarageObj::panel_vinyl},
-                                    {"UPGRADE", GarageObj::upgradeButton, GarageObj::panel_upgrade}};
-    for (const Tab& t : kTabs) {
-        const bool open = panelType == t.type;
-        show(t.panel, open);
-        if (UiButton* b = button(t.button)) b->setIsEnabled(!open);  // the open tab's button is off
-        if (open) curPanel = object(t.panel);
-    }
-    curPanelType = panelType;
+    if (panelType == "PAINT") custom_->paintPressed();
+    else if (panelType == "WHEELS") custom_->wheelsPressed();
+    else if (panelType == "VINYL") custom_->vinylPressedd();
+    else if (panelType == "UPGRADE") custom_->upgradePressed();
 }
 
 void CarSelectOSDManager::findObjects() {
@@ -134,6 +128,7 @@ void CarSelectOSDManager::start() {
         curCar = getCarPositionByID(last != 0 ? last : 1);
     }
     if (curCar < 0 || curCar >= NUMBER_OF_CARS) curCar = 0;
+    custom_->start();
     init();
     if (GameStateManager::showFree100K) {
         GameStateManager::showFree100K = false;

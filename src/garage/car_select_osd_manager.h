@@ -20,6 +20,7 @@ namespace cc {
 
 class CarProperties;
 class CarSelectCarLights;
+class CarSelectCustomisation;
 class CarSelectPriceArea;
 class CarSelectShowroom;
 class RTSCam;
@@ -115,8 +116,11 @@ public:
     void applyColor(int colorNo);
     void multiColorPressed();
     void vinylPressed(int vinylNo);
-    void updateSelector() {}  // the tabs' selection marks follow the car; none without tabs
-    void updateLocks() {}     // the tabs' price locks follow the car; none without tabs
+    void updateSelector();  // the tabs' selection marks follow the car
+    void updateLocks();     // the tabs' padlocks and the police car's liveries follow the car
+    bool isPoliceCar() const;
+    // The customisation tabs: paint, wheels, vinyl and upgrades (their operations live there).
+    CarSelectCustomisation& customisation() { return *custom_; }
     void updateRatings();     // the three rating bars and the top speed of the shown car
 
     // ---- scene objects ----
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<CarSelectPriceArea> price_;
     std::unique_ptr<CarSelectShowroom> showroom_;
     std::unique_ptr<CarSelectCarLights> lights_;
+    std::unique_ptr<CarSelectCustomisation> custom_;
     int confirmedPrice_ = -1;  // -1 = no confirmation open
     int swipeFinger_ = -1;
     float swipeStartX_ = 0, swipeStartY_ = 0;

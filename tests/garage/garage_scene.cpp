@@ -67,8 +67,13 @@ CarProperties& GarageScene::car() const { return *garage().current(); }
 void GarageScene::tap(GarageObj o) {
     GameObject* obj = garage().object(o);
     ASSERT_NE(obj, nullptr) << garageObjectName(o);
+    tap(obj);
+}
+
+void GarageScene::tap(GameObject* obj) {
+    ASSERT_NE(obj, nullptr);
     Widget* widget = obj->getComponent<Widget>();
-    ASSERT_NE(widget, nullptr) << garageObjectName(o);
+    ASSERT_NE(widget, nullptr) << obj->name();
     // Interface units (768 tall, origin at the centre, y up) to pixels (y up from the bottom).
     const UiRect r = widget->worldBounds();
     const ScreenInfo s = tw.host.screen();

@@ -38,6 +38,7 @@ public:
     CarProperties& car() const;  // the shown car's record
     // A finger down and up over the widget of the object, then frames until the interface settled.
     void tap(GarageObj o);
+    void tap(GameObject* obj);  // any widget of the scene (the tabs' buttons and lists)
     void pressKey(int key);       // a cc::Key held for one frame
     void back();                  // the device's back key
     void settle() { tw.frames(50); }  // slides (0.2 s) and the button lock (0.75 s) are over

@@ -152,7 +152,7 @@ void buildCarPanel(Layout& l, GameObject* genel) {
 
 void buildRatings(Layout& l, GameObject* ui) {
     GameObject* right = l.anchor("Anchor_Right", ui, Side::Right);
-    GameObject* props = l.panel(G::panel_car_properties, right, -200, 70, 360, 236, kPanel, 1);
+    GameObject* props = l.panel(G::panel_car_properties, right, -200, 40, 360, 236, kPanel, 1);
     const G sliders[3] = {G::slider_speed, G::slider_handling, G::slider_braking};
     const G values[3] = {G::label_speed_value, G::label_handling_value, G::label_braking_value};
     const char* keys[3] = {"label_rating_speed", "label_rating_handling", "label_rating_braking"};
@@ -175,6 +175,7 @@ void buildTabs(Layout& l, GameObject* ui) {
     GameObject* left = l.anchor("Anchor_Left", ui, Side::Left);
     GameObject* top = l.group(G::panel_top, left, 0, 0);
     l.panel(G::top_white_serit, top, 150, 40, 4, 300, {1, 1, 1, 0.8f}, 2);
+    GameObject* strip = l.group(std::string("panel_tabs"), ui, 0, -70);
     int count = 0;
     const GarageTab* tabs = garageTabs(count);
     for (int i = 0; i < count; ++i) {
@@ -183,7 +184,8 @@ void buildTabs(Layout& l, GameObject* ui) {
                  "tabPressed", 24)
             ->getComponent<UiButton>()
             ->setClickHandler(&l.controller, std::string("tabPressed_") + t.panelType);
-        GameObject* p = l.panel(std::string(t.panelName), top, 330, 40, 330, 380, kPanel, 1);
+        // the tab panels hang from the top of the screen and slide down when their tab opens
+        GameObject* p = l.panel(std::string(t.panelName), strip, 0, 0, 330, 380, kPanel, 1);
         if (t.build) t.build({l.w, *p, l.controller});
         if (i > 0) p->setActive(false);
     }

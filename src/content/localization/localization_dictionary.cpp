@@ -172,6 +172,9 @@ label_privacy_title,Privacy and terms,隐私政策与用户协议
 label_agree,AGREE,同意
 label_refuse,DISAGREE,不同意
 label_refused_note,The game starts once you agree.,同意以上说明后即可开始游戏。
+label_maxed_out,MAXED OUT,已满级
+label_custom_color,CUSTOM,自定义
+label_no_vinyl,NONE,无
 )csv";
 
 }  // namespace
