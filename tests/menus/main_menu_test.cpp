@@ -12,6 +12,7 @@
 #include "persistence/secure_save_game_manager.h"
 #include "platform/engine/world.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/widget.h"
 
 namespace cc {
 namespace {
@@ -109,6 +110,14 @@ TEST(MainMenu, OpeningSettingsCollapsesTheColumnAndItsButtonIsDeadWhileItMoves) 
     const auto& shown = m.menu->column().shownButtons();
     ASSERT_EQ(shown.size(), 5u);  // facebook, twitter, info, rate, mail; no other games
     EXPECT_FLOAT_EQ(shown.back()->transform().localPosition().y, 5 * ExtraButtonColumn::kStep);
+    m.game.frames(1);
+    for (GameObject* b : shown)  // unfolded and drawn at full strength
+        for (Transform* part : b->transform().children()) {
+            const Widget* w = part->gameObject().getComponent<Widget>();
+            ASSERT_TRUE(w);
+            EXPECT_GT(w->finalAlpha(), 0.9f) << b->name() << "/" << part->gameObject().name();
+            EXPECT_FLOAT_EQ(part->localScale().x, 1);
+        }
     m.menu->callHandler("settingsPressed");
     m.settle();
     EXPECT_EQ(m.menu->buttonSwitchState, "OFF");

@@ -133,7 +133,6 @@ label_sign_out,SIGN OUT,退出登录
 label_question,?,？
 label_leaderboard,LEADERBOARD,排行榜
 label_achievements,ACHIEVEMENTS,成就
-label_arrow_up,▲,▲
 label_facebook,Facebook,Facebook
 label_twitter,Twitter,Twitter
 label_info,INFO,游戏说明

@@ -128,9 +128,18 @@ std::shared_ptr<Sprite> flag(const FlagRecipe& f) {
     return makeSprite(name, p.build(name, true, false, false), 0, 0, w, h);
 }
 
+// The extra-button column's arrow: a white triangle pointing up (turned over when the column is open).
+std::shared_ptr<Sprite> arrowUp() {
+    TexturePainter p(64, 56);
+    const std::array<Vec2, 3> tri = {Vec2(32, 4), Vec2(60, 52), Vec2(4, 52)};
+    p.polygon(tri, kWhite);
+    return makeSprite("ui/arrow_up", p.build("ui/arrow_up", true, false, false), 0, 0, 64, 56);
+}
+
 }  // namespace
 
 void registerMenuArt(World& world) {
+    world.resources().sprites().add("ui/arrow_up", [](std::string_view) { return arrowUp(); });
     world.resources().sprites().add("ui/logo_closecall", [&world](std::string_view) { return logo(world); });
     world.resources().sprites().add("ui/menu_vignette", [](std::string_view) { return vignette(); });
     for (const FlagRecipe& f : kFlags)

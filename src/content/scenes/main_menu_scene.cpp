@@ -158,16 +158,19 @@ GameObject* buildTitlePage(UiBuilder& b, GameObject* strip) {
     };
     for (const ColumnEntry& e : kColumn) {
         // The touch area covers the pill that unfolds to the left; the pill and caption show it.
-        GameObject* btn = b.panel(N(e.id), column, 0, 0, 240, 66, {0, 0, 0, 0}, 2, 33);
-        btn->getComponent<UiSprite>()->setPivot({0.85f, 0.5f});
-        btn->getComponent<UiSprite>()->setHitWhenTransparent(true);
+        // A bare widget (nothing drawn, full alpha, so its pill and caption keep theirs).
+        GameObject* btn = b.group(N(e.id), column, 0, 0, 2);
+        Widget* area = btn->getComponent<Widget>();
+        area->setSize({240, 66});
+        area->setPivot({0.85f, 0.5f});
+        area->setHitWhenTransparent(true);
         btn->addComponent<UiButton>()->setClickHandler(b.handlers, e.handler);
         GameObject* pill = b.panel("Sprite", btn, 32, 0, 230, 64, kPanelLight, 1, 32);
         pill->getComponent<UiSprite>()->setPivot({1, 0.5f});
         b.caption("Label", btn, -80, 0, e.key, 24, kWhite, 3);
     }
     GameObject* sw = b.button(N(MenuObj::buttonSwitch), column, 0, 0, "buttonSwitchPressed", nullptr, 76, 76, kOrange);
-    b.caption(N(MenuObj::spriteUpArrow), sw, 0, 2, "label_arrow_up", 34, kWhite, 2);
+    b.sprite(N(MenuObj::spriteUpArrow), sw, 0, 0, 34, 28, "ui/arrow_up", 2);
     return page;
 }
 
