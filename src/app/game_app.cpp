@@ -1,7 +1,9 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -20,6 +22,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
 #include "platform/store/device_stores.h"
+#include "tools/process_memory.h"
 #include "tools/run_figures.h"
 #include "tools/bot/bot_driver.h"
 #include "tools/race_result.h"
@@ -113,7 +116,11 @@ int runGame(const Options& o) {
     SaveDataStartup::storeInstallMarkers();
     SaveDataStartup::settleStoredValues();
     registerGameContent(world);
-    if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
+    // The sound cache lives in the data folder (CC_SOUND_CACHE names another, shared by test runs);
+    // with a window, every clip is made ahead on worker threads (a later launch only checks files).
+    const char* sharedSounds = std::getenv("CC_SOUND_CACHE");
+    setAudioCacheFolder(sharedSounds && *sharedSounds ? std::string(sharedSounds) : dataDir + "/cache/sounds");
+    if (!o.headless) startAudioWarmUp();
 
     std::string scene = o.scene;
     if (o.race) {
@@ -154,6 +161,8 @@ int runGame(const Options& o) {
     RunFigures figures;
     figures.presenting = !o.headless;
     const double wallStart = wallNow();
+    const double cpuStart = processCpuSeconds();
+    int soundsMadeBeforePlay = 0;
     double last = host->now();
     while (!world.quitRequested() && host->running()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
@@ -166,14 +175,22 @@ int runGame(const Options& o) {
         // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
         host->endFrame();
         const double shown = wallNow() - host->lastWaitSeconds();
-        figures.frames.add((shown - frameStart) * 1000.0);
+        const double frameMs = (shown - frameStart) * 1000.0;
+        figures.frames.add(frameMs);
         figures.presents.presented(shown);
-        if (figures.frames.count() == 1) {
+        if (figures.frames.count() == 1) {  // the scene's first frame ends its load
+            soundsMadeBeforePlay = audioSynthesisedOnThisThread();
             figures.sceneLoadMs = (shown - loadStart) * 1000.0;
             figures.startupMs = processSeconds() * 1000.0 - (wallNow() - shown) * 1000.0;
+        } else {
+            figures.playFrameMsMax = std::max(figures.playFrameMsMax, frameMs);
         }
+        if (o.verbose && frameMs > 50)
+            std::fprintf(stderr, "slow frame %lld: %.1f ms\n", static_cast<long long>(world.time().frameCount), frameMs);
         if (o.headless) last = host->now();
     }
+    figures.loopCpuSeconds = processCpuSeconds() - cpuStart;
+    figures.soundsMadeInPlay = audioSynthesisedOnThisThread() - soundsMadeBeforePlay;
     world.applicationQuit();
 
     int code = 0;

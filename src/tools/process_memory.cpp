@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/resource.h>
+
 namespace cc {
 
 namespace {
@@ -27,5 +29,12 @@ int64_t statusKilobytes(const char* key) {
 
 int64_t residentBytes() { return statusKilobytes("VmRSS") * 1024; }
 int64_t peakResidentBytes() { return statusKilobytes("VmHWM") * 1024; }
+
+double processCpuSeconds() {
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
 
 }  // namespace cc

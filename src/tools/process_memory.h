@@ -8,5 +8,6 @@ namespace cc {
 
 int64_t residentBytes();      // VmRSS: resident now
 int64_t peakResidentBytes();  // VmHWM: the most that was resident at once
+double processCpuSeconds();   // user + system time of every thread so far
 
 }  // namespace cc

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -45,6 +46,11 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     for (char** e = environ; *e; ++e)
         if (!overridden(*e)) envStore.emplace_back(*e);
     envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
+    // Games under test share one sound cache in the build tree, so only the first run of the suite
+    // synthesises the sounds (a test may still give a cache of its own).
+    if (!std::getenv("CC_SOUND_CACHE") && !overridden("CC_SOUND_CACHE=") && program == gameBinary())
+        envStore.push_back("CC_SOUND_CACHE=" +
+                           std::filesystem::path(program).parent_path().parent_path().string() + "/test-sound-cache");
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
