@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "assembly/process_state.h"
 #include "core/game_state_manager.h"
 #include "core/globals.h"
 #include "platform/engine/world.h"
@@ -51,15 +52,14 @@ constexpr double kStep = 0.02;  // one frame of one physics step
 
 struct FullRace {
     FullRace() : world(host, 11) {
-        GameStateManager::restoreInitialValues();
-        Globals::restoreInitialValues();
+        ProcessState::reset();
         race = buildBotRace(world, {.twoWay = true, .relax = true, .relaxDensity = 17});
         host.setInputDriver([this](InputState& in) { bot.drive(in); });
         // Fill the road: every car of the pool driving, the warm-up and first spawns behind us.
         for (int i = 0; i < 50 * 30 && race.spawner->getActiveTrListSize() < 17; ++i) world.frame(kStep);
         for (int i = 0; i < 50 * 60; ++i) world.frame(kStep);  // a minute: every kind of routine has run
     }
-    ~FullRace() { GameStateManager::restoreInitialValues(); }
+    ~FullRace() { ProcessState::reset(); }
     HeadlessHost host;
     World world;
     BotRace race;

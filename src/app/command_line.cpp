@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -34,6 +35,24 @@ std::string joined(std::span<const char* const> names) {
 }
 
 }  // namespace
+
+std::string printableArgument(std::string_view s) {
+    static constexpr size_t kShown = 200;  // a runaway argument is cut, the line stays readable
+    static constexpr char kHex[] = "0123456789abcdef";
+    size_t shown = std::min(s.size(), kShown);
+    while (shown < s.size() && shown > 0 && (static_cast<unsigned char>(s[shown]) & 0xC0) == 0x80) --shown;
+    std::string out;
+    for (size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7f || c == '\\' || c == '"') {
+            out += c == '\\' || c == '"' ? std::string{'\\', char(c)} : std::string{'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        } else {
+            out += char(c);
+        }
+    }
+    if (shown < s.size()) out += "...";
+    return out;
+}
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
@@ -149,7 +168,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         bool known = false;
         for (const FlagOption& f : flags)
             if (arg == f.name) {
-                if (hasInline) return fail(arg + " takes no value");
+                if (hasInline) return fail(printableArgument(arg) + " takes no value");
                 *f.target = true;
                 known = true;
             }
@@ -164,9 +183,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 if (hasInline) value = inlineValue;
                 else if (i + 1 < args.size()) value = args[++i];
                 else return fail(arg + " needs a value");
-                if (std::string e = v.set(value); !e.empty()) return fail(arg + " " + e + " (got \"" + value + "\")");
+                if (std::string e = v.set(value); !e.empty())
+                    return fail(arg + " " + e + " (got \"" + printableArgument(value) + "\")");
             }
-        if (!known) return fail("unknown option \"" + args[i] + "\" (try --help)");
+        if (!known) return fail("unknown option \"" + printableArgument(args[i]) + "\" (try --help)");
     }
     if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen cannot be used together");
     if (o.race && !o.scene.empty()) return fail("--scene cannot be combined with --race, --mode, --level, --car or --two-way");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cc {
@@ -40,6 +41,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+// An argument as it may appear inside a one-line message: control bytes, DEL, quotes and
+// backslashes escaped (\x1b, \", \\), very long values cut.
+std::string printableArgument(std::string_view s);
 std::string usageText();
 
 extern const char* const kGameModeNames[5];  // in GameMode order

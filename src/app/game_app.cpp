@@ -1,17 +1,21 @@
 #include "app/game_app.h"
 
+#include "app/stop_signals.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <memory>
 
 #include "content/audio/audio_content.h"
 #include "content/game_content.h"
+#include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
-#include "persistence/save_data_startup.h"
+#include "assembly/race_setup.h"
+#include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
@@ -21,6 +25,7 @@
 #include "platform/sdl/openal_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/services/platform_services.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/device_stores.h"
 #include "tools/process_memory.h"
 #include "tools/run_figures.h"
@@ -70,14 +75,24 @@ std::unique_ptr<AudioDevice> makeAudioDevice(const Options& o) {
     return null;
 }
 
-bool writeSummary(const std::string& target, const std::string& json) {
-    if (target == "-") {
-        std::fputs(json.c_str(), stdout);
-        return true;
+// Writes the summary whole or reports why not: a full disk shows only when the last bytes go out.
+bool writeSummary(const std::string& target, const std::string& json, std::string& error) {
+    const bool toStdout = target == "-";
+    std::FILE* f = toStdout ? stdout : std::fopen(target.c_str(), "wb");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
     }
-    std::ofstream f(target, std::ios::binary | std::ios::trunc);
-    f << json;
-    return bool(f);
+    errno = 0;
+    bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    ok = std::fflush(f) == 0 && ok;
+    int err = errno;
+    if (!toStdout) {
+        ok = std::fclose(f) == 0 && ok;
+        if (!err) err = errno;
+    }
+    if (!ok) error = std::strerror(err ? err : EIO);
+    return ok;
 }
 
 }  // namespace
@@ -90,13 +105,30 @@ int runGame(const Options& o) {
     }
     if (o.verbose) setDebugReports(true);
 
+    // One game per data folder, before anything there is read or written.
+    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    std::unique_ptr<DataFolderLock> folderLock;
+    if (!dataDir.empty()) {
+        folderLock = std::make_unique<DataFolderLock>(dataDir);
+        if (folderLock->result() == DataFolderLock::Result::IN_USE) {
+            std::fprintf(stderr, "closecall: %s\n", folderLock->message(dataDir).c_str());
+            return 1;
+        }
+        if (!folderLock->held()) logWarning(folderLock->message(dataDir));
+    }
+
     std::string error;
     std::unique_ptr<Host> host = makeHost(o, error);
     if (!host) {
         std::fprintf(stderr, "closecall: %s\n", error.c_str());
         return 1;
     }
-    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    StopSignals::install();  // after the host, whose library installs its own
+    // The sound cache lives in the data folder (CC_SOUND_CACHE names another, shared by test runs).
+    const char* sharedSounds = std::getenv("CC_SOUND_CACHE");
+    setAudioCacheFolder(sharedSounds && *sharedSounds ? std::string(sharedSounds)
+                        : dataDir.empty()              ? std::string()
+                                                       : dataDir + "/cache/sounds");
     DeviceStores stores(dataDir);
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
@@ -112,15 +144,12 @@ int runGame(const Options& o) {
     stores.registerOn(world);
     PlatformServices services(world);
     ScopedSaveGameBinding saveData({&stores.preferences, &stores.settings, &stores.clock, host.get()});
-    // The stored values start-up settles (install markers, first-played dates, cash guard).
-    SaveDataStartup::storeInstallMarkers();
-    SaveDataStartup::settleStoredValues();
     registerGameContent(world);
-    // The sound cache lives in the data folder (CC_SOUND_CACHE names another, shared by test runs);
-    // with a window, every clip is made ahead on worker threads (a later launch only checks files).
-    const char* sharedSounds = std::getenv("CC_SOUND_CACHE");
-    setAudioCacheFolder(sharedSounds && *sharedSounds ? std::string(sharedSounds) : dataDir + "/cache/sounds");
-    if (!o.headless) startAudioWarmUp();
+    // The stored values start-up settles and hands to the game (the start-up scenes run them again,
+    // which changes nothing), so a start straight into a scene has them too.
+    GameStartup::runAll(world);
+    if (o.verbose) showFrameRateLabel(world);
+    if (!o.headless) startAudioWarmUp();  // with a window every clip is made ahead (later: files checked)
 
     std::string scene = o.scene;
     if (o.race) {
@@ -131,13 +160,18 @@ int runGame(const Options& o) {
             return 2;
         }
     }
-    const bool ok = !scene.empty() ? world.scenes().loadScene(scene) : world.scenes().loadScene(kFirstSceneName);
-    if (!ok) {
-        std::fprintf(stderr, "closecall: no such scene; the scenes are:");
-        for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
-        std::fprintf(stderr, "\n");
+    if (scene.empty()) scene = kFirstSceneName;
+    if (!world.scenes().hasScene(scene)) {
+        std::fprintf(stderr, "closecall: --scene: no scene is named \"%s\"%s\n", printableArgument(scene).c_str(),
+                     o.verbose ? "" : " (--verbose lists the scenes)");
+        if (o.verbose) {
+            std::fprintf(stderr, "closecall: the scenes are:");
+            for (const std::string& n : world.scenes().sceneNames()) std::fprintf(stderr, " %s", n.c_str());
+            std::fprintf(stderr, "\n");
+        }
         return 2;
     }
+    world.scenes().loadScene(scene);
     const double loadStart = wallNow();
     world.scenes().applyPendingLoad(world);
 
@@ -164,7 +198,7 @@ int runGame(const Options& o) {
     const double cpuStart = processCpuSeconds();
     int soundsMadeBeforePlay = 0;
     double last = host->now();
-    while (!world.quitRequested() && host->running()) {
+    while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
         const double frameStart = wallNow();
@@ -192,6 +226,7 @@ int runGame(const Options& o) {
     figures.loopCpuSeconds = processCpuSeconds() - cpuStart;
     figures.soundsMadeInPlay = audioSynthesisedOnThisThread() - soundsMadeBeforePlay;
     world.applicationQuit();
+    raceResult.frame(world);  // quitting may settle the run (credit its earnings): count that too
 
     int code = 0;
     if (auto* null = dynamic_cast<NullAudioDevice*>(audio.get()); null && null->capturing() &&
@@ -226,8 +261,8 @@ int runGame(const Options& o) {
             figures.blendedFilledScreens = t.blendedFilledScreens;
         }
         figures.fill(s);
-        if (!writeSummary(o.summary, s.toJson())) {
-            std::fprintf(stderr, "closecall: could not write the summary %s\n", o.summary.c_str());
+        if (std::string why; !writeSummary(o.summary, s.toJson(), why)) {
+            std::fprintf(stderr, "closecall: could not write the summary %s: %s\n", o.summary.c_str(), why.c_str());
             code = 1;
         }
     }

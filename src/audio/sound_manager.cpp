@@ -8,9 +8,6 @@
 
 namespace cc {
 
-float SoundManager::soundVolume = 1;
-float SoundManager::musicVolume = 1;
-
 namespace {
 float unitVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 

@@ -20,9 +20,11 @@ using AudioClipList = std::vector<std::shared_ptr<const AudioClip>>;
 
 class SoundManager : public Component {
 public:
-    // The player's settings, [0..1]; 1 at start-up, loaded from storage when a SoundManager wakes.
-    static float soundVolume;
-    static float musicVolume;
+    // The player's settings, [0..1]; kStartUpVolume at start-up, loaded from storage when a
+    // SoundManager wakes.
+    static constexpr float kStartUpVolume = 1;
+    static inline float soundVolume = kStartUpVolume;
+    static inline float musicVolume = kStartUpVolume;
 
     // Weights of the volume table (V = soundVolume, M = musicVolume).
     static constexpr float ENGINE_VOLUME_KATYASISI = 1.1f;       // player's engine: V × base × 1.1

@@ -2,12 +2,15 @@
 
 #include "content/audio/audio_content.h"
 #include "content/audio/audio_sandbox_scene.h"
+#include "content/config/link_addresses.h"
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
+#include "content/scenes/startup_scenes.h"
+#include "content/menus/menu_art.h"
 #include "content/traffic/traffic_models.h"
 #include "platform/engine/world.h"
 
@@ -22,6 +25,9 @@ void registerGameContent(World& world) {
     registerSuspectCars(world);
     registerRaceScenes(world);
     registerLocalizationDictionary(world);
+    applyLinkAddresses();
+    registerMenuArt(world);
+    registerStartupScenes(world);
     registerMenuLoaderScenes(world);
 }
 

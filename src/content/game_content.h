@@ -8,7 +8,7 @@ class World;
 
 void registerGameContent(World& world);
 
-// The scene the game opens with: the main menu, until the consent and start scenes come before it.
-constexpr const char* kFirstSceneName = "menu";
+// The scene the game opens with: the consent scene, then the start scene, the logo and the menu.
+constexpr const char* kFirstSceneName = "consent";
 
 }  // namespace cc

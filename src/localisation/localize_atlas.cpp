@@ -23,6 +23,14 @@ void LocalizeAtlas::awake() {
     setUp(world().host().systemLanguage());
 }
 
+void LocalizeAtlas::bind(Localization* facility) {
+    facility_ = facility;
+    if (facility)
+        facility->onDestroyed = [](Localization* gone) {
+            if (facility_ == gone) facility_ = nullptr;
+        };
+}
+
 void LocalizeAtlas::selectLanguage(std::string_view) {
     if (facility_ && facility_->language() != kLanguage) facility_->setLanguage(kLanguage);
 }

@@ -19,8 +19,9 @@ public:
 
     void awake() override;  // binds the world's facility, then setUp with the system language
 
-    // The facility the label operations read; null makes every label its key.
-    static void bind(Localization* facility) { facility_ = facility; }
+    // The facility the label operations read; null makes every label its key. The binding is
+    // cleared when the facility is destroyed (its owner, the interface root, goes with its world).
+    static void bind(Localization* facility);
     static Localization* facility() { return facility_; }
     // Start-up: reads the stored language, selects Chinese, stores it on a first launch, and sets
     // Globals::isArabic (true only on a first launch on an Arabic system, or when "Arabic" is stored).

@@ -223,6 +223,7 @@ bool SaveGameManager::getInstagramFollowed() { return unit().GetBool("ddr6hnb75p
 void SaveGameManager::saveYoutubeSubscribed(bool followed) { unit().Set("xbvssdf422", followed, true); }
 bool SaveGameManager::getYoutubeSubscribed() { return unit().GetBool("xbvssdf422"); }
 
+void SaveGameManager::saveCalibrationOffset(float offset) { unit().Set("uu345sdfvdf", offset, true); }
 float SaveGameManager::getCalibrationOffset() { return unit().GetFloat("uu345sdfvdf"); }
 bool SaveGameManager::getPlayedOnceMainMenu() { return unit().GetBool("playedOnceMainMenu"); }
 bool SaveGameManager::getWhatsNewShownOnce() { return unit().GetBool("whatsNewShownOnce"); }

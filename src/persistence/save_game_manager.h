@@ -128,8 +128,10 @@ public:
     static void saveYoutubeSubscribed(bool followed);
     static bool getYoutubeSubscribed();
 
-    // Items nothing in the game writes: they read 0 / false.
-    static float getCalibrationOffset();  // accelerometer x of a tilt calibration
+    // Accelerometer x of the last tilt calibration, g; 0 when never calibrated or reset.
+    static void saveCalibrationOffset(float offset);
+    static float getCalibrationOffset();
+    // Items nothing in the game writes: they read false.
     static bool getPlayedOnceMainMenu();
     static bool getWhatsNewShownOnce();
     static bool playedBefore16();

@@ -10,7 +10,30 @@
 
 namespace cc {
 
+void RaceRunStats::frame(World& world) {
+    // A race counts from its first frame: a run that ends before the first physics step still
+    // reports its counters (all 0), not null.
+    attach(world);
+    if (car_ && spawner_) raced = true;
+}
+
 void RaceRunStats::fixedStep(World& world) {
+    attach(world);
+    if (!car_ || !spawner_) return;
+    raced = true;
+    const double v = car_->getSpeed();
+    if (GameStateManager::gameState == GameState::RUNNING) {
+        distance += v * Time::kFixedDeltaTime / 3600.0;
+        topSpeed = std::max(topSpeed, v);
+    }
+    lastSpawned_ = spawner_->getSpawnedCount();
+    lastOvertakes_ = hud_ ? hud_->curCloseOvertakes : 0;
+    trafficSpawned = spawnedBefore_ + lastSpawned_;
+    closeOvertakes = overtakesBefore_ + lastOvertakes_;
+    crashes = GameStateManager::timesCrashed - crashesAtStart_;
+}
+
+void RaceRunStats::attach(World& world) {
     if (sceneLoads_ != world.scenes().sceneLoadCount()) {  // a new scene: find the race's parts again
         sceneLoads_ = world.scenes().sceneLoadCount();
         spawnedBefore_ += lastSpawned_;
@@ -24,18 +47,6 @@ void RaceRunStats::fixedStep(World& world) {
         if (GameObject* o = world.find("HUDManager")) hud_ = o->getComponent<HUDManager>();
         if (!raced) crashesAtStart_ = GameStateManager::timesCrashed;
     }
-    if (!car_ || !spawner_) return;
-    raced = true;
-    const double v = car_->getSpeed();
-    if (GameStateManager::gameState == GameState::RUNNING) {
-        distance += v * Time::kFixedDeltaTime / 3600.0;
-        topSpeed = std::max(topSpeed, v);
-    }
-    lastSpawned_ = spawner_->getSpawnedCount();
-    lastOvertakes_ = hud_ ? hud_->curCloseOvertakes : 0;
-    trafficSpawned = spawnedBefore_ + lastSpawned_;
-    closeOvertakes = overtakesBefore_ + lastOvertakes_;
-    crashes = GameStateManager::timesCrashed - crashesAtStart_;
 }
 
 }  // namespace cc

@@ -11,6 +11,7 @@ namespace cc {
 class RaceRunStats : public System {
 public:
     void fixedStep(World& world) override;
+    void frame(World& world) override;
 
     bool raced = false;        // a race scene with the player's car ran
     double distance = 0;       // speed units × hours
@@ -20,6 +21,8 @@ public:
     int64_t trafficSpawned = 0;
 
 private:
+    void attach(World& world);  // finds the race's parts again after a scene load
+
     int sceneLoads_ = -1;
     int crashesAtStart_ = 0;
     int64_t spawnedBefore_ = 0;     // spawned in earlier race scenes of the run

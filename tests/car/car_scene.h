@@ -3,6 +3,7 @@
 // "car" with the body (tag "body", CarMover, collision detector, crash mover, box volume), brake
 // lights, wheels and dummies — built from plain objects with the names the code looks up.
 
+#include "assembly/process_state.h"
 #include "car/camera_shaker_mover.h"
 #include "car/car_collision_detector.h"
 #include "car/car_crashed_mover.h"
@@ -15,8 +16,7 @@
 namespace cc::test {
 
 inline void resetRaceStatics() {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
+    ProcessState::reset();
     GameStateManager::controllerMode = ControllerMode::DIGITAL;  // no tilt, no touch zones
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assembly/process_state.h"
 #include "car/ambulance_controller.h"
 #include "car/police_radio_controller.h"
 #include "car/shadow_mover.h"
@@ -42,7 +43,7 @@ TEST(SpriteManager, AFourByFourSheetAtTwentyFpsPlaysForPointEightSeconds) {
 TEST(WheelMover, StraightDrivingKeepsEveryFollowerOnItsDummy) {
     TestWorld tw;
     World& w = tw.world;
-    GameStateManager::restoreInitialValues();
+    ProcessState::reset();
     GameObject* root = w.createObject("car");
     GameObject* body = w.createObject("body", &root->transform());
     const char* dummies[5] = {"front_left_dummy", "front_right_dummy", "rear_left_dummy", "rear_right_dummy", "shadow_dummy"};
@@ -90,7 +91,7 @@ TEST(ShadowMover, FollowsItsDummy) {
 
 TEST(SignalBlinker, TogglesEveryThreeTenths) {
     TestWorld tw;
-    GameStateManager::restoreInitialValues();
+    ProcessState::reset();
     GameObject* lamp = tw.world.createObject("signal_left");
     auto* r = lamp->addComponent<MeshRenderer>();
     auto* s = lamp->addComponent<SignalBlinker>();
@@ -112,7 +113,7 @@ struct SirenScene {
     AmbulanceController* siren;
     GameObject *left, *right, *leftGround, *rightGround, *bar;
     SirenScene() {
-        GameStateManager::restoreInitialValues();
+        ProcessState::reset();
         World& w = tw.world;
         GameObject* car = w.createObject("car");
         siren = car->addComponent<AmbulanceController>();
@@ -155,7 +156,7 @@ TEST(AmbulanceController, SirenAlternatesAndStopsWithinHalfASecond) {
 }
 
 TEST(PoliceRadio, FirstCallJustAfterElevenSecondsThenEvery14To21) {
-    GameStateManager::restoreInitialValues();
+    ProcessState::reset();
     GameStateManager::gameMode = GameMode::POLICE;
     TestWorld tw;
     auto* radio = tw.world.createObject("PoliceRadio")->addComponent<PoliceRadioController>();

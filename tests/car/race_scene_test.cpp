@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "assembly/process_state.h"
 #include "car/camera_shaker_mover.h"
 #include "car/car_mover.h"
 #include "content/game_content.h"
 #include "race/hud_panels.h"
 #include "core/game_state_manager.h"
-#include "core/race_setup.h"
+#include "assembly/race_setup.h"
 #include "localisation/localize_atlas.h"
 #include "race/hud_manager.h"
 #include "support/test_world.h"
@@ -22,8 +23,7 @@ struct RaceRun {
     CarMover* car = nullptr;
     // speedRating: GameStateManager::carSpeed as the garage would hand it over (0: as set up).
     explicit RaceRun(const char* mode = "SPRINT", const char* level = "SUBURB", int carId = 1, float speedRating = 0) {
-        GameStateManager::restoreInitialValues();
-        Globals::restoreInitialValues();
+        ProcessState::reset();
         registerGameContent(tw.world);
         std::string error;
         const std::string scene = setUpRaceFromCommandLine(mode, level, carId, false, error);

@@ -1,6 +1,7 @@
 // Countdown, pause and resume under the paused time scale, the back key, the background, leaving.
 #include <gtest/gtest.h>
 
+#include "assembly/process_state.h"
 #include "core/game_state_manager.h"
 #include "car/car_mover.h"
 #include "persistence/save_game_manager.h"
@@ -179,7 +180,7 @@ TEST(RaceFlow, SpeedTutorialPausesOnceAndTheBackKeyContinues) {
 }
 
 TEST(RaceFlow, BrakeReminderBlinksOnTheSecondCrashOfAProcess) {
-    GameStateManager::restoreInitialValues();
+    ProcessState::reset();
     RaceTestScene s;
     GameStateManager::timesCrashed = 1;
     GameStateManager::timesBrakePressed = 0;
@@ -204,7 +205,7 @@ namespace cc::test {
 namespace {
 
 TEST(HUDManagerNoUI, RunsAtOnceAndCountsTheRunAfterAFinalCrash) {
-    GameStateManager::restoreInitialValues();
+    ProcessState::reset();
     TestWorld tw;
     DeviceStores stores{""};
     ScopedSaveGameBinding binding{{&stores.preferences, &stores.settings, &stores.clock, &tw.host}};

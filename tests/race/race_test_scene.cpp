@@ -1,3 +1,4 @@
+#include "assembly/process_state.h"
 #include "race_test_scene.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,7 @@ struct ScriptedVideoService : RewardedVideoService {
 };
 
 RaceTestScene::RaceTestScene(RaceOptions o) {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
-    HUDManager::closeDialogCallback.clear();
+    ProcessState::reset();
     binding = std::make_unique<ScopedSaveGameBinding>(
         SaveGameManager::Binding{&stores.preferences, &stores.settings, &stores.clock, &tw.host});
     SaveGameManager::savePlayedSpeedTutorial(o.playedSpeedTutorial);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,103 @@
 extern char** environ;
 
 namespace cc::test {
+
+namespace {
+
+// The inherited environment with extraEnv's entries replacing those of the same name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extraEnv) {
+    const auto overridden = [&](std::string_view entry) {
+        for (const std::string& x : extraEnv) {
+            const size_t eq = x.find('=');
+            if (eq != std::string::npos && entry.substr(0, eq + 1) == std::string_view(x).substr(0, eq + 1)) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e)
+        if (!overridden(*e)) envStore.emplace_back(*e);
+    envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
+    return envStore;
+}
+
+// Games under test share one sound cache in the build tree, so only the first run of the suite
+// synthesises the sounds (a test may still name a cache of its own).
+void shareSoundCache(std::vector<std::string>& env, const std::string& program) {
+    if (program != gameBinary()) return;
+    for (const std::string& e : env)
+        if (e.starts_with("CC_SOUND_CACHE=")) return;
+    env.push_back("CC_SOUND_CACHE=" + std::filesystem::path(program).parent_path().parent_path().string() +
+                  "/test-sound-cache");
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    for (auto& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& extraEnv) {
+    char outName[] = "/tmp/cc_child_out_XXXXXX";
+    char errName[] = "/tmp/cc_child_err_XXXXXX";
+    const int outFd = mkstemp(outName), errFd = mkstemp(errName);
+    outPath_ = outName;
+    errPath_ = errName;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, outFd, 1);
+    posix_spawn_file_actions_adddup2(&fa, errFd, 2);
+    std::vector<std::string> argStore{program};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<std::string> envStore = environmentWith(extraEnv);
+    shareSoundCache(envStore, program);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &fa, nullptr, pointersTo(argStore).data(), pointersTo(envStore).data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    close(outFd);
+    close(errFd);
+    pid_ = pid;
+    done_ = pid < 0;
+}
+
+ChildProcess::~ChildProcess() {
+    if (!done_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status_, 0);
+    }
+    unlink(outPath_.c_str());
+    unlink(errPath_.c_str());
+}
+
+void ChildProcess::signal(int sig) {
+    if (!done_) kill(pid_, sig);
+}
+
+bool ChildProcess::running() {
+    if (done_) return false;
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) done_ = true;
+    return !done_;
+}
+
+ProcessResult ChildProcess::wait(double seconds) {
+    for (double waited = 0; running() && waited < seconds; waited += 0.01) usleep(10000);
+    if (!done_) {
+        timedOut_ = true;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status_, 0);
+        done_ = true;
+    }
+    ProcessResult r;
+    if (pid_ >= 0) r.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+    r.out = readFile(outPath_);
+    r.err = readFile(errPath_);
+    return r;
+}
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv) {
@@ -31,29 +129,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
     std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // The extra entries replace inherited ones of the same name (getenv takes the first match).
-    const auto overridden = [&](std::string_view entry) {
-        for (const std::string& x : extraEnv) {
-            const size_t eq = x.find('=');
-            if (eq != std::string::npos && entry.substr(0, eq + 1) == std::string_view(x).substr(0, eq + 1)) return true;
-        }
-        return false;
-    };
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e)
-        if (!overridden(*e)) envStore.emplace_back(*e);
-    envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
-    // Games under test share one sound cache in the build tree, so only the first run of the suite
-    // synthesises the sounds (a test may still give a cache of its own).
-    if (!std::getenv("CC_SOUND_CACHE") && !overridden("CC_SOUND_CACHE=") && program == gameBinary())
-        envStore.push_back("CC_SOUND_CACHE=" +
-                           std::filesystem::path(program).parent_path().parent_path().string() + "/test-sound-cache");
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = pointersTo(argStore);
+    std::vector<std::string> envStore = environmentWith(extraEnv);  // getenv takes the first match
+    shareSoundCache(envStore, program);
+    std::vector<char*> envp = pointersTo(envStore);
 
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), envp.data());

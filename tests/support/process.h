@@ -16,6 +16,30 @@ struct ProcessResult {
 // to the inherited environment, replacing entries of the same name.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
+// A program started in the background, its output going to files, for tests that signal it or
+// run another beside it. The destructor kills it if it still runs.
+class ChildProcess {
+public:
+    ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& extraEnv = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    int pid() const { return pid_; }
+    void signal(int sig);
+    bool running();
+    // Waits for the end; after `seconds` the program is killed and the result says so (timedOut).
+    ProcessResult wait(double seconds);
+    bool timedOut() const { return timedOut_; }
+
+private:
+    int pid_ = -1;
+    bool done_ = false, timedOut_ = false;
+    int status_ = 0;
+    std::string outPath_, errPath_;
+};
+
 // The game binary under test (CC_BINARY, set by CTest).
 std::string gameBinary();
 std::string sourceDir();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "assembly/process_state.h"
 #include "car/car_mover.h"
 #include "core/game_state_manager.h"
 #include "platform/engine/world.h"
@@ -52,8 +53,7 @@ public:
 };
 
 TEST(BotSoak, TenMinutesOnATwoWayRoadKeepThePoolWholeAndScoreCloseOvertakes) {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
+    ProcessState::reset();
     test::TestWorld tw(7);
     World& w = tw.world;
     RaceRunStats stats;
@@ -84,7 +84,7 @@ TEST(BotSoak, TenMinutesOnATwoWayRoadKeepThePoolWholeAndScoreCloseOvertakes) {
     EXPECT_GT(oncomingSteps, 0);  // it takes the oncoming lanes now and then
     w.removeSystem(&watch);
     w.removeSystem(&stats);
-    GameStateManager::restoreInitialValues();
+    ProcessState::reset();
 }
 
 }  // namespace

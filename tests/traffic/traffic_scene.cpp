@@ -1,3 +1,4 @@
+#include "assembly/process_state.h"
 #include "traffic/traffic_scene.h"
 
 #include <algorithm>
@@ -17,8 +18,7 @@
 namespace cc::test {
 
 void resetRaceStatics() {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
+    ProcessState::reset();
 }
 
 TrafficScene::TrafficScene(TrafficSceneOptions o, uint64_t seed) : tw(seed), world(tw.world) {

@@ -92,6 +92,10 @@ label_menu_placeholder,Main menu (coming soon),主菜单（即将推出）
 label_garage_placeholder,Garage (coming soon),车库（即将推出）
 label_start_race,START A RACE,开始比赛
 label_no_crash,NO CRASH,无碰撞
+label_privacy_title,Privacy and terms,隐私政策与用户协议
+label_agree,AGREE,同意
+label_refuse,DISAGREE,不同意
+label_refused_note,The game starts once you agree.,同意以上说明后即可开始游戏。
 )csv";
 
 }  // namespace

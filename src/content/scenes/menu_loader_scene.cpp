@@ -1,6 +1,7 @@
 #include "content/scenes/menu_loader_scene.h"
 
 #include "core/game_state_manager.h"
+#include "menus/menu_loader.h"
 #include "localisation/localize_atlas.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -14,7 +15,7 @@ namespace cc {
 
 namespace {
 
-constexpr int kMenuLoaderIndex = 2;
+constexpr int kMenuLoaderIndex = 6;
 constexpr int kMenuIndex = 3;
 constexpr int kCarSelectIndex = 4;
 
@@ -77,37 +78,13 @@ void buildPlaceholder(World& w, const char* titleKey) {
 
 }  // namespace
 
-std::string MenuLoader::targetScene() {
-    const std::string& m = GameStateManager::menuToLoad;
-    if (m == "game" || m == "restart") return GameStateManager::getSelectedLevelName();
-    return m.empty() ? std::string("menu") : m;
-}
-
-void MenuLoader::awake() {
-    if (!Globals::isArabic)
-        if (GameObject* l = world().find("Label_Loading"))
-            if (auto* label = l->getComponent<UiLabel>()) label->setText(LocalizeAtlas::getLoadingLabel());
-    if (Camera* c = world().findComponent<Camera>()) {
-        if (GameStateManager::menuToLoad == "restart") c->backgroundColor = {0, 0, 0, 1};
-        if (GameStateManager::menuToLoad == "game") c->backgroundColor = {0.11f, 0.11f, 0.11f, 1};
-    }
-}
-
-void MenuLoader::start() { startRoutine(load()); }
-
-Routine MenuLoader::load() {
-    co_await waitSeconds(0.1);
-    co_await waitSeconds(0.1);
-    if (!world().scenes().loadScene(targetScene())) world().scenes().loadScene("menu");
-}
-
 void registerMenuLoaderScenes(World& world) {
     world.scenes().registerScene("menu_loader", kMenuLoaderIndex, [](World& w) {
         World::ConstructionScope scope(w);
         bindLabels(w);
         buildCamera(w, {0.07f, 0.09f, 0.15f, 1});
         GameObject* root = w.createObject("MenuLoader");
-        label(w, "Label_Loading", &root->transform(), {0, -300, 0}, "", 32, {1, 1, 1, 1});
+        label(w, loader_names::kLabelLoading, &root->transform(), {0, -300, 0}, "", 32, {1, 1, 1, 1});
         root->addComponent<MenuLoader>();
     });
     world.scenes().registerScene("menu", kMenuIndex, [](World& w) { buildPlaceholder(w, "label_menu_placeholder"); });

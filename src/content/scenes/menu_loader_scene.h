@@ -4,24 +4,9 @@
 // by menuToLoad. Until the real menus exist, "menu" and "carselect_new" are placeholder scenes that
 // say what they are and lead back to a race.
 
-#include <string>
-
-#include "platform/engine/component.h"
-
 namespace cc {
 
 class World;
-
-class MenuLoader : public Component {
-public:
-    void awake() override;   // the loading text and, for "restart" / "game", the background colour
-    void start() override;
-    // The scene that menuToLoad leads to.
-    static std::string targetScene();
-
-private:
-    Routine load();
-};
 
 // Registers "menu_loader", "menu" and "carselect_new".
 void registerMenuLoaderScenes(World& world);

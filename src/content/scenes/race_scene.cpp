@@ -11,6 +11,7 @@
 #include "content/scenes/race_controls.h"
 #include "content/traffic/traffic_spawner_builder.h"
 #include "core/game_state_manager.h"
+#include "core/warm_up_graphics.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -82,6 +83,7 @@ void buildRaceScene(World& w, Level level) {
     buildSuburbRoad(w);
     buildTrafficSpawner(w, kSuburbLanes);
     w.createObject("PoliceRadio")->addComponent<PoliceRadioController>();
+    w.createObject("WarmUpGraphics")->addComponent<WarmUpGraphics>();
     // Last: it loads the player's car (and the suspects) when it is created.
     w.createObject("GameStateManager")->addComponent<GameStateManager>();
 }

@@ -225,7 +225,7 @@ void buildInterface(World& w, RenderSettings& rs, Light& sun, Camera& cam) {
 }  // namespace
 
 void registerSandboxScene(World& world) {
-    world.scenes().registerScene("sandbox", 0, [](World& w) {
+    world.scenes().registerScene("sandbox", 80, [](World& w) {
         GameObject* root = w.createObject("Sandbox");
         auto* rs = root->addComponent<SceneRenderSettings>();
         rs->settings.ambientLight = Color(0.42f, 0.45f, 0.55f);

@@ -35,7 +35,8 @@ bool writeWav(const std::string& path, const WavData& wav) {
     f.write("data", 4);
     put32(f, bytes);
     for (int16_t s : wav.samples) put16(f, uint16_t(s));
-    return bool(f);
+    f.close();  // the last bytes reach the file only here: a full disk shows at the close
+    return !f.fail();
 }
 
 bool readWav(const std::string& path, WavData& out) {

@@ -4,12 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "platform/engine/log.h"
+#include "platform/store/file_kind.h"
 
 namespace cc {
 
@@ -27,20 +33,43 @@ std::string timestamp() {
     return buf;
 }
 
-// Reads a whole regular file. 0 on success, ENOENT when there is none, another errno otherwise;
-// EFBIG when it is larger than a preference file can be.
-int readWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno ? errno : EISDIR;
-        ::close(fd);
-        return err;
+// What one read of the store's file found.
+struct FileRead {
+    int err = 0;          // 0, ENOENT when there is none, EFBIG when too large, another errno
+    bool special = false;  // something other than a regular file is there (err is then 0)
+    mode_t mode = 0;
+    struct stat identity {};  // of the file read, to tell whether it was replaced since
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Reads a whole regular file. A named pipe, a device or a socket (or a link to one) is not opened
+// for reading at all: O_NONBLOCK keeps the open of a pipe from waiting for a writer forever.
+FileRead readWholeFile(const std::string& path, std::string& out) {
+    FileRead r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r.err = errno;
+        return r;
     }
-    if (size_t(st.st_size) > PreferenceFile::kMaxFileBytes) {
+    if (fstat(fd, &r.identity) != 0) {
+        r.err = errno;
         ::close(fd);
-        return EFBIG;
+        return r;
+    }
+    r.mode = r.identity.st_mode;
+    if (!S_ISREG(r.mode)) {
+        r.special = true;
+        ::close(fd);
+        return r;
+    }
+    if (size_t(r.identity.st_size) > PreferenceFile::kMaxFileBytes) {
+        ::close(fd);
+        r.err = EFBIG;
+        return r;
     }
     out.clear();
     char buf[16384];
@@ -48,19 +77,46 @@ int readWholeFile(const std::string& path, std::string& out) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int err = errno;
+            r.err = errno;
             ::close(fd);
-            return err;
+            return r;
         }
         if (n == 0) break;
         out.append(buf, size_t(n));
         if (out.size() > PreferenceFile::kMaxFileBytes) {
             ::close(fd);
-            return EFBIG;
+            r.err = EFBIG;
+            return r;
         }
     }
     ::close(fd);
-    return 0;
+    return r;
+}
+
+// "a named pipe", or "a symbolic link to a named pipe" when the store's name is a link.
+std::string describeSpecial(const std::string& path, mode_t mode) {
+    struct stat link {};
+    const bool viaLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return viaLink ? "a symbolic link to " + fileKindName(mode) : fileKindName(mode);
+}
+
+// A temporary name no other writer uses: the process id and a count.
+std::string temporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(counter++);
+}
+
+// Removes temporary files that writers which no longer run left behind (a kill during a flush).
+void removeStaleTemporaries(const std::string& directory, const std::string& fileName) {
+    std::error_code ec;
+    const std::string prefix = fileName + ".tmp-";
+    for (const auto& e : std::filesystem::directory_iterator(directory, ec)) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;  // its writer may still run
+        std::filesystem::remove(e.path(), ec);
+    }
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -89,18 +145,39 @@ PreferenceStore::~PreferenceStore() { flush(); }
 
 void PreferenceStore::load() {
     std::string text;
-    const int err = readWholeFile(path_, text);
+    FileRead read;
+    std::optional<PreferenceMap> parsed;
+    // A file that does not parse is read again after a moment: if another writer replaced it in
+    // between, what it wrote is read instead, and only a file that stays the same is judged damaged.
+    bool settled = false;  // the unparsable file stayed the same while we looked
+    for (int attempt = 0; attempt < 5 && !settled; ++attempt) {
+        read = readWholeFile(path_, text);
+        if (read.err != 0 || read.special) break;
+        parsed = PreferenceFile::parse(text);
+        if (parsed) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        struct stat now {};
+        settled = ::stat(path_.c_str(), &now) == 0 && sameFile(now, read.identity);
+    }
+    const int err = read.err;
     if (err == ENOENT || err == ENOTDIR) {  // nothing there yet (a flush will say if it cannot be made)
         loadResult_ = LoadResult::FRESH;
         writable_ = true;
+        removeStaleTemporaries(directory_, std::string(kFileName));
         return;
     }
-    std::optional<PreferenceMap> parsed;
-    if (err == 0) parsed = PreferenceFile::parse(text);
+    if (read.special) {
+        // Never read from, write to or replace a pipe or a device someone put at the store's name.
+        loadResult_ = LoadResult::NOT_A_FILE;
+        logWarning("preferences: " + path_ + " is " + describeSpecial(path_, read.mode) +
+                   ", not a file the game can keep progress in; progress is kept in memory only this session");
+        return;
+    }
     if (parsed) {
         entries_ = std::move(*parsed);
         loadResult_ = LoadResult::LOADED;
         writable_ = true;
+        removeStaleTemporaries(directory_, std::string(kFileName));
         return;
     }
     if (err != 0 && err != EFBIG) {
@@ -108,6 +185,12 @@ void PreferenceStore::load() {
         loadResult_ = LoadResult::UNREADABLE;
         logWarning("preferences: cannot read " + path_ + " (" + errorText(err) +
                    "); progress is kept in memory only this session");
+        return;
+    }
+    if (err == 0 && !settled) {
+        loadResult_ = LoadResult::UNREADABLE;
+        logWarning("preferences: " + path_ + " keeps changing while it is read (another program is writing it); "
+                   "progress is kept in memory only this session");
         return;
     }
     // A garbled file: keep it for inspection under a new name and start from defaults.
@@ -183,8 +266,14 @@ bool PreferenceStore::writeFile(const std::string& text, std::string& error) con
         error = "cannot create " + directory_ + ": " + ec.message();
         return false;
     }
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, made new (never a file or a link already there).
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
+        temp = temporaryName(path_);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = "cannot create " + temp + ": " + errorText(errno);
         return false;

@@ -4,10 +4,13 @@
 // once when the store opens. A flush writes a temporary file, syncs it, renames it over the old
 // file and syncs the directory, so a crash at any moment leaves either the old or the new file.
 //
-// Failures never stop the game: a file that does not parse is moved aside under a timestamped
-// name (kept, never deleted) and the store starts empty; a file that cannot be read, or a disk
-// that refuses the flush (read-only, full), is reported once and the game goes on with what is
-// in memory. Reached by the game through world.service<PreferenceStore>().
+// Every flush writes under its own temporary name, so writers never share a half-written file.
+//
+// Failures never stop the game: a file that does not parse (and still does not when read again a
+// moment later) is moved aside under a timestamped name (kept, never deleted) and the store starts
+// empty; a named pipe, device or socket at the file's name is never read from or replaced; a file
+// that cannot be read, or a disk that refuses the flush (read-only, full), is reported once and
+// the game goes on with what is in memory. Reached by the game through world.service<PreferenceStore>().
 
 #include <string>
 #include <string_view>
@@ -26,6 +29,7 @@ public:
         LOADED,
         MOVED_ASIDE,  // the file did not parse; it was renamed and the store starts empty
         UNREADABLE,   // the file could not be read or moved; the store runs on memory only
+        NOT_A_FILE,   // a pipe, device or socket (or a link to one) is there; memory only, untouched
     };
 
     // A store kept in memory only.

@@ -54,6 +54,7 @@ void Localization::ensureLoaded() {
 }
 
 int Localization::columnOf(std::string_view language) const {
+    if (language.empty()) return -1;  // a column without a name in the header is no language
     for (size_t i = 0; i < languages_.size(); ++i)
         if (languages_[i] == language) return int(i);
     return -1;

@@ -24,6 +24,13 @@ class Localization {
 public:
     static constexpr std::string_view kResourceName = "Localization";
 
+    Localization() = default;
+    Localization(const Localization&) = delete;  // whoever keeps a pointer to it is told when it goes
+    Localization& operator=(const Localization&) = delete;
+    ~Localization() {
+        if (onDestroyed) onDestroyed(this);
+    }
+
     void setResources(Resources* r) { resources_ = r; }
     // Replaces the dictionary with csv; false when the text had faults (reported once; the rows
     // that parsed are kept) or no language column.
@@ -44,6 +51,7 @@ public:
     std::string defaultLanguage = "Chinese";
     std::function<std::string()> readStoredLanguage;             // "" = nothing stored
     std::function<void(const std::string&)> storeLanguage;
+    std::function<void(Localization*)> onDestroyed;               // called from the destructor
 
 private:
     void ensureLoaded();

@@ -1,10 +1,16 @@
 #include "platform/store/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/process.h"
 #include "support/test_world.h"
@@ -95,8 +101,7 @@ TEST(PreferenceStore, AnUnwritableDataDirectoryIsReportedOnceAndTheGameRunsOnMem
     EXPECT_TRUE(s.dirty());  // kept for a later flush
 }
 
-TEST(PreferenceStore, AFullDiskLeavesTheOldFileWhole) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST(PreferenceStore, ADiskThatRefusesTheWriteLeavesTheOldFileWhole) {
     test::TempDir dir;
     {
         PreferenceStore s(dir.path);
@@ -104,26 +109,70 @@ TEST(PreferenceStore, AFullDiskLeavesTheOldFileWhole) {
         ASSERT_TRUE(s.flush());
     }
     const std::string before = test::readFile(dir.path + "/preferences.txt");
-    // Every write to the temporary file now fails with "no space left on device".
-    fs::create_symlink("/dev/full", dir.path + "/preferences.txt.tmp");
-    PreferenceStore s(dir.path);
-    s.setString("cash", "200");
-    EXPECT_FALSE(s.flush());
-    EXPECT_TRUE(s.writeFailureReported());
+    // In a child limited to files of 64 bytes, every larger write fails as on a full disk.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{64, 64};
+        setrlimit(RLIMIT_FSIZE, &small);
+        PreferenceStore s(dir.path);
+        s.setString("cash", std::string(200, '7'));
+        const bool refused = !s.flush() && s.writeFailureReported() && s.getString("cash") == std::string(200, '7');
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(test::readFile(dir.path + "/preferences.txt"), before);
-    EXPECT_EQ(s.getString("cash"), "200");
+    EXPECT_EQ(filesIn(dir.path), std::vector<std::string>{"preferences.txt"});  // no temporary left
 }
 
-TEST(PreferenceStore, AnUnreadableFileIsNeverWrittenOver) {
+// What sits at the store's name instead of a file: refused at once, named, never touched.
+struct SpecialFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* named;  // how the message names it
+};
+
+void PrintTo(const SpecialFile& f, std::ostream* os) { *os << f.name; }
+
+class PreferenceStoreSpecialFiles : public ::testing::TestWithParam<SpecialFile> {};
+
+TEST_P(PreferenceStoreSpecialFiles, AreRefusedAtOnceWithTheirKindNamed) {
     test::TempDir dir;
-    fs::create_directory(dir.path + "/preferences.txt");  // something we cannot read as a file
+    const std::string path = dir.path + "/preferences.txt";
+    GetParam().make(path);
+    alarm(20);  // a store that waited on a pipe would hang here forever
+    testing::internal::CaptureStderr();
     PreferenceStore s(dir.path);
-    EXPECT_EQ(s.loadResult(), PreferenceStore::LoadResult::UNREADABLE);
+    const std::string err = testing::internal::GetCapturedStderr();
+    alarm(0);
+    EXPECT_EQ(s.loadResult(), PreferenceStore::LoadResult::NOT_A_FILE);
+    EXPECT_NE(err.find(GetParam().named), std::string::npos) << err;
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     s.setString("k", "v");
     EXPECT_FALSE(s.flush());
-    EXPECT_TRUE(fs::is_directory(dir.path + "/preferences.txt"));
-    EXPECT_EQ(s.getString("k"), "v");
+    struct stat st {};
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode));  // still the pipe, the link or the directory
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PreferenceStoreSpecialFiles,
+    ::testing::Values(
+        SpecialFile{"NamedPipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "a named pipe"},
+        SpecialFile{"LinkToAPipe",
+                    [](const std::string& p) {
+                        ASSERT_EQ(mkfifo((p + ".fifo").c_str(), 0644), 0);
+                        fs::create_symlink(p + ".fifo", p);
+                    },
+                    "a symbolic link to a named pipe"},
+        SpecialFile{"LinkToADevice", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+                    "a symbolic link to a character device"},
+        SpecialFile{"Directory", [](const std::string& p) { fs::create_directory(p); }, "a directory"}),
+    [](const ::testing::TestParamInfo<SpecialFile>& i) { return std::string(i.param.name); });
 
 TEST(PreferenceStore, AStoreWithoutDirectoryKeepsEverythingInMemory) {
     PreferenceStore s;

@@ -1,4 +1,4 @@
-#include "core/race_setup.h"
+#include "assembly/race_setup.h"
 
 #include "core/game_state_manager.h"
 #include "persistence/save_game_manager.h"

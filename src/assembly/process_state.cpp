@@ -1,0 +1,22 @@
+#include "assembly/process_state.h"
+
+#include "audio/sound_manager.h"
+#include "core/game_state_manager.h"
+#include "core/globals.h"
+#include "localisation/localize_atlas.h"
+#include "persistence/save_game_manager.h"
+#include "race/hud_manager.h"
+
+namespace cc {
+
+void ProcessState::reset() {
+    GameStateManager::restoreInitialValues();
+    Globals::restoreInitialValues();
+    HUDManager::curScore = 0;
+    HUDManager::closeDialogCallback.clear();
+    SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
+    LocalizeAtlas::bind(nullptr);
+    SaveGameManager::unbind();
+}
+
+}  // namespace cc
