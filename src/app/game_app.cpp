@@ -149,7 +149,12 @@ int runGame(const Options& o) {
     // which changes nothing), so a start straight into a scene has them too.
     GameStartup::runAll(world);
     if (o.verbose) showFrameRateLabel(world);
-    if (!o.headless) startAudioWarmUp();  // with a window every clip is made ahead (later: files checked)
+    // Played with a window, every clip is made ahead for the scenes to come (later launches only check
+    // the files); a measured run makes only what its scene prepares.
+    if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();
+    struct WarmUpStop {  // on every way out of here, before the sound tables go at exit
+        ~WarmUpStop() { stopAudioWarmUp(); }
+    } warmUpStop;
 
     std::string scene = o.scene;
     if (o.race) {

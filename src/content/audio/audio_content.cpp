@@ -143,29 +143,38 @@ std::vector<std::string> sceneAudioPaths(bool race) {
 }
 
 namespace {
-// At exit the warm-up stops after the clips its threads are making.
+// The warm-up's thread; stopAudioWarmUp (or, at the latest, process exit) ends it.
 struct WarmUp {
     std::thread thread;
     std::atomic<bool> stop{false};
-    ~WarmUp() {
+    void end() {
         stop = true;
         if (thread.joinable()) thread.join();
     }
+    ~WarmUp() { end(); }
 };
+WarmUp& warmUp() {
+    static WarmUp w;
+    return w;
+}
 }  // namespace
 
 void startAudioWarmUp() {
-    static WarmUp warm;
+    WarmUp& warm = warmUp();
     if (warm.thread.joinable()) return;
-    warm.thread = std::thread([] {
-        // In small slices, so that a process on its way out waits for one clip at most per thread.
+    warm.stop = false;
+    warm.thread = std::thread([&warm] {
+        // A few clips at a time, so that stopping waits for one clip per thread at most.
         const std::vector<std::string> paths = musicFirst(allAudioPaths());
-        const int threads = std::max(1, audioWorkerThreads() - 1);
-        for (size_t i = 0; i < paths.size() && !warm.stop; i += size_t(threads))
-            store().prepare({paths.begin() + std::ptrdiff_t(i), paths.begin() + std::ptrdiff_t(std::min(paths.size(), i + size_t(threads)))},
-                            threads);
+        const size_t threads = size_t(std::max(1, audioWorkerThreads() - 1));
+        for (size_t i = 0; i < paths.size() && !warm.stop; i += threads) {
+            const auto from = paths.begin() + std::ptrdiff_t(i);
+            store().prepare({from, from + std::ptrdiff_t(std::min(threads, paths.size() - i))}, int(threads));
+        }
     });
 }
+
+void stopAudioWarmUp() { warmUp().end(); }
 
 void registerAudioContent(World& world) {
     // Music is kept by the store only while it plays (it comes back from the disk cache).

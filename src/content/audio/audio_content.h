@@ -57,9 +57,10 @@ int audioSynthesisedOnThisThread();
 int audioWorkerThreads();
 
 // Makes every clip on background threads (music first) so the cache is whole; a clip asked for
-// meanwhile is waited for, never made twice. Stops after the current clips when the process exits.
-// On later launches it only checks the cache's files.
+// meanwhile is waited for, never made twice. On later launches it only checks the cache's files.
 void startAudioWarmUp();
+// Stops the warm-up after the clips it is making and waits for it (before the process exits).
+void stopAudioWarmUp();
 
 // Engine loop path of an engine class 1..6 ("sfx/engine/N"); out-of-range classes get class 1.
 std::string engineSoundPath(int engineClass);
