@@ -31,7 +31,7 @@ void raceFrame(benchmark::State& state, const char* mode, const char* level) {
     bench::GameRun run;
     for (auto _ : state) {
         // A short first launch fills the sound cache, as a player's first race would.
-        bench::runGame({"--race", "--mode", mode, "--level", level, "--bot", "--frames", "30"}, "race");
+        bench::runGame({"--race", "--mode", mode, "--level", level, "--bot", "--seed", "5", "--frames", "30"}, "race");
         run = bench::runGame({"--race", "--mode", mode, "--level", level, "--bot", "--seed", "5", "--uncapped",
                               "--frames", kFrames},
                              "race");
@@ -64,8 +64,9 @@ const bool kRaceFrames = [] {
 void BM_RaceSceneLoadAfterFirstLaunch(benchmark::State& state) {
     bench::GameRun run;
     for (auto _ : state) {
-        bench::runGame({"--race", "--mode", "SPRINT", "--level", "RAINY", "--frames", "10"}, "load");
-        run = bench::runGame({"--race", "--mode", "SPRINT", "--level", "RAINY", "--frames", "10"}, "load");
+        // The same seed draws the same race track, which the first launch put in the cache.
+        bench::runGame({"--race", "--mode", "SPRINT", "--level", "RAINY", "--seed", "5", "--frames", "10"}, "load");
+        run = bench::runGame({"--race", "--mode", "SPRINT", "--level", "RAINY", "--seed", "5", "--frames", "10"}, "load");
     }
     copyFigures(state, run, {"sceneLoadMs", "startupMs"});
 }
@@ -87,7 +88,8 @@ BENCHMARK(BM_TitleStartup)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 void BM_WindowedRaceMemory(benchmark::State& state) {
     bench::GameRun run;
     for (auto _ : state)
-        run = bench::runGame({"--race", "--mode", "POLICE", "--level", "RAINY", "--bot", "--uncapped", "--seconds", "60"},
+        run = bench::runGame({"--race", "--mode", "POLICE", "--level", "RAINY", "--bot", "--seed", "5", "--uncapped",
+                              "--seconds", "60"},
                              "race");
     copyFigures(state, run, {"residentMB", "peakResidentMB"});
 }
@@ -97,7 +99,7 @@ BENCHMARK(BM_WindowedRaceMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->
 void headlessSpeed(benchmark::State& state, const char* mode) {
     bench::GameRun run;
     for (auto _ : state) {
-        bench::runGame({"--headless", "--race", "--mode", mode, "--bot", "--frames", "60"}, "headless");
+        bench::runGame({"--headless", "--race", "--mode", mode, "--bot", "--seed", "3", "--frames", "60"}, "headless");
         run = bench::runGame({"--headless", "--race", "--mode", mode, "--bot", "--seed", "3", "--seconds", "300"},
                              "headless");
     }

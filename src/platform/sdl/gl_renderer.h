@@ -54,6 +54,10 @@ public:
     // quad over the scene would give, folded into the scene's own fragments instead.
     void setSceneWash(const Color& c) { wash_ = c; }
 
+    // Draws a sliver with every program in every blend state into the current framebuffer (then
+    // clears it), so the driver compiles its shader variants before the first frame.
+    void warmUpPrograms(int width, int height);
+
     GlMeshCache& meshes() { return meshes_; }
     GlTextureCache& textures() { return textures_; }
     // Frees GPU copies nobody uses (the host calls it after scene loads).

@@ -139,6 +139,8 @@ bool SdlHost::open(std::string& error) {
     pacer_ = std::make_unique<FramePacer>(performanceSeconds, preciseSleep);
     SDL_EnableScreenSaver();  // left to the system until the game says otherwise
     refreshScreen();
+    renderer_->warmUpPrograms(screen_.width, screen_.height);
+    ui_->warmUp(screen_.width, screen_.height);
     return true;
 }
 

@@ -69,6 +69,21 @@ void UiRenderer::ensureIndices(size_t quads) {
     glBindVertexArray(0);
 }
 
+void UiRenderer::warmUp(int width, int height) {
+    UiDrawItem& q = warmUpList_.items.emplace_back();
+    const float x = float(width) * 0.5f, y = float(height) * 0.5f;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + 2, y};
+    q.corners[2] = {x + 2, y + 2};
+    q.corners[3] = {x, y + 2};
+    q.color = {1, 1, 1, 0.5f};
+    render(warmUpList_, width, height);
+    warmUpList_.clear();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCalls_ = 0;
+    filledPixels_ = 0;
+}
+
 void UiRenderer::render(const UiDrawList& list, int width, int height) {
     drawCalls_ = 0;
     filledPixels_ = 0;
