@@ -4,6 +4,7 @@
 #include "core/game_state_manager.h"
 #include "core/globals.h"
 #include "localisation/localize_atlas.h"
+#include "menus/global_menu_manager.h"
 #include "persistence/save_game_manager.h"
 #include "race/hud_manager.h"
 
@@ -12,6 +13,7 @@ namespace cc {
 void ProcessState::reset() {
     GameStateManager::restoreInitialValues();
     Globals::restoreInitialValues();
+    GlobalMenuManager::restoreInitialValues();
     HUDManager::curScore = 0;
     HUDManager::closeDialogCallback.clear();
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;

@@ -128,10 +128,8 @@ void CarMover::reduceHealth(float amount) {
     // on every ram, so it stays at 0.1 or more.
     const float loss = amount * std::max(0.1f, 1.4f - float(GameStateManager::curAINo) / 10.0f);
     aiHealth -= loss;
-    if (hudManager) {
-        const float playerX = aiToMyCarMover ? aiToMyCarMover->getPosX() : getPosX();
-        hudManager->reduceHealth((getPosX() + playerX) * 0.5f, loss, aiHealth);
-    }
+    // The health text rises over the suspect itself (this car is the active suspect).
+    if (hudManager) hudManager->reduceHealth(getPosX(), loss, aiHealth);
     startRoutine(wowingWindow());
     if (aiHealth < 1) {
         GameStateManager::policeState = PoliceState::DEAD;

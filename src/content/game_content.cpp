@@ -6,12 +6,16 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/paint/color_spectrum_texture.h"
+#include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sandbox_scene.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/menus/menu_art.h"
 #include "content/traffic/traffic_models.h"
+#include "content/vinyls/vinyl_content.h"
+#include "content/wheels/wheel_content.h"
 #include "platform/engine/world.h"
 
 namespace cc {
@@ -21,6 +25,9 @@ void registerGameContent(World& world) {
     registerAudioContent(world);
     registerAudioSandboxScene(world);
     registerTrafficModels(world);
+    registerWheels(world);
+    registerVinyls(world);
+    registerColorSpectrum(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
     registerRaceScenes(world);
@@ -29,6 +36,7 @@ void registerGameContent(World& world) {
     registerMenuArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
+    registerCustomisationGalleries(world);
 }
 
 }  // namespace cc

@@ -108,7 +108,11 @@ void HUDManager::fixedUpdate() {
 
 void HUDManager::update() {
     if (!panels_->hasHud()) return;
-    if (world().input().getKeyDown(Key::Back)) flow_->backKey();
+    const InputState& in = world().input();
+    if (in.getKeyDown(Key::Back)) flow_->backKey();
+    if (in.getKeyDown(Key::Pause)) pauseKeyPressed();
+    if (in.getKeyDown(Key::Horn)) hornKeyPressed(true);
+    if (in.getKeyUp(Key::Horn)) hornKeyPressed(false);
 }
 
 void HUDManager::onApplicationPause(bool pausedNow) {
@@ -140,6 +144,16 @@ void HUDManager::rightPressed(bool p) {
 
 void HUDManager::selektorPressed(bool p) {
     if (CarMover* c = car()) c->turnSelektorOn(p);
+}
+
+void HUDManager::pauseKeyPressed() {
+    if (GameStateManager::gameState == GameState::RUNNING) pausePressed();
+}
+
+void HUDManager::hornKeyPressed(bool down) {
+    if (!soundManager) return;
+    if (!down) soundManager->stopCarHorn();
+    else if (GameStateManager::gameState == GameState::RUNNING && !paused) soundManager->playCarHorn();
 }
 
 void HUDManager::SwitchSteeringPanelTo(ControllerMode steering, AccelerationMode acceleration) {

@@ -139,6 +139,10 @@ public:
     void leftPressed(bool p);
     void rightPressed(bool p);
     void selektorPressed(bool p);
+    // The keyboard's and a controller's keys (P / Start, H / Y): the pause button's action during a
+    // run, and the horn for as long as the key is held while the race runs.
+    void pauseKeyPressed();
+    void hornKeyPressed(bool down);
     // Shows the controls of the chosen scheme, hides the rest, releases the brake (and the gas for
     // MANUAL) and stores both modes in GameStateManager.
     void SwitchSteeringPanelTo(ControllerMode controllerMode, AccelerationMode accelerationMode);

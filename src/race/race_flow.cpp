@@ -336,17 +336,20 @@ Routine RaceFlow::resumeCountdown(bool fadeInMusic) {
     hud_.exitButtonReady = true;
 }
 
+// Tilt → buttons → wheel → tilt; the controls on screen change with it.
 void RaceFlow::steeringTypePressed() {
-    ControllerMode& m = GameStateManager::controllerMode;
-    m = m == ControllerMode::ANALOG ? ControllerMode::DIGITAL
-        : m == ControllerMode::DIGITAL ? ControllerMode::WHEEL
-                                       : ControllerMode::ANALOG;
+    const ControllerMode m = GameStateManager::controllerMode;
+    const ControllerMode next = m == ControllerMode::ANALOG    ? ControllerMode::DIGITAL
+                                : m == ControllerMode::DIGITAL ? ControllerMode::WHEEL
+                                                               : ControllerMode::ANALOG;
+    hud_.SwitchSteeringPanelTo(next, GameStateManager::accelerationMode);
     refreshOptionLabels();
 }
 
 void RaceFlow::accelerationTypePressed() {
-    AccelerationMode& a = GameStateManager::accelerationMode;
-    a = a == AccelerationMode::MANUAL ? AccelerationMode::AUTO : AccelerationMode::MANUAL;
+    const AccelerationMode a = GameStateManager::accelerationMode;
+    hud_.SwitchSteeringPanelTo(GameStateManager::controllerMode,
+                               a == AccelerationMode::MANUAL ? AccelerationMode::AUTO : AccelerationMode::MANUAL);
     refreshOptionLabels();
 }
 

@@ -3,17 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "assembly/process_state.h"
 #include "car/camera_shaker_mover.h"
 #include "car/car_mover.h"
 #include "content/game_content.h"
 #include "race/hud_panels.h"
 #include "core/game_state_manager.h"
+#include "core/object_lookup.h"
 #include "assembly/race_setup.h"
 #include "localisation/localize_atlas.h"
 #include "race/hud_manager.h"
 #include "support/test_world.h"
+#include "traffic/back_trigger.h"
+#include "traffic/car_collision_detector_ai.h"
+#include "traffic/front_trigger.h"
 #include "traffic/random_car_spawner.h"
+#include "traffic/traffic_mover.h"
 
 namespace cc::test {
 namespace {
@@ -98,6 +105,58 @@ TEST(RaceScene, StartsAndDrivesWithTheArrowKeys) {
     auto* cam = r.tw.world.findComponent<CameraShakerMover>();
     ASSERT_NE(cam, nullptr);
     EXPECT_NEAR(r.car->getPosZ() - cam->getPosZ(), 80, 8);
+}
+
+// The suspect wears its own front and back volumes: it slows to the speed of the traffic car its
+// nose runs into, and a traffic car that runs into its rear is slowed below the suspect's speed.
+TEST(RaceScene, TheSuspectsVolumesSlowItForTrafficAheadAndTrafficBehindForIt) {
+    RaceRun r("POLICE");
+    r.tw.seconds(3.5);
+    CarMover* ai = GameStateManager::activeAIMover;
+    ASSERT_NE(ai, nullptr);
+    GameObject& body = ai->gameObject();
+    EXPECT_NE(body.getComponent<CarCollisionDetectorAI>(), nullptr);
+    GameObject* front = findTagged(body, "front_trigger");
+    GameObject* back = findTagged(body, "back_trigger");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front->getComponent<FrontTrigger>(), nullptr);
+    EXPECT_TRUE(front->getComponent<FrontTrigger>()->isAI);
+    ASSERT_NE(back->getComponent<BackTrigger>(), nullptr);
+
+    RandomCarSpawner* sp = r.spawner();
+    const std::vector<float>& lanes = sp->getLanes();
+    int lane = 0;
+    for (int i = 1; i < int(lanes.size()); ++i)
+        if (std::fabs(lanes[i] - ai->getPosX()) < std::fabs(lanes[lane] - ai->getPosX())) lane = i;
+    auto place = [&](TrafficMover* tm, float z, float speed) {
+        sp->SpawnCar(tm, lane, speed, 0);
+        tm->setPosX(ai->getPosX());
+        tm->setPosZ(z);
+    };
+    std::vector<TrafficMover*> parked = sp->passiveTrafficList;
+    ASSERT_GE(parked.size(), 2u);
+
+    // A slow car whose rear touches the suspect's nose: the suspect drops to its speed - 4 at once.
+    ai->setSpeed(120);
+    TrafficMover* ahead = parked[0];
+    place(ahead, front->transform().position().z + ahead->getBackLength() - 0.5f, 60);  // rear volume on the nose
+    float before = ai->getSpeed();
+    for (int f = 0; f < 3 && ai->getSpeed() > before - 20; ++f) {
+        before = ai->getSpeed();
+        r.tw.frames(1);
+    }
+    EXPECT_LE(ai->getSpeed(), 60 - 4 + 0.5f);
+    EXPECT_GE(ai->getSpeed(), 60 - 4 - 10);  // then its own braking and the stay
+
+    // A fast car whose nose reaches the suspect's rear: it drops below the suspect's speed.
+    sp->disableTraffic(ahead);
+    ahead->gameObject().setActive(false);
+    TrafficMover* behind = parked[1];
+    place(behind, back->transform().position().z - 15 - behind->getFrontLength(), ai->getSpeed() + 60);
+    const float fast = behind->getSpeed();
+    for (int f = 0; f < 40 && behind->getSpeed() >= fast; ++f) r.tw.frames(1);
+    EXPECT_LE(behind->getSpeed(), ai->getSpeed() - 5 + 3);
 }
 
 TEST(RaceScene, EveryModeAndLevelSetsUp) {

@@ -1,5 +1,6 @@
 #include "menus/game_launch.h"
 
+#include "assembly/process_state.h"
 #include "audio/sound_manager.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
@@ -13,13 +14,7 @@
 
 namespace cc::test {
 
-void resetProcessState() {
-    GameStateManager::restoreInitialValues();
-    Globals::restoreInitialValues();
-    GlobalMenuManager::restoreInitialValues();
-    SoundManager::soundVolume = SoundManager::musicVolume = 1;
-    LocalizeAtlas::bind(nullptr);
-}
+void resetProcessState() { ProcessState::reset(); }
 
 GameLaunch::GameLaunch(const std::string& dataDir, const std::string& scene)
     : stores(dataDir), world(host, 7) {

@@ -178,6 +178,19 @@ TEST_P(SuspectHealthLoss, FactorKeepsAFloor) {
     s.suspect->reduceHealth(10);  // within the 0.25 s window: nothing
     EXPECT_NEAR(100 - s.suspect->aiHealth, GetParam().loss, 1e-4);
 }
+// The health text of a ram rises over the suspect, wherever the player is.
+TEST(SuspectHealth, TheLossTextRisesOverTheSuspect) {
+    RaceTestScene s({.mode = GameMode::POLICE, .suspect = true});
+    s.suspect->myStart();  // links it to the HUD
+    GameStateManager::curAINo = 1;
+    GameStateManager::policeState = PoliceState::ACTIVE;
+    s.setX(-12);
+    Transform& ai = s.suspect->transform().root();
+    ai.setLocalPosition({20, 0, ai.localPosition().z});
+    s.suspect->reduceHealth(10);
+    EXPECT_FLOAT_EQ(s.hud->panels().x(HudObj::WowText_1), 20 * 5.7f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Suspects, SuspectHealthLoss,
                          testing::Values(LossCase{1, 13}, LossCase{4, 10}, LossCase{13, 1}, LossCase{14, 1},
                                          LossCase{20, 1}));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/traffic/low_poly_mesh.h"
+#include "content/vinyls/vinyl_content.h"
 #include "platform/engine/world.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -62,51 +63,12 @@ std::shared_ptr<Mesh> glassShell(const std::string& name, const Shape& s) {
     return lowpoly::finish(m);
 }
 
-std::shared_ptr<Mesh> wheelMesh(const std::string& name, float r, float width, const Color& rim) {
-    auto m = std::make_shared<Mesh>();
-    m->name = name;
-    const Color tyre{0.07f, 0.07f, 0.07f};
-    // An octagon from three boxes turned by 0, 45 and 90 degrees would need rotation; build the
-    // faces directly instead: 8 treads and two caps.
-    const int n = 8;
-    const float hw = width * 0.5f;
-    auto pushQuad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Color col) {
-        if (glm::dot(glm::cross(b - a, c - a), normal) < 0) std::swap(b, d);
-        const uint32_t base = uint32_t(m->positions.size());
-        for (const Vec3& p : {a, b, c, d}) {
-            m->positions.push_back(p);
-            m->normals.push_back(normal);
-            m->colors.push_back(col);
-        }
-        m->uvs.insert(m->uvs.end(), {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)});
-        m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    };
-    auto at = [&](int i, float radius, float x) {
-        const float a = float(i) * 6.2831853f / float(n) + 3.14159265f / float(n);
-        return Vec3(x, std::sin(a) * radius, std::cos(a) * radius);
-    };
-    for (int i = 0; i < n; ++i) {
-        const float a = (float(i) + 0.5f) * 6.2831853f / float(n) + 3.14159265f / float(n);
-        const Vec3 normal(0, std::sin(a), std::cos(a));
-        pushQuad(at(i, r, -hw), at(i + 1, r, -hw), at(i + 1, r, hw), at(i, r, hw), normal, tyre);
-        for (float side : {-1.0f, 1.0f}) {
-            // the tyre's sidewall ring and the rim inside it
-            pushQuad(at(i, r, side * hw), at(i + 1, r, side * hw), at(i + 1, r * 0.62f, side * hw),
-                     at(i, r * 0.62f, side * hw), Vec3(side, 0, 0), tyre);
-            const Vec3 c(side * (hw + 0.05f), 0, 0);
-            const uint32_t base = uint32_t(m->positions.size());
-            Vec3 p0 = at(i, r * 0.62f, side * (hw + 0.05f)), p1 = at(i + 1, r * 0.62f, side * (hw + 0.05f));
-            if (glm::dot(glm::cross(p0 - c, p1 - c), Vec3(side, 0, 0)) < 0) std::swap(p0, p1);
-            for (const Vec3& p : {c, p0, p1}) {
-                m->positions.push_back(p);
-                m->normals.push_back({side, 0, 0});
-                m->colors.push_back(i % 2 ? rim : Color(rim.r * 0.7f, rim.g * 0.7f, rim.b * 0.7f));
-                m->uvs.push_back({0, 0});
-            }
-            m->indices.insert(m->indices.end(), {base, base + 1, base + 2});
-        }
-    }
-    return lowpoly::finish(m);
+std::shared_ptr<Mesh> sideDecal(const Shape& s) {
+    const float len = s.frontLength + s.backLength;
+    // over the lower body, clear of the dark skirts and below the waist line
+    const float y0 = s.boxy ? s.height * 0.2f : 1.3f;
+    const float y1 = s.boxy ? s.height * 0.56f : 0.9f + s.height * 0.42f - 0.12f;
+    return buildSideDecalMesh(s.halfWidth + 0.04f, y0, y1, len * 0.37f, -len * 0.37f);
 }
 
 std::shared_ptr<Mesh> box(const std::string& name, const Vec3& size, const Color& c) {

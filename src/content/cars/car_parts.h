@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the player's and the suspects' car models: the body shell, wheels, lamps and
+// Shared pieces of the player's and the suspects' car models: the body shell, lamps and
 // the small helpers to hang them on a car.
 
 #include <memory>
@@ -28,8 +28,8 @@ struct Shape {
 // The painted shell in white (the body material tints it), with darker trim baked in.
 std::shared_ptr<Mesh> bodyShell(const std::string& name, const Shape& s);
 std::shared_ptr<Mesh> glassShell(const std::string& name, const Shape& s);
-// A wheel: an octagonal tyre with a rim, axle along x, centred at the origin.
-std::shared_ptr<Mesh> wheelMesh(const std::string& name, float radius, float width, const Color& rim);
+// The vinyl's two quads on the shell's flanks (the "decalSide" object), centred on the body's middle.
+std::shared_ptr<Mesh> sideDecal(const Shape& s);
 std::shared_ptr<Mesh> box(const std::string& name, const Vec3& size, const Color& c);
 std::shared_ptr<Mesh> quad(const std::string& name, float sx, float sz, const Color& c);
 

@@ -210,10 +210,10 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
             renderedChild(w, *body, "stripe", {side * (hw + 0.02f), s.boxy ? s.height * 0.45f : 2.6f, mid},
                           carparts::box("stripe", {0.1f, 0.9f, len * 0.7f}, Color::white()), namedMaterial("stripe", stripe));
     }
-    GameObject* decal = renderedChild(w, *body, "decalSide", {0, 2.4f, mid},
-                                      carparts::box("decal_side", {hw * 2 + 0.06f, 1.4f, len * 0.55f}, Color::white()),
-                                      namedMaterial("decal", Color::white(), true, BlendMode::Cutout));
-    (void)decal;
+    // The vinyl over both flanks; bare until a vinyl texture is set.
+    auto decalMat = namedMaterial("decal", Color::white(), true, BlendMode::Cutout);
+    decalMat->mainTexture = w.resources().texture("decals/none");
+    renderedChild(w, *body, "decalSide", {0, 0, mid}, carparts::sideDecal(s), decalMat);
 
     // Wheels: dummies on the body lean with it; followers under the car carry the wheels.
     const float wr = l.ambulance ? 2.1f : 1.85f;
@@ -305,12 +305,6 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
 
 void registerShared(World& w) {
     auto& res = w.resources();
-    for (int n = 0; n < 30; ++n) {
-        const std::string s = std::to_string(n);
-        const Color rim = n == 0 ? Color{0.78f, 0.78f, 0.8f} : stockPaint(n) * Color(0.9f, 0.9f, 0.9f);
-        res.meshes().put("wheels/low/wheel" + s + "_low", carparts::wheelMesh("wheel" + s + "_low", 1.85f, 1.5f, rim));
-        res.materials().put("wheels/low/mat/wheel" + s + "_low", namedMaterial("wheel" + s + "_low", Color::white()));
-    }
     auto mark = std::make_shared<Mesh>();
     mark->name = "skid_mark";
     lowpoly::addQuadUp(*mark, {0.2f, 0, 0}, 0.4f, 1.4f, Color::white());

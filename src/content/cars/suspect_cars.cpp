@@ -1,6 +1,7 @@
 #include "content/cars/suspect_cars.h"
 
 #include <string>
+#include <string_view>
 
 #include "car/car_mover.h"
 #include "car/skid_manager.h"
@@ -15,6 +16,9 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "traffic/back_trigger.h"
+#include "traffic/car_collision_detector_ai.h"
+#include "traffic/front_trigger.h"
 
 namespace cc {
 
@@ -102,15 +106,20 @@ void buildSuspect(World& w, GameObject& root, int n) {
     child(w, *body, "particle_skid_smoke_right_opponent", {hw - 0.9f, 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;
     addCarAudioSource(w, *body, "aiEngineAudioSource");
 
-    // The volumes the police car rams: sides and rear.
-    const struct { const char* tag; Vec3 centre, size; } volumes[3] = {
+    // The volumes the police car rams (sides and rear) and the front volume: children of the body,
+    // so each volume's parent is the suspect. The front one slows the suspect for what it runs
+    // into; the rear one slows traffic that runs into the suspect.
+    const struct { const char* tag; Vec3 centre, size; } volumes[4] = {
         {"left_trigger", {-hw - 0.5f, s.height * 0.5f, mid}, {1.4f, s.height, len - 3}},
         {"right_trigger", {hw + 0.5f, s.height * 0.5f, mid}, {1.4f, s.height, len - 3}},
-        {"back_trigger", {0, s.height * 0.5f, -s.backLength - 0.5f}, {hw * 2 - 1.5f, s.height, 1.4f}}};
+        {"back_trigger", {0, s.height * 0.5f, -s.backLength - 0.5f}, {hw * 2 - 1.5f, s.height, 1.4f}},
+        {"front_trigger", {0, s.height * 0.5f, s.frontLength + 0.2f}, {hw * 2 - 1.5f, s.height, 1.4f}}};
     for (auto& v : volumes) {
         GameObject* o = child(w, *body, v.tag, v.centre);
         o->setTag(v.tag);
         o->addComponent<Collider>(Vec3(0, 0, 0), v.size);
+        if (std::string_view(v.tag) == "back_trigger") o->addComponent<BackTrigger>();
+        if (std::string_view(v.tag) == "front_trigger") o->addComponent<FrontTrigger>()->isAI = true;
     }
 
     auto* mover = body->addComponent<CarMover>();
@@ -131,6 +140,7 @@ void buildSuspect(World& w, GameObject& root, int n) {
     chase->emissionRate = 20;
     mover->chaseEffect = chase;
     mover->setEnabled(false);
+    body->addComponent<CarCollisionDetectorAI>();
     auto* wheels = body->addComponent<WheelMover>();
     wheels->isAI = true;
     wheels->setEnabled(false);

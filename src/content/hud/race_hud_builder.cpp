@@ -1,6 +1,7 @@
 #include "content/hud/race_hud_builder.h"
 
 #include "localisation/localize_atlas.h"
+#include "menus/options_slider_manager.h"
 #include "platform/engine/world.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/ui_anchor.h"
@@ -106,6 +107,27 @@ struct Builder {
         f->getComponent<UiSprite>()->setPivot({0, 0.5f});
         UiSlider* sl = o->addComponent<UiSlider>();
         sl->setForeground(f->getComponent<Widget>());
+        return o;
+    }
+    // A slider the player drags by its round handle or anywhere on its track; changes go to
+    // `handler` on `target`.
+    GameObject* volumeSlider(const char* name, GameObject* parent, float x, float y, float width,
+                             const char* foregroundName, GameObject* target, const char* handler) {
+        GameObject* o = slider(name, parent, x, y, width, kGrey, kYellow, foregroundName);
+        GameObject* thumb = panel(std::string(name).append("_Thumb").c_str(), o, width, 0, 38, 38, kWhite, 4);
+        thumb->getComponent<UiSprite>()->setCornerRadius(19);
+        UiSlider* sl = o->getComponent<UiSlider>();
+        Widget* handle = thumb->getComponent<Widget>();
+        handle->setTouchArea(true);
+        handle->addReceiver(sl);
+        sl->setThumb(handle);
+        sl->setChangeHandler(target, handler);
+        return o;
+    }
+    template <class Id>
+    GameObject* toggle(Id id, GameObject* parent, float x, float y, GameObject* target, const char* handler) {
+        GameObject* o = toggle(id, parent, x, y);
+        o->getComponent<UiToggle>()->setChangeHandler(target, handler);
         return o;
     }
 };
@@ -242,10 +264,15 @@ void buildMenus(Builder& b, GameObject* ui, float menuDiff) {
     b.toggle(HudObj::Checkbox_Horn, opt, 110, 0);
     b.caption("Caption_Headlamp", opt, -150, -60, "label_headlamp");
     b.toggle(HudObj::Checkbox_Headlamp, opt, 110, -60);
-    b.caption("Caption_Sound", opt, -150, -120, "label_sound");
-    b.slider("Slider_Sound", opt, 10, -120, 200, kGrey, kYellow, "Slider_Sound_Foreground");
-    b.caption("Caption_Music", opt, -150, -170, "label_music");
-    b.slider("Slider_Music", opt, 10, -170, 200, kGrey, kYellow, "Slider_Music_Foreground");
+    // The volumes: a toggle and a slider each, run by the panel's OptionsSliderManager.
+    GameObject* volumes = b.node("OptionsSliderManager", opt, 0, 0);
+    b.caption("Caption_Sound", opt, -185, -120, "label_sound");
+    b.toggle("Checkbox_Sound", opt, -95, -120, volumes, "SfxActivated");
+    b.volumeSlider("Slider_Sound", opt, -40, -120, 240, "Slider_Sound_Foreground", volumes, "SoundSliderChanged");
+    b.caption("Caption_Music", opt, -185, -175, "label_music");
+    b.toggle("Checkbox_Music", opt, -95, -175, volumes, "MusicActivated");
+    b.volumeSlider("Slider_Music", opt, -40, -175, 240, "Slider_Music_Foreground", volumes, "MusicSliderChanged");
+    volumes->addComponent<OptionsSliderManager>();
     b.button("Button_Options_OK", opt, 0, -230, "optionsOKPressed", "label_ok", 220, 56);
 
     GameObject* tut = b.panel(HudObj::Panel_Tutorial_Speed, ui, 0, 0, 620, 260, kPanel, 70);

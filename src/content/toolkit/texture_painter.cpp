@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cc {
 
@@ -168,16 +169,44 @@ void TexturePainter::polygon(std::span<const Vec2> pts, const Color& c) {
         mn = glm::min(mn, p);
         mx = glm::max(mx, p);
     }
-    shape(mn.x, mn.y, mx.x, mx.y, [&](Vec2 p) {
-        float d = 1e30f;
-        bool inside = false;
+    const int ix0 = std::max(0, int(std::floor(mn.x)) - 1), iy0 = std::max(0, int(std::floor(mn.y)) - 1);
+    const int ix1 = std::min(w_ - 1, int(std::ceil(mx.x)) + 1), iy1 = std::min(h_ - 1, int(std::ceil(mx.y)) + 1);
+    if (ix1 < ix0 || iy1 < iy0) return;
+    const int bw = ix1 - ix0 + 1, bh = iy1 - iy0 + 1;
+    // Only pixels within a pixel of an edge are partly covered: each edge measures the distance of
+    // the pixels around it, every other pixel is wholly in or out (O(area + edges) instead of
+    // O(area x edges), the same coverage).
+    std::vector<float> nearest(size_t(bw) * size_t(bh), 1.0f);
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Vec2 a = pts[i], b = pts[j];
+        const int ex0 = std::max(ix0, int(std::floor(std::min(a.x, b.x) - 1.5f)));
+        const int ex1 = std::min(ix1, int(std::ceil(std::max(a.x, b.x) + 1.5f)));
+        const int ey0 = std::max(iy0, int(std::floor(std::min(a.y, b.y) - 1.5f)));
+        const int ey1 = std::min(iy1, int(std::ceil(std::max(a.y, b.y) + 1.5f)));
+        for (int y = ey0; y <= ey1; ++y)
+            for (int x = ex0; x <= ex1; ++x) {
+                float& d = nearest[size_t(y - iy0) * size_t(bw) + size_t(x - ix0)];
+                d = std::min(d, segmentDistance(Vec2(float(x) + 0.5f, float(y) + 0.5f), a, b));
+            }
+    }
+    std::vector<float> crossings;
+    for (int y = iy0; y <= iy1; ++y) {
+        const float py = float(y) + 0.5f;
+        crossings.clear();
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const Vec2 a = pts[i], b = pts[j];
-            d = std::min(d, segmentDistance(p, a, b));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
         }
-        return inside ? -d : d;
-    }, c);
+        std::sort(crossings.begin(), crossings.end());
+        size_t passed = 0;  // crossings at or left of the pixel centre; inside when those right of it are odd
+        for (int x = ix0; x <= ix1; ++x) {
+            const float px = float(x) + 0.5f;
+            while (passed < crossings.size() && crossings[passed] <= px) ++passed;
+            const bool inside = (crossings.size() - passed) % 2 == 1;
+            const float d = nearest[size_t(y - iy0) * size_t(bw) + size_t(x - ix0)];
+            blend(x, y, c, coverageOf(inside ? -d : d));
+        }
+    }
 }
 
 std::shared_ptr<Texture> TexturePainter::build(std::string name, bool filtered, bool repeat, bool mipmaps) const {

@@ -243,8 +243,13 @@ void PreferenceStore::deleteKey(std::string_view key) {
     dirty_ = true;
 }
 
+bool PreferenceStore::releaseFlushes() {
+    if (holds_ > 0) --holds_;
+    return holds_ > 0 || flush();
+}
+
 bool PreferenceStore::flush() {
-    if (!dirty_) return true;
+    if (!dirty_ || holds_ > 0) return true;
     if (path_.empty()) {
         dirty_ = false;  // memory only: there is no disk to reach
         return true;

@@ -50,6 +50,12 @@ public:
     // Writes the entries to disk when they changed since the last flush. False when the disk
     // refused (the entries stay in memory and the next flush tries again).
     bool flush();
+    // While a hold is on, a flush only leaves the changes due; the release of the last hold
+    // flushes them once, so values changed together reach the disk in the same file. Returns the
+    // release's flush result (true while other holds remain).
+    void holdFlushes() { ++holds_; }
+    bool releaseFlushes();
+    bool flushesHeld() const { return holds_ > 0; }
 
     bool dirty() const { return dirty_; }
     const PreferenceMap& entries() const { return entries_; }
@@ -71,6 +77,7 @@ private:
     bool dirty_ = false;
     bool writable_ = false;
     bool writeFailureReported_ = false;
+    int holds_ = 0;
 };
 
 }  // namespace cc
