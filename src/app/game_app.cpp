@@ -207,6 +207,7 @@ int runGame(const Options& o) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
         const double frameStart = wallNow();
+        const double frameCpuStart = threadCpuSeconds();
         const double now = host->now();
         const double dt = o.headless ? HeadlessHost::kFrameSeconds : now - last;
         last = now;
@@ -223,6 +224,8 @@ int runGame(const Options& o) {
             figures.startupMs = processSeconds() * 1000.0 - (wallNow() - shown) * 1000.0;
         } else {
             figures.playFrameMsMax = std::max(figures.playFrameMsMax, frameMs);
+            const double frameCpuMs = (threadCpuSeconds() - frameCpuStart) * 1000.0;
+            figures.playFrameCpuMsMax = std::max(figures.playFrameCpuMsMax, frameCpuMs);
         }
         if (o.verbose && frameMs > 50)
             std::fprintf(stderr, "slow frame %lld: %.1f ms\n", static_cast<long long>(world.time().frameCount), frameMs);

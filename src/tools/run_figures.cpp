@@ -34,6 +34,7 @@ void RunFigures::fill(RunSummary& s) const {
     auto add = [&](const char* key, const std::string& v) { s.extra.emplace_back(key, v); };
     add("frameMsMax", fixed(frames.max(), 2));
     add("playFrameMsMax", fixed(playFrameMsMax, 2));
+    add("playFrameCpuMsMax", fixed(playFrameCpuMsMax, 2));
     add("soundsMadeInPlay", std::to_string(soundsMadeInPlay));
     add("startupMs", fixed(startupMs, 1));
     add("sceneLoadMs", fixed(sceneLoadMs, 1));

@@ -19,6 +19,7 @@ struct RunFigures {
     double startupMs = 0;                  // process start to the first picture shown
     double sceneLoadMs = 0;                // building the first scene and its first frame
     double playFrameMsMax = 0;             // the slowest frame after the first
+    double playFrameCpuMsMax = 0;          // the most CPU time the main thread spent on one of them
     int soundsMadeInPlay = 0;              // clips synthesised on the loop's thread after the first frame
     double loopCpuSeconds = 0;             // CPU time of every thread (rasteriser's too) in the frames
     // Renderer work summed over the drawn frames (a window host only).
@@ -27,6 +28,7 @@ struct RunFigures {
     double interfaceFilledScreens = 0, blendedFilledScreens = 0;
 
     // Adds frameMsMedian, frameMsP99, fps and the further keys (frameMsMax, playFrameMsMax,
+    // playFrameCpuMsMax,
     // soundsMadeInPlay, startupMs,
     // sceneLoadMs, realTimeFactor, cpuMsPerFrame, drawCalls, interfaceDrawCalls, triangles,
     // interfaceFilledScreens, blendedFilledScreens, residentMB, peakResidentMB).

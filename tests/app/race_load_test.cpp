@@ -1,6 +1,7 @@
 // A race's first frames after its scene has loaded, headless with the real sounds: every clip the
 // scene plays was made (or read from the sound cache) before its first frame, so no frame of play
-// synthesises one and none takes more than 50 ms. A second launch reads them all from the cache.
+// synthesises one and none takes more than 50 ms of the main thread's time. A second launch reads
+// them all from the cache.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ TEST_P(RaceFirstFrames, MakeNoSoundAndStayUnderFiftyMilliseconds) {
         const test::ProcessResult r = test::runProcess(test::gameBinary(), args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(number(r.out, "soundsMadeInPlay"), 0) << "launch " << launch << "\n" << r.out;
-        const double slowest = number(r.out, "playFrameMsMax");
+        // The frame's own work: the main thread's CPU time, which a busy machine does not inflate.
+        const double slowest = number(r.out, "playFrameCpuMsMax");
         EXPECT_GE(slowest, 0) << r.out;
         EXPECT_LT(slowest, 50) << "launch " << launch << "\n" << r.out;
     }

@@ -85,6 +85,7 @@ private:
     std::array<TouchState, 10> touches_{};
     uint64_t nextSerial_ = 1;
     uint32_t stamp_ = 0;
+    bool orderStale_ = true;         // widgets came or went since order_ was built
 };
 
 }  // namespace cc
