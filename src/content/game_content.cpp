@@ -7,6 +7,7 @@
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
 #include "content/paint/color_spectrum_texture.h"
+#include "content/road/weather_particles.h"
 #include "content/scenes/customisation_gallery_scene.h"
 #include "content/scenes/menu_loader_scene.h"
 #include "content/scenes/race_scene.h"
@@ -30,6 +31,7 @@ void registerGameContent(World& world) {
     registerColorSpectrum(world);
     registerPlayerCars(world);
     registerSuspectCars(world);
+    registerWeatherParticles(world);
     registerRaceScenes(world);
     registerLocalizationDictionary(world);
     applyLinkAddresses();

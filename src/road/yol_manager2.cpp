@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "platform/engine/world.h"
+#include "platform/render/particle_system.h"
 #include "race/hud_manager.h"
 #include "road/yol_set.h"
 
@@ -66,11 +67,30 @@ void YolManager2::createWeatherVolumes(const char* resource, bool keepOwnRotatio
         fxParticles[i] = world().instantiate(resource, Vec3(0, kWeatherHeight, 0));
         if (fxParticles[i] && !keepOwnRotation) fxParticles[i]->transform().setRotation(Quat(1, 0, 0, 0));
     }
+    for (int i = 0; i < 2; ++i) {
+        if (!fxParticles[i]) continue;
+        int n = 0;
+        // Depth first over the volume's hierarchy (once, when the volumes are made).
+        std::vector<Transform*> stack{&fxParticles[i]->transform()};
+        while (!stack.empty() && n < kSystemsPerVolume) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            if (auto* p = t->gameObject().getComponent<ParticleSystem>()) fxSystems_[i][n++] = p;
+            for (Transform* c : t->children()) stack.push_back(c);
+        }
+    }
     if (!activeYolSet) return;
     for (int i = 0; i < 2; ++i) {
         const Transform* piece = (*activeYolSet)[std::min(size_t(i), activeYolSet->size() - 1)];
         if (fxParticles[i]) setXZ(&fxParticles[i]->transform(), piece->position().x, zOf(piece));
+        refillWeather(i);
     }
+}
+
+// A volume that has just moved ahead starts full, so the camera never drives into an empty stretch.
+void YolManager2::refillWeather(int volume) {
+    for (ParticleSystem* p : fxSystems_[volume])
+        if (p) p->prewarm();
 }
 
 void YolManager2::start() {
@@ -139,6 +159,7 @@ void YolManager2::moveWeather(float c) {
     if (!rear || !front) return;
     if (c < zOf(&rear->transform()) + yolFarkToPass) return;
     setZ(&rear->transform(), zOf(&front->transform()) + yollarArasiFark);
+    refillWeather(activefxNo);
     activefxNo = 1 - activefxNo;
 }
 

@@ -14,6 +14,7 @@
 namespace cc {
 
 class HUDManager;
+class ParticleSystem;
 class SoundManager;
 class YolSet;
 
@@ -57,6 +58,7 @@ private:
     void tickThunder();
     void placeParkedCars();
     void createWeatherVolumes(const char* resource, bool keepOwnRotation);
+    void refillWeather(int volume);
     int repeatsOf(int setNo) const;
     const std::vector<Transform*>* piecesOf(int setNo) const;
     Routine thunderSound();
@@ -64,6 +66,8 @@ private:
     Transform* mainCamera_ = nullptr;
     SoundManager* soundManager_ = nullptr;
     HUDManager* hudManager_ = nullptr;
+    static constexpr int kSystemsPerVolume = 4;
+    ParticleSystem* fxSystems_[2][kSystemsPerVolume] = {};  // the particle systems of each volume
 };
 
 }  // namespace cc

@@ -7,7 +7,8 @@
 #include "car/steering_controller.h"
 #include "content/audio/sound_manager_builder.h"
 #include "content/hud/race_hud_builder.h"
-#include "content/road/suburb_road.h"
+#include "content/locations/locations.h"
+#include "content/road/location_road_builder.h"
 #include "content/scenes/race_controls.h"
 #include "content/traffic/traffic_spawner_builder.h"
 #include "core/game_state_manager.h"
@@ -23,7 +24,7 @@ namespace cc {
 
 namespace {
 
-void buildCamera(World& w, Level level) {
+void buildCamera(World& w, const LocationRecipe& loc) {
     GameObject* cam = w.createObject("Main Camera");
     cam->setTag("MainCamera");
     cam->transform().setPosition({0, 31, -80});
@@ -32,8 +33,7 @@ void buildCamera(World& w, Level level) {
     c->fieldOfView = 52;
     c->nearClip = 1;
     c->farClip = 1400;
-    const bool dark = level == Level::CITY_NIGHT || level == Level::RAINY;
-    c->backgroundColor = dark ? Color{0.03f, 0.04f, 0.09f} : Color{kSuburbSky[0], kSuburbSky[1], kSuburbSky[2]};
+    c->backgroundColor = loc.sky;
     auto* shaker = cam->addComponent<CameraShakerMover>();
     // Speed streaks ahead of the camera; switched on above 160 at high quality.
     GameObject* streaks = w.createObject("speed_effect", &cam->transform());
@@ -50,38 +50,28 @@ void buildCamera(World& w, Level level) {
     streaks->setActive(false);
 }
 
-// The location's light: SUBURB's sky, sun and fog by day; a dark blue night with a faint moon and
-// close fog in CITY_NIGHT and RAINY, where the headlights, lamps and glows carry the picture.
-void buildLook(World& w, Level level) {
+// The location's sky light, sun and fog.
+void buildLook(World& w, const LocationRecipe& loc) {
     GameObject* o = w.createObject("RenderSettings");
-    RenderSettings& s = o->addComponent<SceneRenderSettings>()->settings;
-    applySuburbLook(s);
-    if (level == Level::CITY_NIGHT || level == Level::RAINY) {
-        s.night = true;
-        s.ambientLight = {0.16f, 0.18f, 0.26f, 1};
-        s.fogColor = level == Level::RAINY ? Color{0.10f, 0.11f, 0.14f, 1} : Color{0.04f, 0.05f, 0.10f, 1};
-        s.fogStart = 180;
-        s.fogEnd = level == Level::RAINY ? 700 : 950;
-        s.sunColor = {0.45f, 0.52f, 0.75f, 1};
-        s.sunIntensity = 0.22f;
-    }
+    o->addComponent<SceneRenderSettings>()->settings = loc.light;
 }
 
 }  // namespace
 
 void buildRaceScene(World& w, Level level) {
+    const LocationRecipe& loc = locationRecipe(level);
     World::ConstructionScope scope(w);
-    buildCamera(w, level);
-    buildLook(w, level);
+    buildCamera(w, loc);
+    buildLook(w, loc);
     SoundSceneOptions sound;
     sound.race = true;
-    sound.rain = level == Level::RAINY;
+    sound.rain = loc.rainOn;
     sound.playerSiren = GameStateManager::gameMode == GameMode::DAILY ? "sfx/siren/ambulance" : "sfx/siren/police";
     buildSoundManager(w, sound);
     buildRaceHud(w);
     buildRaceControls(w);
-    buildSuburbRoad(w);
-    buildTrafficSpawner(w, kSuburbLanes);
+    buildLocationRoad(w, loc);
+    buildTrafficSpawner(w, loc.lanes, loc.traffic);
     w.createObject("PoliceRadio")->addComponent<PoliceRadioController>();
     w.createObject("WarmUpGraphics")->addComponent<WarmUpGraphics>();
     // Last: it loads the player's car (and the suspects) when it is created.
@@ -89,9 +79,10 @@ void buildRaceScene(World& w, Level level) {
 }
 
 void registerRaceScenes(World& world) {
-    for (int i = 0; i < 6; ++i)
-        world.scenes().registerScene("lvl" + std::to_string(i + 1) + "_yeni", kFirstRaceSceneIndex + i,
-                                     [i](World& w) { buildRaceScene(w, Level(i)); });
+    for (const LocationRecipe* loc : locationRecipes()) {
+        const Level level = loc->level;
+        world.scenes().registerScene(loc->scene, kFirstRaceSceneIndex + int(level), [level](World& w) { buildRaceScene(w, level); });
+    }
 }
 
 }  // namespace cc

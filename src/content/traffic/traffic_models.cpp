@@ -1,11 +1,13 @@
 #include "content/traffic/traffic_models.h"
 
+#include <algorithm>
 #include <string>
 
 #include "car/ambulance_controller.h"
 #include "car/signal_blinker.h"
 #include "content/audio/sound_manager_builder.h"
 #include "content/toolkit/mesh_builder.h"
+#include "content/toolkit/texture_painter.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/collider.h"
@@ -59,45 +61,77 @@ void addRenderer(GameObject& o, std::shared_ptr<Mesh> mesh, MaterialPtr mat) {
     o.addComponent<MeshRenderer>(std::move(mesh), std::move(mat));
 }
 
+// The body in two material slots: slot 0 the glass and lamp faces, whose colours come from a
+// small palette texture (so the night and high-quality materials can light the windows and lamps
+// without touching the paint), slot 1 the paint and everything else.
+enum class Pane { GLASS = 0, LAMP = 1, PASSENGER = 2 };
+constexpr int kPaneTexels = 4;
+
+Vec2 paneUv(Pane p) { return {(float(int(p)) + 0.5f) / float(kPaneTexels), 0.5f}; }
+
+// Every vertex of the builder's mesh takes the palette texel of its pane.
+std::shared_ptr<Mesh> paneMesh(const MeshBuilder& m, Pane p) {
+    std::shared_ptr<Mesh> mesh = m.build("");
+    std::fill(mesh->uvs.begin(), mesh->uvs.end(), paneUv(p));
+    return mesh;
+}
+
 std::shared_ptr<Mesh> bodyMesh(const TrafficModelRecipe& s) {
-    MeshBuilder m;
+    MeshBuilder paint, glass, passenger, lamps;
     const std::string meshName = std::string("traffic_") + s.name;
     const float len = s.frontLength + s.backLength;
     const float mid = (s.frontLength - s.backLength) * 0.5f;
     const float w = s.halfWidth * 2;
     const bool boxy = s.kind == K::VAN || s.kind == K::MINIBUS || s.kind == K::BUS || s.kind == K::AMBULANCE;
+    const bool seats = s.kind == K::MINIBUS || s.kind == K::BUS;  // rows of passenger windows
+    const Color white = Color::white();
     if (s.kind == K::TRUCK) {
         // cab in front, cargo box behind
         const float cab = 9;
-        lowpoly::addBox(m, {0, s.height * 0.42f, s.frontLength - cab * 0.5f}, {w, s.height * 0.75f, cab}, s.body);
-        lowpoly::addBox(m, {0, s.height * 0.62f, s.frontLength - cab * 0.55f + 0.6f}, {w * 0.92f, s.height * 0.3f, cab * 0.3f}, kGlass);
-        lowpoly::addBox(m, {0, s.height * 0.55f, mid - cab * 0.5f}, {w, s.height * 0.9f, len - cab - 1}, {0.9f, 0.9f, 0.88f});
+        lowpoly::addBox(paint, {0, s.height * 0.42f, s.frontLength - cab * 0.5f}, {w, s.height * 0.75f, cab}, s.body);
+        lowpoly::addBox(glass, {0, s.height * 0.62f, s.frontLength - cab * 0.55f + 0.6f}, {w * 0.92f, s.height * 0.3f, cab * 0.3f}, white);
+        lowpoly::addBox(paint, {0, s.height * 0.55f, mid - cab * 0.5f}, {w, s.height * 0.9f, len - cab - 1}, {0.9f, 0.9f, 0.88f});
     } else if (boxy) {
-        lowpoly::addBox(m, {0, s.height * 0.5f + 0.8f, mid}, {w, s.height - 1.6f, len}, s.body);
-        lowpoly::addBox(m, {0, s.height * 0.68f, mid + 0.2f}, {w + 0.1f, s.height * 0.22f, len * 0.9f}, kGlass);
+        lowpoly::addBox(paint, {0, s.height * 0.5f + 0.8f, mid}, {w, s.height - 1.6f, len}, s.body);
+        lowpoly::addBox(seats ? passenger : glass, {0, s.height * 0.68f, mid + 0.2f}, {w + 0.1f, s.height * 0.22f, len * 0.9f}, white);
     } else {
         const float lower = s.height * 0.45f;
-        lowpoly::addBox(m, {0, lower * 0.5f + 0.8f, mid}, {w, lower, len}, s.body);
+        lowpoly::addBox(paint, {0, lower * 0.5f + 0.8f, mid}, {w, lower, len}, s.body);
         const float cabin = len * (s.kind == K::SPORTS ? 0.4f : 0.52f);
-        lowpoly::addBox(m, {0, lower + 0.8f + (s.height - lower - 0.8f) * 0.5f, mid - len * 0.05f},
-                        {w * 0.86f, s.height - lower - 0.8f, cabin}, kGlass);
-        lowpoly::addBox(m, {0, s.height - 0.3f, mid - len * 0.05f}, {w * 0.8f, 0.6f, cabin * 0.8f}, s.body);
+        lowpoly::addBox(glass, {0, lower + 0.8f + (s.height - lower - 0.8f) * 0.5f, mid - len * 0.05f},
+                        {w * 0.86f, s.height - lower - 0.8f, cabin}, white);
+        lowpoly::addBox(paint, {0, s.height - 0.3f, mid - len * 0.05f}, {w * 0.8f, 0.6f, cabin * 0.8f}, s.body);
     }
     // lamps: tail lights and head lights are part of the body; the flares are extra glows
     for (float side : {-1.0f, 1.0f}) {
-        lowpoly::addBox(m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, -s.backLength - 0.02f}, {1.8f, 0.9f, 0.2f}, kTail);
-        lowpoly::addBox(m, {side * (s.halfWidth - 1.4f), s.height * 0.35f, s.frontLength + 0.02f}, {1.8f, 0.9f, 0.2f}, kHead);
+        lowpoly::addBox(lamps, {side * (s.halfWidth - 1.4f), s.height * 0.35f, -s.backLength - 0.02f}, {1.8f, 0.9f, 0.2f}, kTail);
+        lowpoly::addBox(lamps, {side * (s.halfWidth - 1.4f), s.height * 0.35f, s.frontLength + 0.02f}, {1.8f, 0.9f, 0.2f}, kHead);
     }
     // wheels
     const float wr = s.kind == K::TRUCK || s.kind == K::BUS ? 2.2f : 1.7f;
     for (float side : {-1.0f, 1.0f})
         for (float z : {s.frontLength - 3.5f, -s.backLength + 3.5f})
-            lowpoly::addBox(m, {side * (s.halfWidth - 0.6f), wr, z}, {1.3f, wr * 2, wr * 2}, kTyre);
+            lowpoly::addBox(paint, {side * (s.halfWidth - 0.6f), wr, z}, {1.3f, wr * 2, wr * 2}, kTyre);
     if (s.kind == K::AMBULANCE)
-        lowpoly::addBox(m, {0, s.height * 0.55f, mid}, {w + 0.15f, 1.2f, len * 0.6f}, {0.85f, 0.1f, 0.1f});
+        lowpoly::addBox(paint, {0, s.height * 0.55f, mid}, {w + 0.15f, 1.2f, len * 0.6f}, {0.85f, 0.1f, 0.1f});
     if (s.kind == K::CAR && std::string(s.name) == "taxi")
-        lowpoly::addBox(m, {0, s.height + 0.3f, 0}, {2.5f, 0.8f, 1.2f}, {1, 1, 0.8f});
-    return m.build(meshName);
+        lowpoly::addBox(lamps, {0, s.height + 0.3f, 0}, {2.5f, 0.8f, 1.2f}, {1, 1, 0.8f});
+    MeshBuilder out;
+    if (glass.triangleCount()) out.merge(*paneMesh(glass, Pane::GLASS));
+    if (passenger.triangleCount()) out.merge(*paneMesh(passenger, Pane::PASSENGER));
+    out.merge(*paneMesh(lamps, Pane::LAMP));
+    out.beginSubmesh();
+    out.merge(*paint.build(""));
+    return out.build(meshName);
+}
+
+// The pane palette of a material: glass, lamp faces (white: their own colours), passenger windows.
+std::shared_ptr<Texture> paneTexture(const std::string& name, const Color& glassColor, const Color& passengerColor) {
+    TexturePainter t(kPaneTexels, 1, Color::white());
+    t.blend(int(Pane::GLASS), 0, glassColor);
+    t.blend(int(Pane::LAMP), 0, Color::white());
+    t.blend(int(Pane::PASSENGER), 0, passengerColor);
+    return t.build(name, false, false, false);
 }
 
 std::shared_ptr<Mesh> boxMesh(const char* name, const Vec3& size, const Color& c) {
@@ -124,8 +158,9 @@ void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelRe
     root.setTag("traffic");
     const float len = s.frontLength + s.backLength;
     const float mid = (s.frontLength - s.backLength) * 0.5f;
-    auto bodyMat = lowpoly::material("traffic_body_" + std::to_string(index), Color::white());
-    addRenderer(root, bodyMesh(s), bodyMat);
+    auto* body = root.addComponent<MeshRenderer>();
+    body->mesh = sharedBodyMesh(w, index);
+    body->materials = {dayPaneMaterial(w), lowpoly::material("traffic_body_" + std::to_string(index), Color::white())};
 
     auto* tm = root.addComponent<TrafficMover>();
     tm->halfWidth = s.halfWidth;
@@ -194,19 +229,70 @@ void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelRe
     }
 }
 
-MaterialPtr variantMaterial(std::string_view path, float brightness, float emission) {
+// The model number at the end of a material path ("..._12"), or -1 when it names no model.
+int modelNumber(std::string_view path) {
     const size_t us = path.rfind('_');
-    int index = 0;
-    if (us != std::string_view::npos) index = std::atoi(std::string(path.substr(us + 1)).c_str());
-    if (index < 0 || size_t(index) >= kModels.size()) return nullptr;
-    const Color c = Color::white();
-    auto m = lowpoly::material(std::string(path.substr(path.rfind('/') + 1)),
-                               {c.r * brightness, c.g * brightness, c.b * brightness});
+    if (us == std::string_view::npos || us + 1 >= path.size()) return -1;
+    int n = 0;
+    for (char c : path.substr(us + 1)) {
+        if (c < '0' || c > '9' || n > 1000) return -1;
+        n = n * 10 + (c - '0');
+    }
+    return size_t(n) < kModels.size() ? n : -1;
+}
+
+// The pane materials: by day lit glass; at night (CITY_NIGHT) unlit, so the lamp faces glow and
+// bus windows shine warm while car glass stays dark; at high quality brighter, reflective glass.
+MaterialPtr paneMaterial(std::string name, const Color& glassColor, const Color& passengerColor, bool lit, float emission) {
+    auto m = lowpoly::material(name, Color::white(), lit);
+    m->mainTexture = paneTexture(name, glassColor, passengerColor);
     m->setFloat("_EmissionFactor", emission);
     return m;
 }
 
+MaterialPtr trafficVariantMaterial(std::string_view path) {
+    const int n = modelNumber(path);
+    if (n < 0) return nullptr;
+    const std::string name(path.substr(path.rfind('/') + 1));
+    if (path.starts_with("trafficMat/traffic_night_"))
+        return paneMaterial(name, {0.10f, 0.12f, 0.17f}, {1.0f, 0.86f, 0.55f}, false, 0);
+    if (path.starts_with("trafficMat/hi/traffic_hi_"))
+        return paneMaterial(name, {0.34f, 0.45f, 0.58f}, {0.34f, 0.45f, 0.58f}, true, 0.12f);
+    return nullptr;
+}
+
 }  // namespace
+
+MaterialPtr dayPaneMaterial(World& w) {
+    if (MaterialPtr m = w.resources().materials().get("traffic/pane_day")) return m;
+    MaterialPtr m = paneMaterial("traffic_pane_day", kGlass, kGlass, true, 0);
+    w.resources().materials().put("traffic/pane_day", m);
+    return m;
+}
+
+std::shared_ptr<Mesh> sharedBodyMesh(World& w, int index) {
+    if (index < 0 || size_t(index) >= kModels.size()) return nullptr;
+    const std::string path = "traffic/body_" + std::to_string(index);
+    if (std::shared_ptr<Mesh> m = w.resources().meshes().get(path)) return m;
+    std::shared_ptr<Mesh> m = bodyMesh(kModels[size_t(index)]);
+    w.resources().meshes().put(path, m);
+    return m;
+}
+
+GameObject* buildParkedCarModel(World& w, Transform& parent, int index, const Vec3& localPos) {
+    if (index < 0 || size_t(index) >= kModels.size()) return nullptr;
+    const TrafficModelRecipe& s = kModels[size_t(index)];
+    GameObject* car = w.createObject(std::string("parked_") + s.name, &parent);
+    car->transform().setLocalPosition(localPos);
+    auto* body = car->addComponent<MeshRenderer>();
+    body->mesh = sharedBodyMesh(w, index);
+    body->materials = {dayPaneMaterial(w), lowpoly::material("traffic_body_" + std::to_string(index), Color::white())};
+    const float len = s.frontLength + s.backLength, mid = (s.frontLength - s.backLength) * 0.5f;
+    GameObject* shadow = child(w, *car, "shadow", {0, 0.05f, mid});
+    addRenderer(*shadow, quadMesh("traffic_shadow", s.halfWidth * 2.3f, len + 2, {0, 0, 0, 0.45f}),
+                lowpoly::material("traffic_shadow", Color::white(), false, BlendMode::Alpha));
+    return car;
+}
 
 const std::vector<TrafficModelRecipe>& trafficModelTable() { return kModels; }
 
@@ -221,12 +307,7 @@ void registerTrafficModels(World& world) {
         world.resources().registerPrefab("traffic/traffic_" + std::to_string(i), [i](World& w, GameObject& root) {
             buildTrafficCar(w, root, int(i), kModels[i]);
         });
-    world.resources().materials().add("trafficMat/traffic_night_*", [](std::string_view p) {
-        return variantMaterial(p, 0.55f, 0.06f);
-    });
-    world.resources().materials().add("trafficMat/hi/traffic_hi_*", [](std::string_view p) {
-        return variantMaterial(p, 1.05f, 0.0f);
-    });
+    world.resources().materials().add("trafficMat/*", trafficVariantMaterial);
 }
 
 }  // namespace cc

@@ -8,6 +8,7 @@ namespace cc {
 class RandomCarSpawner;
 class World;
 
-RandomCarSpawner* buildTrafficSpawner(World& world, std::span<const float> lanes);
+// `rows` are traffic table rows in pool order; empty means the whole table in table order.
+RandomCarSpawner* buildTrafficSpawner(World& world, std::span<const float> lanes, std::span<const int> rows = {});
 
 }  // namespace cc

@@ -105,6 +105,10 @@ public:
     std::shared_ptr<AudioClip> clip(std::string_view path) { return report(clips_.get(path), path); }
     std::shared_ptr<TextAsset> text(std::string_view path) { return report(texts_.get(path), path); }
 
+    // Paths asked for and not found (resources and prefabs), each once, in the order first asked.
+    const std::vector<std::string>& missingPaths() const { return missing_; }
+    void recordMissing(std::string_view path);
+
 private:
     template <class T>
     std::shared_ptr<T> report(std::shared_ptr<T> r, std::string_view path) {
@@ -120,6 +124,7 @@ private:
     ResourceStore<Sprite> sprites_;
     ResourceStore<AudioClip> clips_;
     ResourceStore<TextAsset> texts_;
+    std::vector<std::string> missing_;
 };
 
 }  // namespace cc

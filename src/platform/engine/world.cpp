@@ -29,6 +29,7 @@ GameObject* World::createObject(std::string name, Transform* parent) {
 GameObject* World::instantiate(std::string_view path, const Vec3& position, const Quat& rotation, Transform* parent) {
     const PrefabBuilder* b = resources_.prefab(path);
     if (!b) {
+        resources_.recordMissing(path);
         debugReport("no prefab \"" + std::string(path) + "\"");
         return nullptr;
     }

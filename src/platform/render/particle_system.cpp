@@ -37,6 +37,23 @@ void ParticleSystem::emit(int count) {
     }
 }
 
+void ParticleSystem::prewarm() {
+    particles_.clear();
+    emitCarry_ = 0;
+    const int n = std::min(maxParticles, int(emissionRate * lifetime));
+    emit(n);
+    Random& rnd = random();
+    for (Particle& p : particles_) {
+        const float age = rnd.range(0.0f, lifetime);
+        p.age = age;
+        p.position += p.velocity * age + gravity * (0.5f * age * age);
+        p.velocity += gravity * age;
+        const float t = lifetime > 0 ? age / lifetime : 1.0f;
+        p.size = startSize * (1.0f + (sizeOverLife - 1.0f) * t);
+        p.color.a = startColor.a * (1.0f - t);
+    }
+}
+
 void ParticleSystem::update() {
     const float dt = time().deltaTime;
     for (Particle& p : particles_) {

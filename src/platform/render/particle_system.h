@@ -39,6 +39,9 @@ public:
     void stop();                 // stops emitting; live particles fade out
     void clear();
     void emit(int count);
+    // Clears and refills the system as if it had been emitting for a whole lifetime: the particles
+    // of every age at once (weather volumes moved ahead of the camera start full, not empty).
+    void prewarm();
     bool isPlaying() const { return playing_; }
     bool emissionEnabled = true; // the game switches emission without stopping the system
     const std::vector<Particle>& particles() const { return particles_; }

@@ -6,7 +6,8 @@
 #include "car/car_crashed_mover.h"
 #include "car/car_mover.h"
 #include "car/skid_manager.h"
-#include "content/road/suburb_road.h"
+#include "content/locations/locations.h"
+#include "content/road/location_road_builder.h"
 #include "content/traffic/traffic_spawner_builder.h"
 #include "core/game_state_manager.h"
 #include "platform/engine/collider.h"
@@ -27,6 +28,7 @@ BotRace buildBotRace(World& world, const BotRaceOptions& o) {
     GameStateManager::carState = CarState::GOING;
     GameStateManager::carHitState = CarHitState::NONE;
 
+    const LocationRecipe& loc = locationRecipe(Level::SUBURB);
     BotRace race;
     World::ConstructionScope scope(world);
     world.createObject("SoundManager")->addComponent<SoundManager>();
@@ -42,16 +44,16 @@ BotRace buildBotRace(World& world, const BotRaceOptions& o) {
     body->addComponent<CarCrashedMover>()->setEnabled(false);
     body->addComponent<CarCollisionDetector>();
     body->addComponent<SkidManager>();
-    car->transform().setPosition(Vec3(kSuburbLanes[2], 0, 0));
+    car->transform().setPosition(Vec3(loc.lanes[2], 0, 0));
 
     GameObject* cam = world.createObject("Main Camera");
     cam->setTag("MainCamera");
     cam->transform().setPosition(Vec3(0, 38, -80));
-    cam->addComponent<Camera>()->backgroundColor = Color(kSuburbSky[0], kSuburbSky[1], kSuburbSky[2]);
+    cam->addComponent<Camera>()->backgroundColor = loc.sky;
     cam->addComponent<CameraShakerMover>();
 
-    race.road = buildSuburbRoad(world);
-    race.spawner = buildTrafficSpawner(world, kSuburbLanes);
+    race.road = buildLocationRoad(world, loc);
+    race.spawner = buildTrafficSpawner(world, loc.lanes, loc.traffic);
     return race;
 }
 

@@ -1,0 +1,91 @@
+// A race frame in each location, drawn by the OpenGL ES renderer at 1280 × 720 on the offscreen
+// driver with Mesa's software rasteriser on two threads: the real level scene with its scenery,
+// weather and traffic, the bot driving. Reports the frame times (logic, drawing, the rasteriser's
+// work, presenting) and what the scene costs the renderer: draw calls, triangles, quads.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/game_content.h"
+#include "assembly/process_state.h"
+#include "assembly/race_setup.h"
+#include "core/game_state_manager.h"
+#include "platform/engine/system.h"
+#include "platform/engine/world.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/sdl_host.h"
+#include "tools/bot/bot_driver.h"
+#include "tools/frame_stats.h"
+
+namespace cc {
+namespace {
+
+constexpr int kWarmUpFrames = 420;  // the countdown and seven seconds of traffic
+constexpr int kFrames = 240;
+const char* kLevels[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
+
+struct BotStep : System {
+    BotDriver* bot = nullptr;
+    void frame(World&) override { bot->driveCar(); }
+};
+
+void runLocation(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
+    SdlHostConfig cfg;
+    cfg.width = 1280;
+    cfg.height = 720;
+    cfg.vsync = false;
+    cfg.paced = false;
+    std::string error;
+    std::unique_ptr<SdlHost> host = SdlHost::create(cfg, error);
+    if (!host) {
+        state.SkipWithError(("no OpenGL ES 3 context: " + error).c_str());
+        return;
+    }
+    ProcessState::reset();
+    World world(*host, 5);
+    registerGameContent(world);
+    const std::string scene = setUpRaceFromCommandLine("SPRINT", kLevels[state.range(0)], 1, false, error);
+    GameStateManager::gfxQuality = GfxQuality::HIGH;
+    world.scenes().loadScene(scene);
+    world.scenes().applyPendingLoad(world);
+    BotDriver bot(world);
+    BotStep step;
+    step.bot = &bot;
+    world.addSystem(&step);
+    auto frame = [&] {
+        world.frame(1.0 / 60.0);
+        host->endFrame();
+        host->finishGpu();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    FrameStats stats;
+    double drawCalls = 0, triangles = 0, quads = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            const double t0 = host->now();
+            frame();
+            stats.add((host->now() - t0) * 1000.0);
+            const RenderStats& rs = host->renderStats();
+            drawCalls += rs.drawCalls;
+            triangles += double(rs.triangles);
+            quads += rs.quads;
+        }
+    }
+    state.SetLabel(kLevels[state.range(0)]);
+    state.counters["frameMsMedian"] = stats.median();
+    state.counters["frameMsP99"] = stats.p99();
+    state.counters["drawCalls"] = drawCalls / kFrames;
+    state.counters["triangles"] = triangles / kFrames;
+    state.counters["quads"] = quads / kFrames;
+}
+
+// One case per location, in Level order (0 SUBURB .. 5 AUTUMN).
+BENCHMARK(runLocation)->Name("BM_LocationRaceFrame1280x720")->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace cc

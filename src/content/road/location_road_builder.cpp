@@ -1,0 +1,95 @@
+#include "content/road/location_road_builder.h"
+
+#include <string>
+
+#include "content/locations/location_recipe.h"
+#include "content/road/parked_cars.h"
+#include "content/road/road_piece_builder.h"
+#include "content/traffic/low_poly_mesh.h"
+#include "platform/engine/world.h"
+#include "platform/render/mesh_renderer.h"
+#include "road/lightmap_connection.h"
+#include "road/yol_manager2.h"
+#include "road/yol_set.h"
+
+namespace cc {
+
+namespace {
+
+constexpr float kParkedSetZ = -10000;  // where the sets wait until the road lays them out
+
+const char* kindName(PieceKind k) {
+    switch (k) {
+        case PieceKind::PLAIN: return "plain";
+        case PieceKind::JUNCTION: return "junction";
+        case PieceKind::BRIDGE: return "bridge";
+        case PieceKind::OVERPASS: return "overpass";
+        case PieceKind::GAS_STATION: return "gas_station";
+        case PieceKind::VILLAGE: return "village";
+        case PieceKind::PLAZA: return "plaza";
+    }
+    return "piece";
+}
+
+// The four materials of a piece's slots, shared by every piece of the location.
+std::vector<MaterialPtr> pieceMaterials(World& w, const LocationRecipe& loc) {
+    const std::string base = std::string("road/") + loc.name;
+    auto made = [&](const char* slot, bool lit, BlendMode blend) {
+        const std::string path = base + "/" + slot;
+        if (MaterialPtr m = w.resources().materials().get(path)) return m;
+        MaterialPtr m = lowpoly::material(std::string(loc.name) + "_" + slot, Color::white(), lit, blend);
+        w.resources().materials().put(path, m);
+        return m;
+    };
+    return {made("solid", true, BlendMode::Opaque), made("glow", false, BlendMode::Opaque),
+            made("light", false, BlendMode::Additive), made("shade", false, BlendMode::Alpha)};
+}
+
+// Pieces are generated once per process and shared by every copy (and every restart).
+std::shared_ptr<Mesh> pieceMesh(World& w, const LocationRecipe& loc, const PieceRecipe& p) {
+    const std::string path = std::string("road/") + loc.name + "/" + kindName(p.kind) + "_" + std::to_string(p.variant);
+    if (std::shared_ptr<Mesh> m = w.resources().meshes().get(path)) return m;
+    std::shared_ptr<Mesh> m = buildRoadPiece(loc, p, path);
+    w.resources().meshes().put(path, m);
+    return m;
+}
+
+YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, const std::vector<MaterialPtr>& mats, float startZ) {
+    auto* set = w.createObject(r.name)->addComponent<YolSet>();
+    for (size_t i = 0; i < r.pieces.size(); ++i) {
+        GameObject* piece = w.createObject(std::string(r.name) + "_" + std::to_string(i));
+        piece->transform().setPosition(Vec3(0, 0, startZ + float(i) * loc.pieceLength));
+        auto* mr = piece->addComponent<MeshRenderer>();
+        mr->mesh = pieceMesh(w, loc, r.pieces[i]);
+        mr->materials = mats;
+        // Every copy of a piece lights like the piece itself wherever the road moves it.
+        piece->addComponent<LightmapConnection>()->AddData(0, Vec4(1, 1, 0, 0));
+        set->yolParcalari.push_back(&piece->transform());
+    }
+    return set;
+}
+
+}  // namespace
+
+YolManager2* buildLocationRoad(World& world, const LocationRecipe& loc) {
+    const std::vector<MaterialPtr> mats = pieceMaterials(world, loc);
+    std::vector<YolSet*> sets;
+    for (size_t s = 0; s < loc.roadSets.size(); ++s) {
+        // The first set starts a piece behind the car, so the camera sees road behind it too.
+        const float startZ = s == 0 ? -loc.pieceLength : kParkedSetZ * float(s);
+        sets.push_back(buildSet(world, loc, loc.roadSets[s], mats, startZ));
+    }
+    GameObject* obj = world.createObject("YolManager2");
+    auto* road = obj->addComponent<YolManager2>();
+    road->yolSetleri = sets;
+    for (const RoadSetRecipe& r : loc.roadSets) road->yolRepeats.push_back(r.repeats);
+    road->yollarArasiFark = loc.pieceLength;
+    road->yolFarkToPass = loc.pieceLength + loc.passMargin;  // a piece moves once it is wholly behind the camera
+    road->snowOn = loc.snowOn;
+    road->rainOn = loc.rainOn;
+    road->isNight = loc.isNight;
+    if (loc.isNight && loc.parkedCars.enabled) buildParkedCars(world, loc, *road);
+    return road;
+}
+
+}  // namespace cc

@@ -1,0 +1,23 @@
+#include "content/road/road_piece_builder.h"
+
+#include <cmath>
+
+namespace cc {
+
+std::shared_ptr<Mesh> buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName) {
+    SceneryLayers L;
+    // Shadows fall away from the sun; the road pieces never turn, so they can be painted in.
+    const Vec3 sun = loc.light.sunDirection;
+    const Vec2 flat(sun.x, sun.z);
+    const float len = glm::length(flat);
+    L.shadowDir = len > 1e-3f ? flat / len : Vec2(0, 1);
+    L.shadowLength = loc.road.shadowLength;
+    L.wetGround = loc.road.wet;
+    const PiecePlan plan = planLandmark(loc, piece);
+    buildRoadSurface(L, loc, piece, plan);
+    buildLandmark(L, loc, piece, plan);
+    scatterRoadside(L, loc, piece, plan);
+    return L.build(meshName);
+}
+
+}  // namespace cc

@@ -1,0 +1,44 @@
+#pragma once
+// Builds the mesh of one road piece of a location: the carriageway and its edges in the location's
+// road look, the piece's landmark, and the roadside props scattered by the location's rules, all in
+// one mesh with up to four material slots (see SceneryLayers).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "content/locations/location_recipe.h"
+#include "content/toolkit/props/scenery_layers.h"
+
+namespace cc {
+
+// A stretch beside the road that the scatter leaves empty (the landmark stands there).
+struct ClearZone {
+    float xMin, xMax;  // absolute distance from the centre line
+    float z0, z1;      // local z along the piece
+    int side;          // -1 left, +1 right, 0 both
+};
+
+// What a landmark changes about the plain piece before anything is built.
+struct PiecePlan {
+    bool sideRoad = false;           // a road crosses at mid-piece: broken centre line, no rails there
+    float crossZ0 = 0, crossZ1 = 0;  // z range of the side road
+    bool water = false;              // the ground gives way to water between waterZ0 and waterZ1
+    float waterZ0 = 0, waterZ1 = 0;
+    std::vector<ClearZone> clear;
+};
+
+// The piece's mesh, four material slots in the order of SceneryLayers.
+std::shared_ptr<Mesh> buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName);
+
+// Parts of the piece, one file each.
+PiecePlan planLandmark(const LocationRecipe& loc, const PieceRecipe& piece);
+void buildRoadSurface(SceneryLayers& L, const LocationRecipe& loc, const PieceRecipe& piece, const PiecePlan& plan);
+void buildLandmark(SceneryLayers& L, const LocationRecipe& loc, const PieceRecipe& piece, const PiecePlan& plan);
+void scatterRoadside(SceneryLayers& L, const LocationRecipe& loc, const PieceRecipe& piece, const PiecePlan& plan);
+
+// The carriageway: the edge is this far from the centre line; the asphalt runs to kAsphaltHalf.
+inline constexpr float kRoadEdge = 50;
+inline constexpr float kAsphaltHalf = 44;
+
+}  // namespace cc

@@ -1,0 +1,88 @@
+#include "content/toolkit/props/scenery_layers.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace cc {
+
+std::shared_ptr<Mesh> SceneryLayers::build(const std::string& name) const {
+    MeshBuilder out;
+    for (const MeshBuilder* layer : {&solid, &glow, &light, &shade}) {
+        out.beginSubmesh();
+        if (layer->triangleCount()) out.merge(*layer->build(""));
+    }
+    return out.build(name);
+}
+
+namespace scenery {
+
+namespace {
+constexpr float kShadowY = 0.09f;  // over the asphalt (0.02) and the paint (0.06)
+constexpr Color kShadow{0, 0, 0, 0.3f};
+
+// Emits a triangle facing up whatever order its corners come in.
+void upTriangle(MeshBuilder& m, Vec3 a, Vec3 b, Vec3 c) {
+    if (glm::cross(b - a, c - a).y < 0) std::swap(b, c);
+    m.triangle(a, b, c);
+}
+}  // namespace
+
+float hash01(uint32_t seed, uint32_t key) {
+    uint32_t h = seed * 0x9E3779B1u ^ (key + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return float(h >> 8) / float(1u << 24);
+}
+
+float hashRange(uint32_t seed, uint32_t key, float lo, float hi) { return lo + (hi - lo) * hash01(seed, key); }
+
+void groundQuad(MeshBuilder& m, float x, float z, float sx, float sz, float y, const Color& c) {
+    const float hx = sx * 0.5f, hz = sz * 0.5f;
+    m.setColor(c).quad({x - hx, y, z - hz}, {x - hx, y, z + hz}, {x + hx, y, z + hz}, {x + hx, y, z - hz});
+}
+
+void groundPolygon(MeshBuilder& m, const Vec2* p, int n, float y, const Color& c) {
+    m.setColor(c);
+    for (int i = 1; i + 1 < n; ++i)
+        upTriangle(m, {p[0].x, y, p[0].y}, {p[i].x, y, p[i].y}, {p[i + 1].x, y, p[i + 1].y});
+}
+
+void groundDisc(MeshBuilder& m, float x, float z, float r, float y, int sides, const Color& c) {
+    m.setColor(c);
+    const float step = 2 * std::numbers::pi_v<float> / float(sides);
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = step * float(i), a1 = step * float(i + 1);
+        upTriangle(m, {x, y, z}, {x + r * std::cos(a0), y, z + r * std::sin(a0)}, {x + r * std::cos(a1), y, z + r * std::sin(a1)});
+    }
+}
+
+void lightPool(MeshBuilder& light, float x, float z, float r, float y, const Color& c) {
+    const Color third{c.r / 3, c.g / 3, c.b / 3, 1};
+    groundDisc(light, x, z, r, y, 12, third);
+    groundDisc(light, x, z, r * 0.66f, y + 0.01f, 10, third);
+    groundDisc(light, x, z, r * 0.33f, y + 0.02f, 8, third);
+}
+
+void panel(MeshBuilder& m, const Vec3& c, const Vec3& hr, const Vec3& hu, const Vec3& outward, const Color& col) {
+    Vec3 a = c - hr - hu, b = c - hr + hu, d = c + hr + hu, e = c + hr - hu;
+    if (glm::dot(glm::cross(b - a, d - a), outward) < 0) {
+        std::swap(a, e);
+        std::swap(b, d);
+    }
+    m.setColor(col).quad(a, b, d, e);
+}
+
+void dropShadow(SceneryLayers& L, float x, float z, float radius, float height) {
+    if (L.shadowLength <= 0) return;
+    const Vec2 d = L.shadowDir, side(d.y, -d.x);
+    const Vec2 base(x, z), tip = base + d * (height * L.shadowLength);
+    const Vec2 quad[4] = {base - side * radius, base + side * radius, tip + side * (radius * 0.8f),
+                          tip - side * (radius * 0.8f)};
+    groundPolygon(L.shade, quad, 4, kShadowY, kShadow);
+}
+
+}  // namespace scenery
+}  // namespace cc

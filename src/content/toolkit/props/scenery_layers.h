@@ -1,0 +1,49 @@
+#pragma once
+// The four layers a piece of scenery is built in, merged at the end into one mesh with up to four
+// material slots, so a whole road piece with all its props draws in a handful of calls:
+//   solid  lit, opaque (ground, trunks, walls)
+//   glow   unlit, opaque (lit windows, neon, lamp heads, signal lamps)
+//   light  additive (light pools under lamps, reflections on a wet road, halos)
+//   shade  alpha-blended (baked shadows of the props on the ground)
+// Plus the small shapes the props share: flat ground decals, wall panels, discs and shadows.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "content/toolkit/mesh_builder.h"
+
+namespace cc {
+
+struct SceneryLayers {
+    MeshBuilder solid, glow, light, shade;
+    Vec2 shadowDir{0, 1};     // direction a shadow falls along the ground (unit)
+    float shadowLength = 0;   // shadow length as a multiple of the caster's height; 0: no shadows
+    bool wetGround = false;   // lights are mirrored on the road
+
+    // The layers merged in the order above into one mesh of four material slots (a layer left
+    // empty is an empty slot, which draws nothing). The solid layer must not be empty.
+    std::shared_ptr<Mesh> build(const std::string& name) const;
+};
+
+namespace scenery {
+
+// Deterministic scatter in [0, 1): the same seed and key give the same value every run.
+float hash01(uint32_t seed, uint32_t key);
+float hashRange(uint32_t seed, uint32_t key, float lo, float hi);
+
+// A flat rectangle facing up at height y, centred at (x, z).
+void groundQuad(MeshBuilder& m, float x, float z, float sizeX, float sizeZ, float y, const Color& c);
+// A flat convex polygon facing up; corners in any order around it.
+void groundPolygon(MeshBuilder& m, const Vec2* corners, int n, float y, const Color& c);
+// A flat n-gon facing up.
+void groundDisc(MeshBuilder& m, float x, float z, float radius, float y, int sides, const Color& c);
+// A soft glow on the ground: three nested discs whose light adds up towards the centre.
+void lightPool(MeshBuilder& light, float x, float z, float radius, float y, const Color& c);
+// A rectangle centred at c spanning ±halfRight and ±halfUp, its front facing `outward`.
+void panel(MeshBuilder& m, const Vec3& c, const Vec3& halfRight, const Vec3& halfUp, const Vec3& outward, const Color& col);
+// The shadow of a caster standing at (x, z), `radius` wide and `height` tall, if shadows are on.
+void dropShadow(SceneryLayers& L, float x, float z, float radius, float height);
+
+}  // namespace scenery
+}  // namespace cc

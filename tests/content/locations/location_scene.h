@@ -1,0 +1,41 @@
+#pragma once
+// A real level scene loaded headless the way the command line's --race sets it up.
+
+#include <string>
+
+#include "assembly/process_state.h"
+#include "assembly/race_setup.h"
+#include "content/game_content.h"
+#include "core/game_state_manager.h"
+#include "platform/engine/world.h"
+#include "road/yol_manager2.h"
+#include "support/test_world.h"
+
+namespace cc::test {
+
+inline const char* levelName(Level l) {
+    static const char* names[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
+    return names[int(l)];
+}
+
+struct LocationScene {
+    TestWorld tw;
+    YolManager2* road = nullptr;
+    explicit LocationScene(Level level, GfxQuality quality = GfxQuality::HIGH, const char* mode = "SPRINT") {
+        registerGameContent(tw.world);
+        load(level, quality, mode);
+    }
+    // Loads (or reloads) a level scene in the same world, as a restart or a new race would.
+    void load(Level level, GfxQuality quality = GfxQuality::HIGH, const char* mode = "SPRINT") {
+        ProcessState::reset();
+        std::string error;
+        const std::string scene = setUpRaceFromCommandLine(mode, levelName(level), 1, false, error);
+        GameStateManager::gfxQuality = quality;
+        tw.world.scenes().loadScene(scene);
+        tw.world.scenes().applyPendingLoad(tw.world);
+        tw.frames(1);
+        road = tw.world.findComponent<YolManager2>();
+    }
+};
+
+}  // namespace cc::test
