@@ -5,6 +5,10 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 
+namespace cc {
+extern const char* const kBuildId;  // the commit and build type, written by the build
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const cc::ParseResult parsed = cc::parseCommandLine(args);
@@ -17,7 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.version) {
-        std::printf("closecall %s\n", CC_VERSION);
+        std::printf("closecall %s (build %s)\n", CC_VERSION, cc::kBuildId);
         return 0;
     }
     return cc::runGame(parsed.options);

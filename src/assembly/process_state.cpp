@@ -4,7 +4,9 @@
 #include "core/game_state_manager.h"
 #include "core/globals.h"
 #include "localisation/localize_atlas.h"
+#include "menus/general_utils.h"
 #include "menus/global_menu_manager.h"
+#include "menus/main_menu_osd_manager.h"
 #include "persistence/save_game_manager.h"
 #include "race/hud_manager.h"
 
@@ -16,6 +18,8 @@ void ProcessState::reset() {
     GlobalMenuManager::restoreInitialValues();
     HUDManager::curScore = 0;
     HUDManager::closeDialogCallback.clear();
+    MainMenuOSDManager::closeDialogCallback.clear();
+    GeneralUtils::setLinks({});
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
     LocalizeAtlas::bind(nullptr);
     SaveGameManager::unbind();

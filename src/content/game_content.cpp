@@ -6,6 +6,7 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/paint/color_spectrum_texture.h"
 #include "content/road/weather_particles.h"
 #include "content/scenes/customisation_gallery_scene.h"
@@ -38,6 +39,7 @@ void registerGameContent(World& world) {
     registerMenuArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
+    registerMainMenuScene(world);
     registerCustomisationGalleries(world);
 }
 

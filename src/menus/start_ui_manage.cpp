@@ -23,6 +23,10 @@ void StartUiManage::start() {
     if (hasAgreed(world().service<PreferenceStore>())) showSplashAndGo();
 }
 
+void StartUiManage::update() {
+    if (!leaving_ && world().input().getKeyDown(Key::Back)) world().requestQuit();
+}
+
 void StartUiManage::agreePressed() {
     if (leaving_) return;
     if (PreferenceStore* prefs = world().service<PreferenceStore>()) {

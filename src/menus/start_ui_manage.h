@@ -2,7 +2,8 @@
 // The consent scene's controller. The privacy text (ConstantData::AgreeString) is shown with an
 // agree and a refuse button until the player agrees once; the agreement is stored as "Agree" in the
 // preference store. Once agreed (now or on an earlier launch) the splash shows and the start scene
-// (build index 2) loads 3 s later. Refusing leaves the form up.
+// (build index 2) loads 3 s later. Refusing leaves the form up; the back key on the form leaves the
+// game, as on any phone's first screen, with nothing stored.
 
 #include "platform/engine/component.h"
 
@@ -30,6 +31,7 @@ public:
 
     void awake() override;  // binds "agreePressed" and "refusePressed"
     void start() override;  // an earlier agreement goes straight to the splash
+    void update() override;  // the back key on the form
 
     void agreePressed();
     void refusePressed();

@@ -1,5 +1,4 @@
-// A headless race with the bot, captured to a WAV: engine, passes, crash and music. Skipped while the
-// game has no race scenes. By hand: closecall --headless --race --mode SPRINT --level SUBURB --bot
+// A headless race with the bot, captured to a WAV: engine, passes, crash and music. By hand: closecall --headless --race --mode SPRINT --level SUBURB --bot
 // --seconds 25 --seed 7 --audio-capture race.wav, then sox race.wav -n stat / spectrogram.
 
 #include <gtest/gtest.h>
@@ -17,10 +16,14 @@ namespace cc {
 namespace {
 
 TEST(RaceCapture, TheBotsRaceSoundsWithTheEngineFollowingTheGears) {
+<<<<<<< HEAD
     test::TempDir dir;  // a folder of its own: a game holds its data folder while it runs
     if (test::runProcess(test::gameBinary(), {"--headless", "--scene", "lvl1_yeni", "--frames", "1", "--data-dir", dir.path})
             .exitCode != 0)
         GTEST_SKIP() << "the race scenes are not built yet";
+=======
+    test::TempDir dir;
+>>>>>>> main
     const std::string wav = dir.path + "/race.wav";
     auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--mode", "SPRINT", "--level", "SUBURB", "--bot",
                                                    "--seconds", "25", "--seed", "7", "--data-dir", dir.path,

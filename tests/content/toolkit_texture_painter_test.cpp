@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include "content/toolkit/icon_painter.h"
 #include "content/toolkit/text_painter.h"
 #include "platform/text/font.h"
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, Icons, testing::Range(0, int(Icon::Count)));
 
 TEST(TextPainter, BakedChineseTextInksItsBlockOnly) {
     const auto font = Font::loadDefault();
-    if (!font) GTEST_SKIP() << "no CJK font installed";
+    if (!font) CC_MISSING("font", "no CJK font installed");
     TexturePainter p(200, 60);
     const Vec2 size = paintText(p, font.get(), "沪A·88888", {10, 10}, 32, Color::white());
     EXPECT_GT(size.x, 100);

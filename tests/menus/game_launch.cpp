@@ -1,12 +1,9 @@
 #include "menus/game_launch.h"
 
 #include "assembly/process_state.h"
-#include "audio/sound_manager.h"
 #include "content/game_content.h"
-#include "core/game_state_manager.h"
 #include "localisation/localize_atlas.h"
 #include "menus/game_startup.h"
-#include "menus/global_menu_manager.h"
 #include "platform/engine/world.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/ui_system.h"
@@ -56,12 +53,14 @@ bool GameLaunch::runUntilScene(const std::string& name, double limit) {
     return true;
 }
 
-bool GameLaunch::tap(const std::string& objectName) {
+bool GameLaunch::shown(const std::string& objectName) const { return world.find(objectName) != nullptr; }
+
+bool GameLaunch::tap(const std::string& objectName, Vec2 at) {
     GameObject* o = world.find(objectName);
     Widget* w = o ? o->getComponent<Widget>() : nullptr;
     if (!w) return false;
     const UiRect r = w->worldBounds();
-    const Vec2 px = UiSystem::ensure(world).screen().unitsToPixel({(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
+    const Vec2 px = UiSystem::ensure(world).screen().unitsToPixel({r.x0 + (r.x1 - r.x0) * at.x, r.y0 + (r.y1 - r.y0) * at.y});
     const int64_t f = world.time().frameCount + 1;
     host.scheduleInput(f, [px](InputState& in) { in.touchDown(0, px); });
     host.scheduleInput(f + 1, [px](InputState& in) { in.touchUp(0, px); });

@@ -25,9 +25,12 @@ public:
     void seconds(double s);
     // Frames until the scene is current; false after `limit` seconds of game time.
     bool runUntilScene(const std::string& scene, double limit);
-    // Presses and releases the touch on the centre of the named object's widget (two frames);
-    // false when there is no such active object with a widget.
-    bool tap(const std::string& objectName);
+    // Presses and releases the touch on the named object's widget (two frames), at `at` across its
+    // bounds (0..1 from the bottom left; the centre by default); false when there is no such active
+    // object with a widget.
+    bool tap(const std::string& objectName, Vec2 at = {0.5f, 0.5f});
+    // Whether the named object is active in the scene.
+    bool shown(const std::string& objectName) const;
     // Presses and releases a key (two frames).
     void press(Key key);
     std::string scene() const;

@@ -19,6 +19,18 @@ namespace cc::test {
 
 namespace {
 
+// A game started without --data-dir keeps its progress in the default folder under XDG_DATA_HOME.
+// Unless the caller chose one, every program started gets a data home of its own: games running
+// side by side in parallel tests must not meet on one folder (the second would be refused).
+std::string ownDataHome(std::vector<std::string>& extraEnv) {
+    for (const std::string& e : extraEnv)
+        if (e.starts_with("XDG_DATA_HOME=")) return {};
+    char name[] = "/tmp/cc_data_home_XXXXXX";
+    if (!mkdtemp(name)) return {};
+    extraEnv.push_back(std::string("XDG_DATA_HOME=") + name);
+    return name;
+}
+
 // The inherited environment with extraEnv's entries replacing those of the same name.
 std::vector<std::string> environmentWith(const std::vector<std::string>& extraEnv) {
     const auto overridden = [&](std::string_view entry) {
@@ -68,7 +80,9 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     posix_spawn_file_actions_adddup2(&fa, errFd, 2);
     std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<std::string> envStore = environmentWith(extraEnv);
+    std::vector<std::string> env = extraEnv;
+    dataHome_ = ownDataHome(env);
+    std::vector<std::string> envStore = environmentWith(env);
     shareSoundCache(envStore, program);
     pid_t pid = -1;
     if (posix_spawn(&pid, program.c_str(), &fa, nullptr, pointersTo(argStore).data(), pointersTo(envStore).data()) != 0)
@@ -87,6 +101,8 @@ ChildProcess::~ChildProcess() {
     }
     unlink(outPath_.c_str());
     unlink(errPath_.c_str());
+    std::error_code ec;
+    if (!dataHome_.empty()) std::filesystem::remove_all(dataHome_, ec);
 }
 
 void ChildProcess::signal(int sig) {
@@ -130,7 +146,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv = pointersTo(argStore);
-    std::vector<std::string> envStore = environmentWith(extraEnv);  // getenv takes the first match
+    std::vector<std::string> env = extraEnv;
+    const std::string dataHome = ownDataHome(env);
+    std::vector<std::string> envStore = environmentWith(env);  // getenv takes the first match
     shareSoundCache(envStore, program);
     std::vector<char*> envp = pointersTo(envStore);
 
@@ -143,6 +161,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         close(outPipe[0]);
         close(errPipe[0]);
         r.err = "spawn failed";
+        std::error_code ec;
+        if (!dataHome.empty()) std::filesystem::remove_all(dataHome, ec);
         return r;
     }
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
@@ -165,6 +185,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     int status = 0;
     waitpid(pid, &status, 0);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::error_code ec;
+    if (!dataHome.empty()) std::filesystem::remove_all(dataHome, ec);
     return r;
 }
 

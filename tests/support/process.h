@@ -13,7 +13,9 @@ struct ProcessResult {
 };
 
 // Runs program with args (no shell); stdin is /dev/null. extraEnv entries ("NAME=value") are added
-// to the inherited environment, replacing entries of the same name.
+// to the inherited environment, replacing entries of the same name. Unless extraEnv sets
+// XDG_DATA_HOME, the program gets a fresh one of its own (removed afterwards), so games started
+// without --data-dir by tests running in parallel never share a data folder.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 // A program started in the background, its output going to files, for tests that signal it or
@@ -38,6 +40,7 @@ private:
     bool done_ = false, timedOut_ = false;
     int status_ = 0;
     std::string outPath_, errPath_;
+    std::string dataHome_;  // removed with the process
 };
 
 // The game binary under test (CC_BINARY, set by CTest).

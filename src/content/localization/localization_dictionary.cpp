@@ -88,10 +88,53 @@ label_flash,FLASH,闪灯
 label_gas,GAS,油门
 label_brake,BRAKE,刹车
 label_pause,II,II
-label_menu_placeholder,Main menu (coming soon),主菜单（即将推出）
 label_garage_placeholder,Garage (coming soon),车库（即将推出）
 label_start_race,START A RACE,开始比赛
 label_no_crash,NO CRASH,无碰撞
+label_play,PLAY,开始游戏
+label_settings,SETTINGS,设置
+label_back,BACK,返回
+label_yes,YES,是
+label_no,NO,否
+label_sign_in,SIGN IN,登录
+label_sign_out,SIGN OUT,退出登录
+label_question,?,？
+label_leaderboard,LEADERBOARD,排行榜
+label_achievements,ACHIEVEMENTS,成就
+label_arrow_up,▲,▲
+label_facebook,Facebook,Facebook
+label_twitter,Twitter,Twitter
+label_info,INFO,游戏说明
+label_rate_me,RATE US,给我们评分
+label_send_mail,FEEDBACK,意见反馈
+label_other_game,MORE GAMES,更多游戏
+label_exit_question,Quit Close Call?,确定要退出《极速超车》吗？
+label_thanks_for_playing,Thanks for playing! Your progress is kept on this device.,感谢游玩！您的进度已保存在本机。
+label_rate_question,Enjoying Close Call? Please rate it in the store!,喜欢《极速超车》吗？请到应用商店给我们评分吧！
+label_rate_now,RATE NOW,去评分
+label_rate_later,LATER,以后再说
+label_rate_never,NEVER,不再提醒
+label_info_title,HOW TO PLAY,游戏说明
+label_game_modes_details,"Modes: endless on a one-way or two-way road, a 100-second time trial, a free ride, the daily run and the police chase.",模式：单行道或双行道无尽模式、100 秒计时赛、自由驾驶、每日挑战和警察追击。选择地点后即可出发。
+label_more_cash_details,"More cash: drive fast, overtake close, use the oncoming lanes and keep top speed; the run's earnings go to your garage.",赚更多金币：开得快、贴近超车、驶入逆行车道并保持极速，每局结束后收入都会存入车库。
+label_more_scores_details,"Higher scores: close overtakes build a combo; a crash ends an endless run, so brake in time.",更高分数：连续的极限超车会累积连击；无尽模式撞车即结束，记得及时刹车。
+label_ggs_reminder,Sign in to the game service for leaderboards and achievements.,登录游戏服务即可使用排行榜和成就。
+label_ggs_error,The game service is unavailable: this version is not connected to any online service.,游戏服务暂不可用：这个版本没有连接任何在线服务。
+label_gfx_to_low,Switch to normal graphics? Simpler pictures run smoother.,切换到普通画质吗？画面更简洁，运行更流畅。
+label_performance_warning,High graphics can slow some devices down. Switch to high?,高画质可能会让部分设备变慢。确定切换到高画质吗？
+label_card_sound,SOUND AND PICTURE,声音与画面
+label_card_driving,DRIVING,驾驶
+label_graphics,GRAPHICS,画质
+label_left_hand_traffic,LEFT-HAND TRAFFIC,靠左行驶
+label_tilt_calibration,TILT,重力校准
+label_calibrate,CALIBRATE,校准
+label_calibration_reset,RESET,重置
+label_calibration_hint,"Hold the device as you will play, press calibrate and keep it still for 3 seconds.",按照游戏时的姿势拿好设备，点击“校准”并保持 3 秒不动。
+label_calibrated,Calibrated,已校准
+label_not_calibrated,Not calibrated,未校准
+label_language,LANGUAGE,语言
+label_switch_language,SWITCH,切换语言
+label_language_note,The interface is in Chinese.,界面语言为中文。
 label_privacy_title,Privacy and terms,隐私政策与用户协议
 label_agree,AGREE,同意
 label_refuse,DISAGREE,不同意

@@ -51,14 +51,17 @@ std::shared_ptr<Sprite> logo(World& world) {
     return makeSprite("ui/logo_closecall", p.build("ui/logo_closecall", true, false, false), 0, 0, w, h);
 }
 
-// Dusk sky over a horizon, a soft sun and hills: the title page's backdrop.
-std::shared_ptr<Sprite> backdrop() {
-    const int w = 512, h = 256;
+// The title page's backdrop over the 3D scene: dark bands at the top and bottom for the buttons,
+// clear in the middle where the car drives.
+std::shared_ptr<Sprite> vignette() {
+    const int w = 16, h = 256;
     TexturePainter p(w, h);
-    p.linearGradient({0, 0}, {0, float(h)}, Color(0.10f, 0.13f, 0.32f), Color(0.98f, 0.55f, 0.28f));
-    p.radialGradient({w * 0.72f, h * 0.78f}, 120, Color(1, 0.86f, 0.5f, 0.9f), Color(1, 0.6f, 0.3f, 0));
-    p.noise(Color(1, 1, 1, 0), Color(1, 1, 1, 0.06f), 64, 3, 11);
-    return makeSprite("ui/menu_backdrop", p.build("ui/menu_backdrop", true, false, false), 0, 0, w, h);
+    p.linearGradient({0, 0}, {0, 90}, Color(0.02f, 0.03f, 0.08f, 0.85f), Color(0.02f, 0.03f, 0.08f, 0));
+    TexturePainter bottom(w, h);
+    bottom.linearGradient({0, 150}, {0, float(h)}, Color(0.02f, 0.03f, 0.08f, 0), Color(0.02f, 0.03f, 0.08f, 0.9f));
+    for (int y = 150; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.blend(x, y, bottom.pixel(x, y));
+    return makeSprite("ui/menu_vignette", p.build("ui/menu_vignette", true, false, false), 0, 0, w, h);
 }
 
 struct FlagRecipe {
@@ -129,7 +132,7 @@ std::shared_ptr<Sprite> flag(const FlagRecipe& f) {
 
 void registerMenuArt(World& world) {
     world.resources().sprites().add("ui/logo_closecall", [&world](std::string_view) { return logo(world); });
-    world.resources().sprites().add("ui/menu_backdrop", [](std::string_view) { return backdrop(); });
+    world.resources().sprites().add("ui/menu_vignette", [](std::string_view) { return vignette(); });
     for (const FlagRecipe& f : kFlags)
         world.resources().sprites().add(std::string("ui/flags/") + f.language, [&f](std::string_view) { return flag(f); });
 }

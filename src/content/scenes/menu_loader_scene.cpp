@@ -16,7 +16,6 @@ namespace cc {
 namespace {
 
 constexpr int kMenuLoaderIndex = 6;
-constexpr int kMenuIndex = 3;
 constexpr int kCarSelectIndex = 4;
 
 // The placeholder screens' one button: back to a race through the loading scene.
@@ -87,7 +86,6 @@ void registerMenuLoaderScenes(World& world) {
         label(w, loader_names::kLabelLoading, &root->transform(), {0, -300, 0}, "", 32, {1, 1, 1, 1});
         root->addComponent<MenuLoader>();
     });
-    world.scenes().registerScene("menu", kMenuIndex, [](World& w) { buildPlaceholder(w, "label_menu_placeholder"); });
     world.scenes().registerScene("carselect_new", kCarSelectIndex,
                                  [](World& w) { buildPlaceholder(w, "label_garage_placeholder"); });
 }

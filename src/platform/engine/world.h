@@ -71,6 +71,10 @@ public:
     template <class T> T* findComponent() const;              // first in creation order, active only
     GameObject* findById(uint64_t id) const;                  // nullptr once destroyed
     size_t objectCount() const { return objects_.size(); }
+    // Every object, active or not, in creation order (checks and tools that look at the whole world).
+    template <class F> void forEachObject(F&& fn) const {
+        for (const auto& o : objects_) fn(static_cast<const GameObject&>(*o));
+    }
     size_t componentCount() const { return components_.size(); }
 
     void addSystem(System* s) { systems_.push_back(s); }

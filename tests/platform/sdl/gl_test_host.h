@@ -1,6 +1,6 @@
 #pragma once
-// A small offscreen window for renderer tests. Tests call GTEST_SKIP when no OpenGL ES 3 context
-// can be made (a machine without Mesa), so the suite stays green there.
+// A small offscreen window for renderer tests. Without an OpenGL ES 3 context (a machine without
+// Mesa) the tests fail, unless CC_TEST_ALLOW_MISSING=gl says such a machine may skip them.
 
 #include <cstdlib>
 #include <memory>

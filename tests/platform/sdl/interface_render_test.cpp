@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include "platform/engine/world.h"
 #include "platform/sdl/gl_test_host.h"
 #include "platform/sdl/sdl_host.h"
@@ -24,7 +26,7 @@ protected:
     void SetUp() override {
         std::string error;
         host = test::makeGlTestHost(kW, kH, error);
-        if (!host) GTEST_SKIP() << "no OpenGL ES 3 context: " << error;
+        if (!host) CC_MISSING("gl", "no OpenGL ES 3 context: " << error);
         world = std::make_unique<World>(*host, 1);
     }
     void TearDown() override {
@@ -55,7 +57,7 @@ TEST_F(InterfaceRenderTest, ChineseLabelInksWhereItIs) {
     GameObject* o = world->createObject("label");
     o->transform().setLocalPosition({-150, 100, 0});
     auto* label = o->addComponent<UiLabel>();
-    if (!UiSystem::ensure(*world).font()) GTEST_SKIP() << "no CJK font installed";
+    if (!UiSystem::ensure(*world).font()) CC_MISSING("font", "no CJK font installed");
     label->setText("极速超车");
     label->setFontSize(80);
     label->setColor(Color::white());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,7 +32,7 @@ TEST(OpenAlDevice, TheWaveBackendCapturesWhatPlays) {
     {
         std::string error;
         auto device = OpenAlDevice::open(wav, error);
-        if (!device) GTEST_SKIP() << "OpenAL unavailable: " << error;
+        if (!device) CC_MISSING("audio", "OpenAL unavailable: " << error);
         EXPECT_STREQ(device->name(), "openal-wave");
         EXPECT_GT(device->sourceCount(), 8);
         auto clip = tone(0.4);
@@ -63,7 +65,7 @@ TEST(OpenAlDevice, ASceneSoundReachesTheCapture) {
     {
         std::string error;
         auto device = OpenAlDevice::open(wav, error);
-        if (!device) GTEST_SKIP() << "OpenAL unavailable: " << error;
+        if (!device) CC_MISSING("audio", "OpenAL unavailable: " << error);
         test::TestWorld tw;
         installAudioDevice(tw.world, *device);
         auto* src = tw.world.createObject("speaker")->addComponent<AudioSource>();

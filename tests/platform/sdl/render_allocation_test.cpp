@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -60,7 +62,7 @@ namespace {
 TEST(RenderAllocations, SteadySandboxFramesAllocateNothingInTheRenderer) {
     std::string error;
     auto host = test::makeGlTestHost(320, 180, error);
-    if (!host) GTEST_SKIP() << "no OpenGL ES 3 context: " << error;
+    if (!host) CC_MISSING("gl", "no OpenGL ES 3 context: " << error);
     World world(*host, 1);
     registerSandboxScene(world);
     world.scenes().loadScene("sandbox");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <cstdlib>
 
 #include "content/toolkit/mesh_builder.h"
@@ -32,7 +34,7 @@ protected:
     void SetUp() override {
         std::string error;
         host = test::makeGlTestHost(kW, kH, error);
-        if (!host) GTEST_SKIP() << "no OpenGL ES 3 context: " << error;
+        if (!host) CC_MISSING("gl", "no OpenGL ES 3 context: " << error);
         world = std::make_unique<World>(*host, 1);
         GameObject* root = world->createObject("settings");
         settings = &root->addComponent<SceneRenderSettings>()->settings;

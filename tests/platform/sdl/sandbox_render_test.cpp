@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <SDL.h>
 
 #include "content/scenes/sandbox_scene.h"
@@ -19,7 +21,7 @@ using test::pixelAt;
 TEST(SandboxRender, NightButtonDarkensTheSceneButTheLampGlows) {
     std::string error;
     auto host = test::makeGlTestHost(320, 180, error);
-    if (!host) GTEST_SKIP() << "no OpenGL ES 3 context: " << error;
+    if (!host) CC_MISSING("gl", "no OpenGL ES 3 context: " << error);
     World world(*host, 1);
     registerSandboxScene(world);
     world.scenes().loadScene("sandbox");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <filesystem>
 
 #include "platform/sdl/png_image.h"
@@ -18,7 +20,7 @@ TEST(Screenshot, SandboxFrameIsWrittenAsPng) {
                                     {"--scene", "sandbox", "--frames", "20", "--size", "320x180", "--screenshot", out,
                                      "--data-dir", dir.path},
                                     {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=2", "MESA_SHADER_CACHE_DISABLE=true"});
-    if (r.exitCode == 1 && r.err.find("window") != std::string::npos) GTEST_SKIP() << r.err;
+    if (r.exitCode == 1 && r.err.find("window") != std::string::npos) CC_MISSING("gl", r.err);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     int w = 0, h = 0;
     std::vector<uint8_t> px;
@@ -40,7 +42,7 @@ TEST(Screenshot, UnwritablePathFailsWithACode) {
                                      "/nonexistent-dir/x.png", "--data-dir", test::TempDir().path},
                                     {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
     if (r.exitCode == 1 && r.err.find("window") != std::string::npos && r.err.find("screenshot") == std::string::npos)
-        GTEST_SKIP() << r.err;
+        CC_MISSING("gl", r.err);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("screenshot"), std::string::npos);
 }

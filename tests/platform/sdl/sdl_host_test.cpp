@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <SDL.h>
 
 #include <vector>
@@ -25,7 +27,7 @@ protected:
     void SetUp() override {
         std::string error;
         host = test::makeGlTestHost(160, 120, error);
-        if (!host) GTEST_SKIP() << "no window: " << error;
+        if (!host) CC_MISSING("gl", "no window: " << error);
         world = std::make_unique<World>(*host, 1);
     }
     void TearDown() override {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include <memory>
 
 #include "platform/text/font.h"
@@ -37,7 +39,7 @@ protected:
         font = nullptr;
     }
     void SetUp() override {
-        if (!font) GTEST_SKIP() << "no CJK font installed";
+        if (!font) CC_MISSING("font", "no CJK font installed");
     }
     static Font* font;
 };

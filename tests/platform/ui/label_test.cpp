@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/missing_facility.h"
+
 #include "platform/ui/ui_label.h"
 #include "ui_fixture.h"
 
@@ -12,7 +14,7 @@ namespace {
 class LabelTest : public UiFixture {
 protected:
     void SetUp() override {
-        if (!ui.font()) GTEST_SKIP() << "no CJK font installed";
+        if (!ui.font()) CC_MISSING("font", "no CJK font installed");
     }
 };
 
