@@ -16,14 +16,7 @@ namespace cc {
 namespace {
 
 TEST(RaceCapture, TheBotsRaceSoundsWithTheEngineFollowingTheGears) {
-<<<<<<< HEAD
-    test::TempDir dir;  // a folder of its own: a game holds its data folder while it runs
-    if (test::runProcess(test::gameBinary(), {"--headless", "--scene", "lvl1_yeni", "--frames", "1", "--data-dir", dir.path})
-            .exitCode != 0)
-        GTEST_SKIP() << "the race scenes are not built yet";
-=======
     test::TempDir dir;
->>>>>>> main
     const std::string wav = dir.path + "/race.wav";
     auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--mode", "SPRINT", "--level", "SUBURB", "--bot",
                                                    "--seconds", "25", "--seed", "7", "--data-dir", dir.path,

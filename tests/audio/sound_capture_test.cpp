@@ -24,9 +24,8 @@ double soxStat(const std::string& statText, const std::string& key) {
 TEST(SoundCapture, AHeadlessRunWritesTheMixItPlayed) {
     test::TempDir dir;
     const std::string wav = dir.path + "/sandbox.wav";
-    // A data folder of its own: a game holds its data folder while it runs.
     auto r = test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "6",
-                                                   "--seed", "3", "--audio-capture", wav, "--data-dir", dir.path});
+                                                   "--seed", "3", "--audio-capture", wav, "--data-dir", dir.path + "/data"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     WavData w;
@@ -50,8 +49,7 @@ TEST(SoundCapture, AHeadlessRunWritesTheMixItPlayed) {
     // The same seed gives the same sound.
     const std::string again = dir.path + "/again.wav";
     ASSERT_EQ(test::runProcess(test::gameBinary(), {"--headless", "--scene", "audio_sandbox", "--seconds", "6",
-                                                    "--seed", "3", "--audio-capture", again, "--data-dir",
-                                                    test::TempDir().path})
+                                                    "--seed", "3", "--audio-capture", again})
                   .exitCode,
               0);
     WavData w2;
