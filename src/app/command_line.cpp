@@ -114,6 +114,32 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.seconds = s;
              return "";
          }},
+        {"--call", [&](const std::string& v) -> std::string {
+             const size_t colon = v.find(':'), at = v.rfind('@');
+             if (colon == std::string::npos || at == std::string::npos || colon == 0 || at < colon + 2)
+                 return "expects OBJECT:HANDLER[=ARG]@FRAME";
+             Options::Call c;
+             c.object = v.substr(0, colon);
+             std::string handler = v.substr(colon + 1, at - colon - 1);
+             if (const size_t eq = handler.find('='); eq != std::string::npos) {
+                 c.arg = handler.substr(eq + 1);
+                 handler.resize(eq);
+             }
+             c.handler = handler;
+             if (c.handler.empty() || !parseNumber(v.substr(at + 1), c.frame) || c.frame < 0)
+                 return "expects OBJECT:HANDLER[=ARG]@FRAME";
+             o.calls.push_back(std::move(c));
+             return "";
+         }},
+        {"--tap", [&](const std::string& v) -> std::string {
+             const size_t comma = v.find(','), at = v.rfind('@');
+             Options::Tap t;
+             if (comma == std::string::npos || at == std::string::npos || at < comma || !parseNumber(v.substr(0, comma), t.x) ||
+                 !parseNumber(v.substr(comma + 1, at - comma - 1), t.y) || !parseNumber(v.substr(at + 1), t.frame) || t.frame < 0)
+                 return "expects X,Y@FRAME";
+             o.taps.push_back(t);
+             return "";
+         }},
         {"--frames", [&](const std::string& v) -> std::string {
              int64_t n = 0;
              if (!parseNumber(v, n) || n <= 0) return "expects a positive whole number of frames";
@@ -224,6 +250,10 @@ Runs for tests and tools
   --audio-capture F.wav write the run's sound to F.wav (headless: mixed in step with the
                         simulated clock; in a window: OpenAL's wave output instead of the speakers)
   --data-dir DIR        keep progress in DIR instead of the user's preference folder
+  --call O:H[=A]@N      at frame N call handler H on the scene object O (as its button would),
+                        with A an object's name, a number or a text (repeatable)
+  --tap X,Y@N           at frame N touch the screen at X,Y interface units from its centre (y up)
+                        and let go at the next frame (repeatable)
   --uncapped            draw frames back to back, without vsync or the 60 fps pacing (measuring)
   --verbose             print diagnostic reports
 

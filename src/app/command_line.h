@@ -30,6 +30,21 @@ struct Options {
     std::string audioCapture;          // WAV file that receives the run's mixed sound
     bool uncapped = false;             // frames back to back: no vsync, no pacing (measuring)
     bool verbose = false;
+    // --call OBJECT:HANDLER[=ARG]@FRAME (repeatable): the handler by name on the scene object at
+    // that frame, as a button would call it; ARG is an object's name (the sender), a whole
+    // number or a text.
+    struct Call {
+        std::string object, handler, arg;
+        int64_t frame = 0;
+    };
+    std::vector<Call> calls;
+    // --tap X,Y@FRAME (repeatable): a touch pressed at that frame and released at the next, at
+    // (X, Y) interface units from the screen's centre, y up.
+    struct Tap {
+        float x = 0, y = 0;
+        int64_t frame = 0;
+    };
+    std::vector<Tap> taps;
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/scripted_calls.h"
 #include "app/stop_signals.h"
 
 #include <algorithm>
@@ -137,7 +138,9 @@ int runGame(const Options& o) {
     raceResult.closeTutorials = o.bot;
     // The sound device outlives the world, whose sources refer to it.
     std::unique_ptr<AudioDevice> audio = makeAudioDevice(o);
-    World world(*host, o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    ScriptedInputHost scripted(*host, o.taps);
+    World world(o.taps.empty() ? *host : static_cast<Host&>(scripted), o.seed.value_or(uint64_t(wallNow() * 1e6)));
+    scripted.attach(world);
     installAudioDevice(world, *audio);
     world.addSystem(&raceStats);
     world.addSystem(&raceResult);
@@ -206,6 +209,7 @@ int runGame(const Options& o) {
     while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
+        runScriptedCalls(world, o.calls);
         const double frameStart = wallNow();
         const double frameCpuStart = threadCpuSeconds();
         const double now = host->now();

@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--summary"}, "--summary"}, BadLine{{"--wat"}, "--wat"},
                       BadLine{{"--windowed", "--fullscreen"}, "--fullscreen"},
                       BadLine{{"--scene", "menu", "--race"}, "--scene"},
-                      BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"}));
+                      BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"},
+                      BadLine{{"--call", "CarSelectOSDManager"}, "--call"}, BadLine{{"--call", ":h@3"}, "--call"},
+                      BadLine{{"--call", "o:h@x"}, "--call"}, BadLine{{"--tap", "10@3"}, "--tap"},
+                      BadLine{{"--tap", "1,2@-1"}, "--tap"}));
 
 TEST(CommandLine, GoodLineParsesEveryValue) {
     const ParseResult r = parseCommandLine({"--headless", "--mode", "SPRINT", "--level=CITY_NIGHT", "--car", "26",
@@ -109,6 +112,28 @@ TEST(Executable, SummaryReportsTheRun) {
     EXPECT_NE(r.out.find("\"frames\": 120"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"physicsSteps\": 100"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"gameSeconds\": 2"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(CommandLine, ScriptedCallsAndTaps) {
+    const ParseResult r = parseCommandLine({"--call", "CarSelectUnlockWheelManager:unlockWheel=wheel12@30", "--call",
+                                            "CarSelectOSDManager:playPressed@5", "--tap", "-12.5,70@20"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.options.calls.size(), 2u);
+    EXPECT_EQ(r.options.calls[0].object, "CarSelectUnlockWheelManager");
+    EXPECT_EQ(r.options.calls[0].handler, "unlockWheel");
+    EXPECT_EQ(r.options.calls[0].arg, "wheel12");
+    EXPECT_EQ(r.options.calls[0].frame, 30);
+    EXPECT_EQ(r.options.calls[1].arg, "");
+    ASSERT_EQ(r.options.taps.size(), 1u);
+    EXPECT_FLOAT_EQ(r.options.taps[0].x, -12.5f);
+    EXPECT_FLOAT_EQ(r.options.taps[0].y, 70);
+    EXPECT_EQ(r.options.taps[0].frame, 20);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/store/preference_file.h"
 #include "platform/store/preference_store.h"
+#include "support/process.h"
 #include "support/test_world.h"
 
 namespace cc {
@@ -113,9 +115,18 @@ TEST(DataFolderLock, GamesStartedTogetherNeverLoseEachOthersProgress) {
     }
 }
 
+void writersMeetOnce(int reads);
+
 // Writers that meet without the lock (an older game, a tool) each write under their own temporary
 // name: a reader always finds one writer's whole file, never a mix, and never moves it aside.
 TEST(PreferenceStoreWriters, ThatMeetNeverLeaveADamagedFile) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        writersMeetOnce(40 + round * 7);
+    }
+}
+
+void writersMeetOnce(int reads) {
     test::TempDir dir;
     {
         PreferenceStore seed(dir.path);
@@ -137,7 +148,7 @@ TEST(PreferenceStoreWriters, ThatMeetNeverLeaveADamagedFile) {
         }
         writers.push_back(pid);
     }
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < reads; ++i) {
         PreferenceStore reader(dir.path);
         ASSERT_EQ(reader.loadResult(), PreferenceStore::LoadResult::LOADED) << "read " << i;
         const std::string payload = reader.getString("payload");
@@ -149,6 +160,9 @@ TEST(PreferenceStoreWriters, ThatMeetNeverLeaveADamagedFile) {
         kill(pid, SIGKILL);
         exitStatusOf(pid);
     }
+    // With every writer gone, the file left behind is one writer's whole flush.
+    const auto left = PreferenceFile::parse(test::readFile(dir.path + "/preferences.txt"));
+    ASSERT_TRUE(left.has_value()) << "writers left a torn file";
     for (const auto& e : fs::directory_iterator(dir.path))
         EXPECT_EQ(e.path().filename().string().find(".unreadable-"), std::string::npos) << e.path();
     PreferenceStore after(dir.path);  // the killed writers' temporaries are cleared away
