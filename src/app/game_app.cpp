@@ -16,6 +16,7 @@
 #include "content/scenes/startup_scenes.h"
 #include "core/game_state_manager.h"
 #include "assembly/race_setup.h"
+#include "core/frame_rate.h"
 #include "menus/game_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -151,7 +152,8 @@ int runGame(const Options& o) {
     // The stored values start-up settles and hands to the game (the start-up scenes run them again,
     // which changes nothing), so a start straight into a scene has them too.
     GameStartup::runAll(world);
-    if (o.verbose) showFrameRateLabel(world);
+    FrameRate::shown = o.verbose || SaveGameManager::getShowFrameRate();
+    showFrameRateLabel(world);
     // Played with a window, every clip is made ahead for the scenes to come (later launches only check
     // the files); a measured run makes only what its scene prepares.
     if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();

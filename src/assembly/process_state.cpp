@@ -1,6 +1,7 @@
 #include "assembly/process_state.h"
 
 #include "audio/sound_manager.h"
+#include "core/frame_rate.h"
 #include "core/game_state_manager.h"
 #include "core/globals.h"
 #include "localisation/localize_atlas.h"
@@ -20,6 +21,7 @@ void ProcessState::reset() {
     HUDManager::closeDialogCallback.clear();
     MainMenuOSDManager::closeDialogCallback.clear();
     GeneralUtils::setLinks({});
+    FrameRate::shown = false;
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
     LocalizeAtlas::bind(nullptr);
     SaveGameManager::unbind();

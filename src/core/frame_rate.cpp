@@ -23,7 +23,8 @@ void FrameRate::update() {
     lastReading_ = float(accum_ / frames_);
     if (label_) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.1f fps", lastReading_);
+        if (shown) std::snprintf(text, sizeof text, "%.1f fps", lastReading_);
+        else text[0] = 0;
         label_->setText(text);
     }
     timeLeft_ = updateInterval;

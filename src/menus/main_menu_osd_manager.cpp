@@ -4,6 +4,7 @@
 #include "core/game_state_manager.h"
 #include "menus/extra_button_column.h"
 #include "menus/general_utils.h"
+#include "menus/global_menu_manager.h"
 #include "menus/language_switch.h"
 #include "menus/menu_settings_page.h"
 #include "persistence/save_game_manager.h"
@@ -113,6 +114,7 @@ void MainMenuOSDManager::onApplicationPause(bool paused) {
 }
 
 void MainMenuOSDManager::playPressed() {
+    if (!GlobalMenuManager::tryPress(time().realtimeSinceStartup)) return;  // a double tap loads once
     GameStateManager::menuToLoad = "carselect_new";
     world().scenes().loadScene("menu_loader");
 }

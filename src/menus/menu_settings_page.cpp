@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/sound_manager.h"
+#include "core/frame_rate.h"
 #include "core/game_state_manager.h"
 #include "localisation/localize_atlas.h"
 #include "menus/main_menu_osd_manager.h"
@@ -44,6 +45,10 @@ void MenuSettingsPage::bindHandlers() {
     press("androidGfxToLowHayirPressed", [this] { androidGfxToLowHayirPressed(); });
     press("calibratePressed", [this] { calibratePressed(); });
     press("calibrationResetPressed", [this] { calibrationResetPressed(); });
+    m.bindHandler("frameRateActivated", [this](const HandlerArg& arg) {
+        const bool* on = std::get_if<bool>(&arg);
+        if (menu_.menuInitialized) FrameRate::shown = on ? *on : !FrameRate::shown;
+    });
     m.bindHandler("LeftHandTrafficActivated", [this](const HandlerArg& arg) {
         const bool* on = std::get_if<bool>(&arg);
         LeftHandTrafficActivated(on ? *on : !G::leftHandTrafficEnabled);
@@ -71,6 +76,8 @@ void MenuSettingsPage::load() {
     if (GameObject* o = menu_.object(MenuObj::checkbox_left_hand_traffic))
         if (auto* t = o->getComponent<UiToggle>()) t->setValue(G::leftHandTrafficEnabled);  // inert until initialised
     G::gfxQuality = SecureSaveGameManager::getGoogleGFXQuality();
+    if (GameObject* o = menu_.object(MenuObj::checkbox_frame_rate))
+        if (auto* t = o->getComponent<UiToggle>()) t->setValue(FrameRate::shown);
     refreshLabels();
     showCalibration();
 }
@@ -81,6 +88,7 @@ void MenuSettingsPage::store() {
     SaveGameManager::saveSteeringMode(G::controllerMode);
     SaveGameManager::saveAccelerationMode(G::accelerationMode);
     SecureSaveGameManager::saveLeftHandTrafficEnabled(G::leftHandTrafficEnabled);
+    SaveGameManager::saveShowFrameRate(FrameRate::shown);
 }
 
 // Tilt, touch buttons and the on-screen wheel in turn, so every steering can be chosen here.

@@ -2,7 +2,7 @@
 // The settings page of the main menu: steering, acceleration, graphics quality (through its two
 // yes/no dialogs), left-hand traffic and the tilt calibration. The settings live in
 // GameStateManager while the page is open; leaving the page stores them (graphics quality is
-// stored at once). The volume sliders are the page's OptionsSliderManager.
+// stored at once), and the frame-rate label. The volume sliders are the page's OptionsSliderManager.
 
 #include <string>
 

@@ -222,6 +222,8 @@ void SaveGameManager::saveInstagramFollowed(bool followed) { unit().Set("ddr6hnb
 bool SaveGameManager::getInstagramFollowed() { return unit().GetBool("ddr6hnb75p"); }
 void SaveGameManager::saveYoutubeSubscribed(bool followed) { unit().Set("xbvssdf422", followed, true); }
 bool SaveGameManager::getYoutubeSubscribed() { return unit().GetBool("xbvssdf422"); }
+void SaveGameManager::saveShowFrameRate(bool shown) { unit().Set("showFrameRate", shown, true); }
+bool SaveGameManager::getShowFrameRate() { return unit().GetBool("showFrameRate"); }
 
 void SaveGameManager::saveCalibrationOffset(float offset) { unit().Set("uu345sdfvdf", offset, true); }
 float SaveGameManager::getCalibrationOffset() { return unit().GetFloat("uu345sdfvdf"); }

@@ -127,6 +127,9 @@ public:
     static bool getInstagramFollowed();
     static void saveYoutubeSubscribed(bool followed);
     static bool getYoutubeSubscribed();
+    // The diagnostic frame-rate label in the corner (settings page); false when never stored.
+    static void saveShowFrameRate(bool shown);
+    static bool getShowFrameRate();
 
     // Accelerometer x of the last tilt calibration, g; 0 when never calibrated or reset.
     static void saveCalibrationOffset(float offset);

@@ -1,8 +1,10 @@
 #include "road/yol_manager2.h"
 
 #include <algorithm>
+#include <string>
 
 #include "audio/sound_manager.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/render/particle_system.h"
 #include "race/hud_manager.h"
@@ -167,6 +169,9 @@ void YolManager2::tickThunder() {
     thunderTimer += time().deltaTime;
     if (thunderTimer <= thunderInterval) return;
     startRoutine(thunderSound());
+    if (debugReportsEnabled())  // --verbose: when to listen for it in a capture
+        debugReport("thunder: lightning at " + std::to_string(time().time) + " s of game time, the sound " +
+                    std::to_string(kThunderDelay) + " s later");
     thunderTimer = 0;
     thunderInterval = float(random().range(4, 19));
     if (hudManager_) hudManager_->animateThunder();

@@ -33,8 +33,10 @@ void expectLevelsAndLengths() {
         const int peak = peakOf(*clip);
         EXPECT_LT(peak, 32767 * 0.9) << path;  // at least 1 dB of headroom in every clip
         EXPECT_GT(peak, 32767 * 0.15) << path;
-        EXPECT_GE(clip->length(), music ? 25.0 : 0.3) << path;
-        EXPECT_LE(clip->length(), music ? 60.0 : 7.0) << path;
+        // the rain bed loops through a whole race: long, so its repeat is not heard
+        const bool rain = path == "sfx/rain";
+        EXPECT_GE(clip->length(), music ? 25.0 : rain ? 15.0 : 0.3) << path;
+        EXPECT_LE(clip->length(), music ? 60.0 : rain ? 20.0 : 7.0) << path;
         EXPECT_EQ(clip->name, path);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_manager.h"
+#include "core/frame_rate.h"
 #include "core/game_state_manager.h"
 #include "localisation/localize_atlas.h"
 #include "menus/game_launch.h"
@@ -166,6 +167,29 @@ TEST(SettingsPage, TiltCalibrationCountsThreeTwoOneOnRealTimeThenTakesTheTiltAnd
     ASSERT_TRUE(p.game.tap(menuObjectName(MenuObj::button_calibration_reset)));
     EXPECT_EQ(G::accOffset, 0);
     EXPECT_EQ(SaveGameManager::getCalibrationOffset(), 0);
+}
+
+TEST(SettingsPage, TheFrameRateLabelIsASettingKeptForTheNextLaunch) {
+    test::TempDir dir;
+    {
+        SettingsPage p(dir.path);
+        GameObject* label = p.game.world.createObject("FrameRateLabel");
+        label->addComponent<UiLabel>();
+        label->addComponent<FrameRate>();
+        p.game.world.keepOnLoad(label);
+        p.game.frames(40);
+        EXPECT_EQ(label->getComponent<UiLabel>()->text(), "");  // off by default
+        ASSERT_TRUE(p.game.tap(menuObjectName(MenuObj::checkbox_frame_rate)));
+        EXPECT_TRUE(FrameRate::shown);
+        p.game.frames(40);
+        EXPECT_EQ(label->getComponent<UiLabel>()->text(), "60.0 fps");
+        ASSERT_TRUE(p.game.tap("button_settings_back"));
+        EXPECT_TRUE(SaveGameManager::getShowFrameRate());
+    }
+    SettingsPage next(dir.path);
+    FrameRate::shown = SaveGameManager::getShowFrameRate();  // as the app sets it at start
+    next.menu->settings().load();
+    EXPECT_TRUE(next.menu->object(MenuObj::checkbox_frame_rate)->getComponent<UiToggle>()->value());
 }
 
 TEST(Languages, TheCycleFollowsTheListAndUnknownNamesHaveNoNext) {

@@ -91,22 +91,31 @@ std::shared_ptr<AudioClip> thunder(int variant) {
     return b.toClip("thunder " + std::to_string(v), level::THUNDER);
 }
 
-// Rain: a steady hiss with drops ticking on the car and splashes, looped by a crossfade.
+// Rain: a hiss that swells and eases in slow gusts, drops ticking on the car and splashes. The loop
+// is long (17 s) and its gusts run a whole number of times through it, so the wrap is a crossfade
+// between two stretches of the same gust and nothing marks the repeat.
 std::shared_ptr<AudioClip> rainLoop() {
-    const double loop = 6.0, fade = 0.6;
+    const double loop = 17.0, fade = 1.5;
     const size_t n = size_t((loop + fade) * kRate);
     Noise rnd(240);
     Biquad hp(Biquad::Kind::HIGHPASS, 500, 0.7f), lp(Biquad::Kind::LOWPASS, 7000, 0.7f);
+    Biquad rumble(Biquad::Kind::LOWPASS, 300, 0.7f);
     std::vector<float> drops(n, 0.0f), out(n);
-    for (int d = 0; d < int((loop + fade) * 180); ++d) {
+    for (int d = 0; d < int((loop + fade) * 170); ++d) {
         const size_t s0 = size_t(rnd.uniform() * float(n));
-        const float hz = rnd.range(1800, 6000), tau = rnd.range(0.002f, 0.008f), amp = rnd.range(0.05f, 0.4f);
+        const float hz = rnd.range(1800, 6000), tau = rnd.range(0.002f, 0.008f), amp = rnd.range(0.04f, 0.35f);
         for (size_t i = 0; i < size_t(tau * 5 * kRate) && s0 + i < n; ++i) {
             const float t = float(i) / kRate;
             drops[s0 + i] += amp * std::sin(kTwoPi * hz * t) * expDecay(t, tau);
         }
     }
-    for (size_t i = 0; i < n; ++i) out[i] = lp.process(hp.process(rnd.pink() * 1.6f)) + drops[i];
+    const float phase[3] = {rnd.range(0, kTwoPi), rnd.range(0, kTwoPi), rnd.range(0, kTwoPi)};
+    for (size_t i = 0; i < n; ++i) {
+        const float t = float(i) / kRate, w = kTwoPi * t / float(loop);
+        const float gust = 0.82f + 0.1f * std::sin(2 * w + phase[0]) + 0.06f * std::sin(3 * w + phase[1]) +
+                           0.04f * std::sin(5 * w + phase[2]);
+        out[i] = gust * (lp.process(hp.process(rnd.pink() * 1.6f)) + 0.35f * rumble.process(rnd.brown())) + drops[i];
+    }
     SynthBuffer b;
     b.left = std::move(out);
     b.crossfadeLoop(size_t(loop * kRate), size_t(fade * kRate));

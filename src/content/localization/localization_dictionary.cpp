@@ -133,6 +133,7 @@ label_calibration_hint,"Hold the device as you will play, press calibrate and ke
 label_calibrated,Calibrated,已校准
 label_not_calibrated,Not calibrated,未校准
 label_language,LANGUAGE,语言
+label_show_frame_rate,SHOW FRAME RATE,显示帧率
 label_switch_language,SWITCH,切换语言
 label_language_note,The interface is in Chinese.,界面语言为中文。
 label_privacy_title,Privacy and terms,隐私政策与用户协议

@@ -14,9 +14,11 @@ std::shared_ptr<Mesh> buildRoadPiece(const LocationRecipe& loc, const PieceRecip
     L.shadowLength = loc.road.shadowLength;
     L.wetGround = loc.road.wet;
     const PiecePlan plan = planLandmark(loc, piece);
-    buildRoadSurface(L, loc, piece, plan);
+    // What stands on the ground goes first: drawn before the ground it hides, it spares the
+    // rasteriser the ground's pixels behind it.
     buildLandmark(L, loc, piece, plan);
     scatterRoadside(L, loc, piece, plan);
+    buildRoadSurface(L, loc, piece, plan);
     return L.build(meshName);
 }
 

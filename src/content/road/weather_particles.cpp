@@ -44,8 +44,8 @@ void buildSnow(World& w, GameObject& root) {
     p->startSpeed = 13;
     p->spread = 0.35f;
     p->lifetime = 3.4f;
-    p->emissionRate = 520;
-    p->maxParticles = 1800;
+    p->emissionRate = 330;
+    p->maxParticles = 1150;
     p->boxSize = {kWidth, 14, kPiece};
 }
 
@@ -55,25 +55,25 @@ void buildRain(World& w, GameObject& root) {
     ParticleSystem* p = volume(w, root, "rain_fall", {0, -4, kPiece * 0.5f}, {108, 0, 0});
     p->material = particleMaterial(w, "rain_streak", true);
     p->streak = true;
-    p->startColor = {0.72f, 0.78f, 0.9f, 0.32f};
-    p->startSize = 4.5f;
+    p->startColor = {0.72f, 0.78f, 0.9f, 0.28f};
+    p->startSize = 3.2f;
     p->startSpeed = 160;
     p->spread = 0.03f;
     p->lifetime = 0.32f;
-    p->emissionRate = 4600;
-    p->maxParticles = 1600;
+    p->emissionRate = 3100;
+    p->maxParticles = 1050;
     p->boxSize = {kWidth, 12, kPiece};
     // splashes where the drops hit the road
     ParticleSystem* s = volume(w, root, "rain_splash", {0, 0.6f - kHeight, kPiece * 0.5f}, {-90, 0, 0});
     s->material = particleMaterial(w, "rain_splash", false);
-    s->startColor = {0.8f, 0.85f, 0.95f, 0.35f};
+    s->startColor = {0.8f, 0.85f, 0.95f, 0.25f};
     s->startSize = 0.8f;
     s->sizeOverLife = 2.2f;
     s->startSpeed = 4;
     s->spread = 0.6f;
     s->lifetime = 0.18f;
-    s->emissionRate = 1400;
-    s->maxParticles = 300;
+    s->emissionRate = 800;
+    s->maxParticles = 160;
     s->boxSize = {100, 0.2f, kPiece};
 }
 

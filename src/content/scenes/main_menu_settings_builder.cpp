@@ -39,6 +39,8 @@ void buildMainMenuSettingsPage(UiBuilder& b, GameObject* page) {
     b.label(N(MenuObj::label_gfx_quality), gfx, 0, 0, "", 26, kWhite, 2);
     b.caption("label_left_hand_traffic", left, -90, -135, "label_left_hand_traffic", 26);
     b.toggle(N(MenuObj::checkbox_left_hand_traffic), left, 150, -135, "LeftHandTrafficActivated");
+    b.caption("label_show_frame_rate", left, -90, -215, "label_show_frame_rate", 26);
+    b.toggle(N(MenuObj::checkbox_frame_rate), left, 150, -215, "frameRateActivated");
 
     // Right card: steering, acceleration, tilt calibration.
     GameObject* right = b.panel("panel_settings_driving", page, 255, 10, 480, 540, kPanel, 2, 22);

@@ -243,7 +243,7 @@ TEST(LocationResources, NoneMissingInAnyLocationAtEitherQuality) {
 
 TEST(TrafficMaterials, EveryModelHasANightAndAHighQualityPaneMaterial) {
     TestWorld tw;
-    registerGameContent(tw.world);
+    registerTrafficModels(tw.world);
     const size_t n = trafficModelTable().size();
     EXPECT_EQ(n, 17u);
     for (size_t i = 0; i < n; ++i) {

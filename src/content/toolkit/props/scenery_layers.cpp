@@ -1,6 +1,7 @@
 #include "content/toolkit/props/scenery_layers.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace cc {
@@ -19,6 +20,7 @@ namespace scenery {
 namespace {
 constexpr float kShadowY = 0.09f;  // over the asphalt (0.02) and the paint (0.06)
 constexpr Color kShadow{0, 0, 0, 0.3f};
+constexpr float kShadowReach = 170;  // props further out than this cast none
 
 // Emits a triangle facing up whatever order its corners come in.
 void upTriangle(MeshBuilder& m, Vec3 a, Vec3 b, Vec3 c) {
@@ -60,10 +62,9 @@ void groundDisc(MeshBuilder& m, float x, float z, float r, float y, int sides, c
 }
 
 void lightPool(MeshBuilder& light, float x, float z, float r, float y, const Color& c) {
-    const Color third{c.r / 3, c.g / 3, c.b / 3, 1};
-    groundDisc(light, x, z, r, y, 12, third);
-    groundDisc(light, x, z, r * 0.66f, y + 0.01f, 10, third);
-    groundDisc(light, x, z, r * 0.33f, y + 0.02f, 8, third);
+    const Color half{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1};
+    groundDisc(light, x, z, r, y, 12, half);
+    groundDisc(light, x, z, r * 0.5f, y + 0.01f, 10, half);
 }
 
 void panel(MeshBuilder& m, const Vec3& c, const Vec3& hr, const Vec3& hu, const Vec3& outward, const Color& col) {
@@ -76,7 +77,8 @@ void panel(MeshBuilder& m, const Vec3& c, const Vec3& hr, const Vec3& hu, const 
 }
 
 void dropShadow(SceneryLayers& L, float x, float z, float radius, float height) {
-    if (L.shadowLength <= 0) return;
+    // far from the road a shadow is a few pixels in the haze: not worth its blending
+    if (L.shadowLength <= 0 || std::abs(x) > kShadowReach) return;
     const Vec2 d = L.shadowDir, side(d.y, -d.x);
     const Vec2 base(x, z), tip = base + d * (height * L.shadowLength);
     const Vec2 quad[4] = {base - side * radius, base + side * radius, tip + side * (radius * 0.8f),
