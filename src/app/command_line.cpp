@@ -105,7 +105,6 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              int id = 0;
              if (!parseNumber(v, id) || id < 1 || id > 39) return "expects a car ID from 1 to 39";
              o.car = id;
-             o.race = true;
              return "";
          }},
         {"--seconds", [&](const std::string& v) -> std::string {
@@ -215,7 +214,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (!known) return fail("unknown option \"" + printableArgument(args[i]) + "\" (try --help)");
     }
     if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen cannot be used together");
-    if (o.race && !o.scene.empty()) return fail("--scene cannot be combined with --race, --mode, --level, --car or --two-way");
+    // With --scene, --car opens the garage at that car; otherwise it picks the race's car.
+    if (o.car && o.scene.empty()) o.race = true;
+    if (o.car && !o.scene.empty() && o.scene != "carselect_new")
+        return fail("--car goes with --race, or with --scene carselect_new to open the garage at that car");
+    if (o.race && !o.scene.empty()) return fail("--scene cannot be combined with --race, --mode, --level or --two-way");
     if (o.twoWay && !o.mode.empty() && o.mode != "SPRINT") return fail("--two-way is only played in --mode SPRINT");
     return r;
 }
@@ -237,7 +240,7 @@ Where to start
   --race                start a race straight away, with:
     --mode MODE         SPRINT, TIME_ATTACK, RELAX, DAILY or POLICE
     --level LEVEL       SUBURB, DESERT, SNOW, CITY_NIGHT, RAINY or AUTUMN
-    --car ID            car ID 1..39
+    --car ID            car ID 1..39 (with --scene carselect_new: the garage opens at that car)
     --two-way           the endless mode on a two-way road
   --bot                 the autopilot drives the player's car
 

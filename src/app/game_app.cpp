@@ -35,6 +35,8 @@
 #include "tools/race_result.h"
 #include "tools/race_run_stats.h"
 #include "tools/run_summary.h"
+#include "content/cars/car_catalogue.h"
+#include "garage/race_car_handoff.h"
 
 namespace cc {
 
@@ -169,7 +171,12 @@ int runGame(const Options& o) {
             std::fprintf(stderr, "closecall: %s\n", raceError.c_str());
             return 2;
         }
+        // The chosen car races with its catalogue ratings and the upgrades and look it has in storage.
+        if (GameStateManager::gameMode != GameMode::DAILY)
+            if (const CatalogueCar* car = catalogueCar(GameStateManager::selectedCarNo + 1)) handCarToRace(storedRaceCar(car->spec));
     }
+    if (!o.race && o.car > 0)
+        if (const CatalogueCar* car = catalogueCar(o.car)) GameStateManager::openGarageWithCarOrder = car->spec.garagePosition;
     if (scene.empty()) scene = kFirstSceneName;
     if (!world.scenes().hasScene(scene)) {
         std::fprintf(stderr, "closecall: --scene: no scene is named \"%s\"%s\n", printableArgument(scene).c_str(),
@@ -263,6 +270,16 @@ int runGame(const Options& o) {
             s.twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
         }
         s.totalMoney = SaveGameManager::getTotalMoney();
+        if (o.race) {
+            using G = GameStateManager;
+            s.extra.emplace_back("carId", G::gameMode == GameMode::DAILY ? "null" : std::to_string(G::selectedCarNo + 1));
+            s.extra.emplace_back("speedRating", jsonNumber(G::carSpeed - 30));
+            s.extra.emplace_back("handlingRating", jsonNumber(G::carHandling));
+            s.extra.emplace_back("brakingRating", jsonNumber(G::carBraking));
+            s.extra.emplace_back("suspectsNeutralised", G::gameMode == GameMode::POLICE && raceResult.raced
+                                                           ? std::to_string(raceResult.suspectsNeutralised)
+                                                           : "null");
+        }
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         s.wallSeconds = wallNow() - wallStart;
         if (auto* sdl = dynamic_cast<SdlHost*>(host.get())) {

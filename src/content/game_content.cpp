@@ -6,6 +6,8 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/localization/localization_dictionary.h"
+#include "content/scenes/car_sheet_scene.h"
+#include "content/scenes/garage_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/paint/color_spectrum_texture.h"
 #include "content/road/weather_particles.h"
@@ -39,6 +41,8 @@ void registerGameContent(World& world) {
     registerMenuArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
+    registerCarSheetScene(world);
+    registerGarageScene(world);
     registerMainMenuScene(world);
     registerCustomisationGalleries(world);
 }

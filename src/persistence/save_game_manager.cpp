@@ -152,6 +152,12 @@ void SaveGameManager::saveAvailableForCar(int carId, bool available, bool /*writ
     bound_.settings->SetBool(carKey(carId, "_Available"), available);
     bound_.settings->Save();
 }
+bool SaveGameManager::saveCarPurchase(int carId, int32_t newTotalMoney) {
+    if (!bound_.settings) return false;
+    bound_.settings->SetInt("totalMoney", newTotalMoney);
+    bound_.settings->SetBool(carKey(carId, "_Available"), true);
+    return bound_.settings->Save();
+}
 bool SaveGameManager::getAvailableForCar(int carId) {
     return bound_.settings ? bound_.settings->GetBool(carKey(carId, "_Available"), false) : false;
 }

@@ -85,6 +85,9 @@ public:
     static void increaseTotalMoney(int64_t moneyToAdd);
     static void saveAvailableForCar(int carId, bool available, bool writeToDisk);
     static bool getAvailableForCar(int carId);
+    // A bought car: the new cash total and the car's ownership reach the disk in one flush, so a
+    // kill at any moment leaves both or neither. False when the disk refused the flush.
+    static bool saveCarPurchase(int carId, int32_t newTotalMoney);
 
     static void saveBestSprintScoreNormal(float score);
     static float getBestSprintScoreNormal();

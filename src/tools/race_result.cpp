@@ -24,6 +24,7 @@ void RaceResultWatch::frame(World& world) {
     raced = true;
     score = HUDManager::curScore;
     maxCombo = hud_->maxOverTakeCombos;
+    suspectsNeutralised = hud_->curNumNeutralizedSuspects;
     gameOver = gameOver || hud_->flow().gameOverStarted();
     if (hud_->earnings().credited()) cashEarned = hud_->earnings().creditedAmount();
     if (hud_->earnings().finished()) tableTotal = hud_->totalMoney;

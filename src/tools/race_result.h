@@ -26,7 +26,8 @@ public:
     int64_t maxCombo = 0;
     int64_t cashEarned = 0;
     bool gameOver = false;
-    int64_t tableTotal = -1;  // the total the game-over table showed; -1 before it did
+    int64_t tableTotal = -1;
+    int64_t suspectsNeutralised = 0;  // police chase  // the total the game-over table showed; -1 before it did
 
 private:
     HUDManager* hud_ = nullptr;

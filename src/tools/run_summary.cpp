@@ -59,6 +59,8 @@ std::string opt(const std::optional<T>& v) {
 }
 }  // namespace
 
+std::string jsonNumber(double v) { return num(v); }
+
 std::string RunSummary::toJson() const {
     std::vector<std::pair<std::string, std::string>> kv = {
         {"scene", jsonString(scene)},

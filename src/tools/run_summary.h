@@ -36,5 +36,6 @@ class RaceRunStats;
 void fillRaceSummary(const RaceRunStats& stats, RunSummary& s);
 
 std::string jsonString(const std::string& s);  // quoted and escaped
+std::string jsonNumber(double v);              // shortest text that reads back as the same float
 
 }  // namespace cc

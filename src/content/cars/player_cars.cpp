@@ -12,8 +12,12 @@
 #include "car/sprite_manager.h"
 #include "car/wheel_mover.h"
 #include "content/audio/audio_content.h"
+#include "content/cars/car_body.h"
+#include "content/cars/car_catalogue.h"
 #include "content/cars/car_parts.h"
 #include "content/traffic/low_poly_mesh.h"
+#include "content/vinyls/vinyl_content.h"
+#include "content/wheels/wheel_designs.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
 #include "platform/render/billboard.h"
@@ -28,24 +32,25 @@ namespace {
 using carparts::child;
 using carparts::renderedChild;
 
-// Paint of each catalogue car's model, before the player's colour replaces it.
-Color stockPaint(int n) {
-    static const Color palette[8] = {{0.85f, 0.10f, 0.10f}, {0.10f, 0.35f, 0.85f}, {0.95f, 0.75f, 0.10f},
-                                     {0.15f, 0.65f, 0.30f}, {0.92f, 0.92f, 0.92f}, {0.15f, 0.15f, 0.17f},
-                                     {0.95f, 0.45f, 0.05f}, {0.55f, 0.15f, 0.65f}};
-    return palette[(n % 8 + 8) % 8];
-}
-
 constexpr int kPoliceNo = 25;
-constexpr Color kPoliceLiveries[4] = {{1, 1, 1}, {0.95f, 0.95f, 0.97f}, {0.10f, 0.12f, 0.22f}, {0.15f, 0.15f, 0.15f}};
+// Police liveries by colour number (1, 3 and 5 are offered): white and blue, white and green,
+// black and white; the others for stored numbers that are never shown.
+constexpr Color kPoliceLiveries[7] = {{0.95f, 0.95f, 0.97f}, {0.95f, 0.95f, 0.97f}, {0.10f, 0.12f, 0.22f},
+                                      {0.93f, 0.95f, 0.92f}, {0.15f, 0.15f, 0.15f}, {0.08f, 0.08f, 0.09f},
+                                      {0.75f, 0.75f, 0.78f}};
+constexpr Color kPoliceStripes[7] = {{0.1f, 0.15f, 0.45f}, {0.1f, 0.15f, 0.45f}, {0.9f, 0.9f, 0.9f}, {0.10f, 0.42f, 0.20f},
+                                     {0.9f, 0.9f, 0.9f},  {0.92f, 0.92f, 0.92f}, {0.1f, 0.15f, 0.45f}};
 
 struct CarLook {
     std::string key;           // "0".."38" or "_daily1"
     carparts::Shape shape;
+    CarGeometry g;
+    CarRecipe recipe;
     Color paint;
     bool police = false;
     bool ambulance = false;
     bool sporty = false;
+    bool catalogue = false;    // built from its catalogue recipe (every car but the daily ambulance)
 };
 
 CarLook lookFor(const std::string& key) {
@@ -54,15 +59,31 @@ CarLook lookFor(const std::string& key) {
     if (key == "_daily1") {
         l.ambulance = true;
         l.shape = {7.0f, 13.5f, 13.5f, 11.0f, 1, true};
+        l.g.halfWidth = 7.0f;
+        l.g.frontLength = l.g.backLength = 13.5f;
+        l.g.length = 27;
+        l.g.height = 11;
+        l.g.wheelRadius = 2.1f;
+        l.g.frontAxleZ = 13.5f - 3.6f;
+        l.g.rearAxleZ = -13.5f + 3.4f;
+        l.g.noseY = 3.4f;
+        l.g.headLampY = 2.6f;
+        l.g.tailLampY = 3.0f;
+        l.g.roofRearZ = -12;
         l.paint = {0.97f, 0.97f, 0.97f};
         return l;
     }
     const int n = std::atoi(key.c_str());
-    l.paint = stockPaint(n);
+    const CatalogueCar* car = catalogueCar(n + 1);
+    if (car) l.recipe = car->model;
+    l.catalogue = true;
+    l.g = carGeometry(l.recipe);
+    l.paint = l.recipe.paint;
     l.police = n == kPoliceNo;
-    l.sporty = n % 3 == 2 || n > 28;
-    const float stretch = float(n % 5) * 0.3f;
-    l.shape = {6.0f, 11.5f + stretch, 10.5f + stretch * 0.5f, l.sporty ? 5.8f : 6.6f, l.sporty ? 0.85f : 1.0f, false};
+    const BodyStyle st = l.recipe.style;
+    l.sporty = st == BodyStyle::SPORTS || st == BodyStyle::SUPERCAR || st == BodyStyle::MUSCLE || st == BodyStyle::ROADSTER ||
+               l.recipe.wing != WingStyle::NONE;
+    l.shape = {l.g.halfWidth, l.g.frontLength, l.g.backLength, l.g.height, 1, false};
     if (l.police) l.paint = kPoliceLiveries[1];
     return l;
 }
@@ -81,7 +102,7 @@ void registerCarMaterials(World& w, const std::string& key, const CarLook& look)
     mats.put(p + "_cam_n", namedMaterial("car" + key + "_cam_n", {0.08f, 0.10f, 0.16f}));
     mats.put(p + "_krom_n", namedMaterial("car" + key + "_krom_n", {0.5f, 0.5f, 0.55f}));
     if (!look.police) return;
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 0; n < 7; ++n) {
         const Color livery = kPoliceLiveries[n];
         const std::string s = std::to_string(n);
         mats.put(p + "_body_d_" + s, namedMaterial("car25_body_d_" + s, livery));
@@ -92,35 +113,84 @@ void registerCarMaterials(World& w, const std::string& key, const CarLook& look)
         mats.put(p + "_mat_n_" + s, namedMaterial("car25_mat_n_" + s, {0.12f, 0.12f, 0.14f}));
         mats.put(p + "_cam_n_" + s, namedMaterial("car25_cam_n_" + s, {0.08f, 0.10f, 0.16f}));
         mats.put(p + "_krom_n_" + s, namedMaterial("car25_krom_n_" + s, {0.45f, 0.45f, 0.5f}));
-        // red-blue bar, blue-blue, red-red
-        const Color bar = n == 1 ? Color{0.9f, 0.2f, 0.3f} : n == 2 ? Color{0.2f, 0.35f, 1.0f} : Color{1.0f, 0.15f, 0.1f};
+        // red-blue bar, blue-blue (livery 3), red-red
+        const Color bar = n == 3 ? Color{0.2f, 0.35f, 1.0f} : n == 5 ? Color{1.0f, 0.15f, 0.1f} : Color{0.9f, 0.2f, 0.3f};
         mats.put("carMat/car25/car25_siren_" + s, namedMaterial("car25_siren_" + s, bar, false));
     }
 }
 
+// The head lamp of one side in the recipe's style; pop-up lamps sit under a cover on the bonnet
+// ("openable_left_far" / "openable_right_far") that the garage swings open about its z axis.
+void addHeadLamp(World& w, GameObject& body, const CarLook& l, int side, const MaterialPtr& head) {
+    const CarGeometry& g = l.g;
+    const float sign = side ? 1.0f : -1.0f;
+    const float x = sign * (g.halfWidth - 1.5f);
+    const char* name = side ? "head_right" : "head_left";
+    const Vec3 front{x, g.headLampY, g.frontLength + 0.02f};
+    switch (l.catalogue ? l.recipe.lamps : LampStyle::RECT) {
+        case LampStyle::RECT:
+            renderedChild(w, body, name, front, carparts::box("head_lamp", {2.2f, 0.8f, 0.2f}, Color::white()), head);
+            break;
+        case LampStyle::SLIM:
+            renderedChild(w, body, name, {sign * (g.halfWidth - 1.9f), front.y + 0.2f, front.z},
+                          carparts::box("head_lamp_slim", {3.0f, 0.35f, 0.2f}, Color::white()), head);
+            break;
+        case LampStyle::ROUND: {
+            GameObject* lamp = renderedChild(w, body, name, front, carparts::box("head_lamp_round", {1.0f, 1.0f, 0.2f}, Color::white()), head);
+            renderedChild(w, *lamp, "head_lamp_inner", {-sign * 1.2f, 0, 0}, carparts::box("head_lamp_round", {1.0f, 1.0f, 0.2f}, Color::white()),
+                          head);
+            lamp->transform().setLocalEulerAngles({0, 0, 45});
+            break;
+        }
+        case LampStyle::POPUP: {
+            // The lamp under the bonnet line, and its cover hinged at the outer edge.
+            const float hoodY = g.noseY + 0.25f;
+            const Vec3 at{x, hoodY - 0.25f, g.frontLength - 1.6f};
+            GameObject* lamp = renderedChild(w, body, name, at, carparts::box("head_lamp_popup", {2.0f, 0.5f, 1.2f}, Color::white()), head);
+            (void)lamp;
+            GameObject* hinge = child(w, body, side ? "openable_right_far" : "openable_left_far",
+                                      {sign * (g.halfWidth - 0.4f), hoodY + 0.05f, at.z});
+            if (side) hinge->transform().setLocalEulerAngles({0, 180, 0});  // both covers open with +z
+            renderedChild(w, *hinge, "cover", {1.1f, 0, 0}, carparts::box("popup_cover", {2.4f, 0.22f, 1.5f}, Color::white()),
+                          namedMaterial("car" + l.key + "_body", l.paint));
+            break;
+        }
+    }
+    // The headlight flare the garage shows at high quality.
+    GameObject* far = child(w, body, side ? "far_right" : "far_left", {x, g.headLampY, g.frontLength + 0.6f});
+    auto* flare = far->addComponent<LensFlare>();
+    flare->color = {1, 0.95f, 0.85f};
+    flare->size = 7;
+    far->setActive(false);
+}
+
 void addLamps(World& w, GameObject& body, const CarLook& l) {
-    const carparts::Shape& s = l.shape;
+    const CarGeometry& g = l.g;
     auto tail = namedMaterial("tail_lamp_on", {1, 0.08f, 0.05f}, false);
     auto glow = carparts::softMaterial("lamp_glow", {1, 0.2f, 0.1f, 0.8f}, BlendMode::Additive);
     auto head = namedMaterial("head_lamp", {1, 0.97f, 0.85f}, false);
-    const float hw = s.halfWidth;
+    const float hw = g.halfWidth;
+    const bool slim = l.catalogue && l.recipe.lamps == LampStyle::SLIM;
+    const Vec3 lampSize = slim ? Vec3{2.8f, 0.45f, 0.2f} : Vec3{2.0f, 0.7f, 0.2f};
     // Brake lights: lit copies in front of the dark tail lamps, shown while braking.
     for (int side = 0; side < 2; ++side) {
-        const float x = (side ? 1 : -1) * (hw - 1.4f);
-        renderedChild(w, body, side ? "tail_right" : "tail_left", {x, 3.0f, -s.backLength + 0.05f},
-                      carparts::box("tail_lamp", {2.0f, 0.7f, 0.2f}, {0.45f, 0.05f, 0.05f}),
+        const float x = (side ? 1 : -1) * (hw - (slim ? 1.8f : 1.4f));
+        renderedChild(w, body, side ? "tail_right" : "tail_left", {x, g.tailLampY, -g.backLength + 0.05f},
+                      carparts::box(slim ? "tail_lamp_slim" : "tail_lamp", lampSize, {0.45f, 0.05f, 0.05f}),
                       namedMaterial("tail_lamp", {1, 0.5f, 0.5f}, false));
-        GameObject* stop = renderedChild(w, body, side ? "stop_right" : "stop_left", {x, 3.0f, -s.backLength - 0.1f},
-                                         carparts::box("stop_lamp", {2.1f, 0.8f, 0.2f}, Color::white()), tail);
+        GameObject* stop = renderedChild(w, body, side ? "stop_right" : "stop_left", {x, g.tailLampY, -g.backLength - 0.1f},
+                                         carparts::box(slim ? "stop_lamp_slim" : "stop_lamp", lampSize + Vec3(0.1f, 0.1f, 0),
+                                                       Color::white()),
+                                         tail);
         GameObject* flare = child(w, *stop, side ? "right_flare_mirror" : "left_flare_mirror", {0, 0, -0.3f});
         auto* b = flare->addComponent<Billboard>();
         b->material = glow;
         b->size = {4, 4};
-        renderedChild(w, body, side ? "head_right" : "head_left", {x, 2.6f, s.frontLength + 0.02f},
-                      carparts::box("head_lamp", {2.2f, 0.8f, 0.2f}, Color::white()), head);
+        addHeadLamp(w, body, l, side, head);
     }
-    renderedChild(w, body, "stop_middle", {0, s.height - 1.2f, -s.backLength * 0.55f},
-                  carparts::box("stop_middle_lamp", {2.4f, 0.3f, 0.2f}, Color::white()), tail);
+    if (!g.openTop)
+        renderedChild(w, body, "stop_middle", {0, g.height - 0.5f, g.roofRearZ - 0.3f},
+                      carparts::box("stop_middle_lamp", {2.4f, 0.3f, 0.2f}, Color::white()), tail);
 }
 
 void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceController& siren) {
@@ -197,26 +267,34 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     fullBody->setTag("full_body");
     GameObject* body = child(w, *fullBody, "body", {});
     body->setTag("body");
-    auto* r = body->addComponent<MeshRenderer>(carparts::bodyShell("car" + k + "_shell", s),
-                                               namedMaterial("car" + k + "_body", l.paint));
+    // Slot 0 is the paint the race and the garage tint (bodyColorMatIndex 0), then trim, glass, chrome.
+    auto shell = l.catalogue ? carBodyMesh("car" + k + "_shell", l.recipe, l.g) : carparts::bodyShell("car" + k + "_shell", s);
+    auto* r = body->addComponent<MeshRenderer>(shell, namedMaterial("car" + k + "_body", l.paint));
     r->materials.push_back(namedMaterial("car" + k + "_mat", {0.25f, 0.25f, 0.27f}));
     r->materials.push_back(namedMaterial("car" + k + "_cam", {0.16f, 0.22f, 0.30f}));
     r->materials.push_back(namedMaterial("car" + k + "_krom", {0.7f, 0.7f, 0.75f}));
-    renderedChild(w, *body, "glass", {}, carparts::glassShell("car" + k + "_glass", s),
-                  namedMaterial("car_glass", Color::white()));
+    if (!l.catalogue)
+        renderedChild(w, *body, "glass", {}, carparts::glassShell("car" + k + "_glass", s),
+                      namedMaterial("car_glass", Color::white()));
     if (l.police || l.ambulance) {
-        const Color stripe = l.police ? Color{0.1f, 0.15f, 0.45f} : Color{0.85f, 0.1f, 0.1f};
+        const Color stripe = l.police ? kPoliceStripes[1] : Color{0.85f, 0.1f, 0.1f};
+        const float y = l.ambulance ? s.height * 0.45f : (l.g.clearance + l.g.beltY) * 0.5f;
         for (float side : {-1.0f, 1.0f})
-            renderedChild(w, *body, "stripe", {side * (hw + 0.02f), s.boxy ? s.height * 0.45f : 2.6f, mid},
+            renderedChild(w, *body, "stripe", {side * (hw + 0.03f), y, mid},
                           carparts::box("stripe", {0.1f, 0.9f, len * 0.7f}, Color::white()), namedMaterial("stripe", stripe));
     }
-    // The vinyl over both flanks; bare until a vinyl texture is set.
+    // The vinyl over both flanks, between the sills and the window line; bare until a vinyl
+    // texture is set.
     auto decalMat = namedMaterial("decal", Color::white(), true, BlendMode::Cutout);
     decalMat->mainTexture = w.resources().texture("decals/none");
-    renderedChild(w, *body, "decalSide", {0, 0, mid}, carparts::sideDecal(s), decalMat);
+    auto decalMesh = l.catalogue ? buildSideDecalMesh(hw + 0.04f, l.g.clearance + 0.6f, l.g.beltY - 0.25f, len * 0.37f, -len * 0.37f)
+                                 : carparts::sideDecal(s);
+    renderedChild(w, *body, "decalSide", {0, 0, mid}, decalMesh, decalMat);
 
-    // Wheels: dummies on the body lean with it; followers under the car carry the wheels.
-    const float wr = l.ambulance ? 2.1f : 1.85f;
+    // Wheels: dummies on the body lean with it; followers under the car carry the wheels, scaled
+    // from the wheel designs' radius to this car's.
+    const float wr = l.g.wheelRadius;
+    const float wheelScale = wr / kWheelRadius;
     const char* dummies[4] = {"front_left_dummy", "front_right_dummy", "rear_left_dummy", "rear_right_dummy"};
     const char* followers[4] = {"front_left", "front_right", "rear_left", "rear_right"};
     const char* wheels[4] = {"wheel_FL", "wheel_FR", "wheel_RL", "wheel_RR"};
@@ -224,13 +302,14 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     const char* snow[4] = {"snow_splash_dummy_FL", "snow_splash_dummy_FR", "snow_splash_dummy_RL", "snow_splash_dummy_RR"};
     Transform* spin[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.45f), wr, i < 2 ? s.frontLength - 3.6f : -s.backLength + 3.4f};
+        const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.45f), wr, i < 2 ? l.g.frontAxleZ : l.g.rearAxleZ};
         child(w, *body, dummies[i], at);
         child(w, *body, snow[i], {at.x, 0.3f, at.z - 1});
         GameObject* f = child(w, root, followers[i], at);
         GameObject* wheel = renderedChild(w, *f, wheels[i], {}, w.resources().mesh("wheels/low/wheel0_low"),
                                           w.resources().material("wheels/low/mat/wheel0_low"));
         wheel->setTag(tags[i]);
+        wheel->transform().setLocalScale({wheelScale, wheelScale, wheelScale});
         spin[i] = &wheel->transform();
     }
     child(w, *body, "shadow_dummy", {0, 0.04f, mid});
@@ -284,10 +363,10 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     mover->wheelRL = spin[2];
     mover->wheelRR = spin[3];
     mover->lightGround = pool;
-    // Engine classes 1..6 (hatch, turbo four, V6, V8, V12, flat six) go round the catalogue; the
-    // police car has the V8, the ambulance the hatch's diesel-like four.
+    // Engine classes 1..6 (hatch, turbo four, V6, V8, V12, flat six) come with the recipe; the
+    // ambulance has the hatch's diesel-like four.
     const int n = l.ambulance ? 0 : std::atoi(k.c_str());
-    const int engineClass = l.ambulance ? 1 : l.police ? 4 : 1 + (n * 7 / 3) % 6;
+    const int engineClass = l.ambulance ? 1 : l.recipe.engineClass;
     mover->engineSound = w.resources().clip(engineSoundPath(engineClass));
     mover->hornSound = w.resources().clip("sfx/horn/player/" + std::to_string(1 + n % 4));
     mover->engineVolume = l.sporty ? 0.6f : 0.5f;

@@ -60,6 +60,38 @@ label_no_crash_bonus,No-crash bonus,无碰撞奖励
 label_total,TOTAL,总计
 label_main_menu,MAIN MENU,主菜单
 label_garage,GARAGE,车库
+label_buy,BUY,购买
+label_cancel,CANCEL,取消
+label_showroom,SHOWROOM,展厅
+label_free_video,FREE,免费
+label_video,VIDEO,视频
+label_video_not_ready,No video is available right now. Please try again later.,暂时没有可观看的视频，请稍后再试。
+label_new_car,NEW,新车
+label_extra_life,+1 LIFE,额外生命
+label_offer_ends,Offer ends in,优惠剩余
+label_free_100k,"Your cash was damaged, so here is 100,000 cash on us!",你的金币数据异常，我们赠送你 100,000 金币！
+label_game_title,CLOSE CALL,极速超车
+label_rating_speed,Speed,速度
+label_rating_handling,Handling,操控
+label_rating_braking,Braking,刹车
+label_rating_top_speed,Top speed,极速
+label_paint,PAINT,涂装
+label_wheels,WHEELS,轮毂
+label_vinyl,VINYL,贴纸
+label_upgrade,UPGRADE,升级
+label_style_micro,Microcar,微型车
+label_style_hatchback,Hatchback,两厢车
+label_style_sedan,Sedan,三厢轿车
+label_style_estate,Estate,旅行车
+label_style_coupe,Coupé,轿跑
+label_style_pickup,Pickup,皮卡
+label_style_suv,SUV,越野车
+label_style_van,Van,厢式车
+label_style_muscle,Muscle car,肌肉车
+label_style_roadster,Roadster,敞篷跑车
+label_style_sports,Sports car,跑车
+label_style_supercar,Supercar,超级跑车
+label_style_police,Police car,警车
 label_play_again,PLAY AGAIN,再玩一次
 label_restart,RESTART,重新开始
 label_resume,RESUME,继续
@@ -88,8 +120,6 @@ label_flash,FLASH,闪灯
 label_gas,GAS,油门
 label_brake,BRAKE,刹车
 label_pause,II,II
-label_garage_placeholder,Garage (coming soon),车库（即将推出）
-label_start_race,START A RACE,开始比赛
 label_no_crash,NO CRASH,无碰撞
 label_play,PLAY,开始游戏
 label_settings,SETTINGS,设置

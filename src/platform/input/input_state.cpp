@@ -12,6 +12,7 @@ void InputState::beginFrame() {
     }
     pressed_.fill(false);
     released_.fill(false);
+    scrollSteps = 0;
 }
 
 void InputState::touchDown(int fingerId, glm::vec2 pixel) {

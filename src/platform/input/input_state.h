@@ -42,6 +42,9 @@ public:
     bool getKeyDown(Key k) const { return pressed_[size_t(k)]; }
     bool getKeyUp(Key k) const { return released_[size_t(k)]; }
 
+    // Mouse wheel steps this frame (positive = away from the user); 0 without a wheel.
+    float scrollSteps = 0;
+
     // Accelerometer in g, device held in landscape: x is the tilt to the right.
     glm::vec3 acceleration{0, 0, -1};
     bool hasAccelerometer = false;

@@ -124,6 +124,10 @@ void SdlInput::handleEvent(const SDL_Event& e, InputState& input, int dw, int dh
             if (leftDown_) input.touchMove(0, mousePixel(e.motion.x, e.motion.y));
             tilt_.drag(mousePixel(e.motion.x, e.motion.y).x, float(dw));
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            input.scrollSteps += e.wheel.preciseY;
+            break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT && leftDown_) {

@@ -114,6 +114,19 @@ float BotDriver::closePassOffset(int lane) const {
     return shift;
 }
 
+// In the police chase, close behind the suspect in its lane: its own line, to ram it square.
+const float* BotDriver::ramLine(int lane) {
+    const CarMover* suspect = GameStateManager::activeAIMover;
+    if (GameStateManager::gameMode != GameMode::POLICE || !suspect || !suspect->isActiveAndEnabled() ||
+        GameStateManager::policeState != PoliceState::ACTIVE)
+        return nullptr;
+    const float dz = suspect->getPosZ() - car_->getPosZ();
+    const std::vector<float>& xs = spawner_->getLanes();
+    if (dz < 0 || dz > 120 || std::fabs(suspect->getPosX() - xs[size_t(lane)]) > 8) return nullptr;
+    ramX_ = suspect->getPosX();
+    return &ramX_;
+}
+
 void BotDriver::chaseSuspect(const LaneView (&lanes)[4], int current) {
     const CarMover* suspect = GameStateManager::activeAIMover;
     if (!suspect || !suspect->isActiveAndEnabled() || GameStateManager::policeState == PoliceState::DEAD) return;
@@ -162,7 +175,8 @@ bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
     if (lanes[targetLane_].timeToCar < kBrakeSeconds * 0.7f) braking_ = true;
 
     desiredX_ = xs[size_t(targetLane_)];
-    if (!braking_ && std::fabs(x - desiredX_) < 6) desiredX_ += closePassOffset(targetLane_);
+    if (const float* ram = ramLine(targetLane_)) desiredX_ = *ram;
+    else if (!braking_ && std::fabs(x - desiredX_) < 6) desiredX_ += closePassOffset(targetLane_);
 
     const float vx = (x - lastX_) / dt;
     lastX_ = x;
@@ -171,6 +185,13 @@ bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
     left = err < -kDeadband;
     gas = !braking_;
     brake = braking_;
+    // Past the suspect in the police chase: ease off until it is ahead again, then ram it.
+    if (const CarMover* suspect = GameStateManager::activeAIMover; GameStateManager::gameMode == GameMode::POLICE && suspect &&
+                                                                  GameStateManager::policeState == PoliceState::ACTIVE) {
+        const float dz = suspect->getPosZ() - car_->getPosZ();
+        if (dz < 0) gas = false;
+        if (dz < -40) brake = true;
+    }
     return true;
 }
 

@@ -43,6 +43,8 @@ private:
     int chooseLane(const LaneView (&lanes)[4], int current);
     float closePassOffset(int lane) const;  // lateral shift towards a car we are about to pass
     void chaseSuspect(const LaneView (&lanes)[4], int current);  // police chase: into the suspect's lane
+    const float* ramLine(int lane);  // the suspect's x when it is close ahead in that lane, else null
+    float ramX_ = 0;
     static void press(InputState& input, Key k, bool down, bool carSees);
     // Decides this frame's keys; false when the bot has nothing to drive (then it lets go).
     bool decide(bool& left, bool& right, bool& gas, bool& brake);

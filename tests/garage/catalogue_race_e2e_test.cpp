@@ -1,0 +1,37 @@
+// The race drives the chosen catalogue car: the police car of a police chase started from the
+// command line races with its catalogue ratings, which the summary reports, and is quick enough
+// for the bot to run suspects down.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "content/cars/car_catalogue.h"
+#include "support/process.h"
+#include "support/test_world.h"
+
+namespace cc {
+namespace {
+
+double number(const std::string& summary, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(summary, m, std::regex("\"" + key + "\": (-?[0-9.]+)"))) return -1;
+    return std::stod(m[1]);
+}
+
+TEST(CatalogueRace, ThePoliceCarRacesWithItsRatingsAndRunsSuspectsDown) {
+    test::TempDir dir;
+    const auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--mode", "POLICE", "--bot", "--seconds",
+                                                         "40", "--seed", "2", "--data-dir", dir.path, "--summary", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const CarSpec& police = catalogueCar(26)->spec;
+    EXPECT_EQ(number(r.out, "carId"), 26);
+    EXPECT_EQ(number(r.out, "speedRating"), police.baseSpeed);
+    EXPECT_EQ(number(r.out, "handlingRating"), police.baseHandling);
+    EXPECT_EQ(number(r.out, "brakingRating"), police.baseBraking);
+    EXPECT_GE(number(r.out, "suspectsNeutralised"), 1) << r.out;
+    EXPECT_GT(number(r.out, "topSpeed"), 128);  // faster than the second suspect can go
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,62 @@
+#pragma once
+// The real garage scene "carselect_new" in a headless world: save data on a temporary directory
+// with a hand-set clock, the game's content, and taps that go through the interface's hit testing
+// like a finger would.
+
+#include <memory>
+#include <string>
+
+#include "garage/car_select_object_names.h"
+#include "persistence/save_game_manager.h"
+#include "platform/store/manual_time_source.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/settings_store.h"
+#include "platform/store/trusted_clock.h"
+#include "support/test_world.h"
+
+namespace cc {
+class CarProperties;
+class CarSelectOSDManager;
+class ShopManager;
+}  // namespace cc
+
+namespace cc::test {
+
+class GarageScene {
+public:
+    // dataDir empty: a fresh temporary directory.
+    explicit GarageScene(std::string dataDir = {});
+    ~GarageScene();
+
+    // Loads the garage (at the car with carId when given, else as the game would) and lets it start.
+    void open(int carId = 0);
+    // Closes the stores and opens them again on the same directory (the next launch).
+    void reopenStores();
+
+    CarSelectOSDManager& garage() const;
+    ShopManager& shop() const;
+    CarProperties& car() const;  // the shown car's record
+    // A finger down and up over the widget of the object, then frames until the interface settled.
+    void tap(GarageObj o);
+    void pressKey(int key);       // a cc::Key held for one frame
+    void back();                  // the device's back key
+    void settle() { tw.frames(50); }  // slides (0.2 s) and the button lock (0.75 s) are over
+    bool shown(GarageObj o) const;  // active in the hierarchy
+    bool enabled(GarageObj o) const;  // its button is enabled
+    std::string text(GarageObj o) const;
+
+    TempDir dir;
+    std::string path;
+    ManualTimeSource time{DateTime::fromCivil(2026, 3, 1, 12), 8};
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<TrustedClock> clock;
+    TestWorld tw;
+    World& w = tw.world;
+
+private:
+    void bindStores();
+    bool contentRegistered_ = false;
+};
+
+}  // namespace cc::test
