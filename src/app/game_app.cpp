@@ -3,10 +3,12 @@
 #include "app/scripted_calls.h"
 #include "app/stop_signals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -28,6 +30,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/store/data_folder_lock.h"
 #include "platform/store/device_stores.h"
+#include "tools/process_memory.h"
 #include "tools/run_figures.h"
 #include "tools/bot/bot_driver.h"
 #include "tools/race_result.h"
@@ -156,6 +159,11 @@ int runGame(const Options& given) {
     std::string startingStore, ignored;
     const bool hadStore = readTextFile((std::filesystem::path(dataDir) / PreferenceStore::kFileName).string(),
                                        PreferenceFile::kMaxFileBytes, startingStore, ignored);
+    // The sound cache lives in the data folder (CC_SOUND_CACHE names another, shared by test runs).
+    const char* sharedSounds = std::getenv("CC_SOUND_CACHE");
+    setAudioCacheFolder(sharedSounds && *sharedSounds ? std::string(sharedSounds)
+                        : dataDir.empty()              ? std::string()
+                                                       : dataDir + "/cache/sounds");
     DeviceStores stores(dataDir, stepped.get());
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
@@ -198,7 +206,12 @@ int runGame(const Options& given) {
     GameStartup::runAll(world);
     FrameRate::shown = o.verbose || SaveGameManager::getShowFrameRate();
     showFrameRateLabel(world);
-    if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();  // play, not a measured run
+    // Played with a window, every clip is made ahead for the scenes to come (later launches only check
+    // the files); a measured run makes only what its scene prepares.
+    if (!o.headless && o.frames < 0 && o.seconds < 0) startAudioWarmUp();
+    struct WarmUpStop {  // on every way out of here, before the sound tables go at exit
+        ~WarmUpStop() { stopAudioWarmUp(); }
+    } warmUpStop;
 
     std::string scene = o.scene;
     if (o.race) {
@@ -240,12 +253,15 @@ int runGame(const Options& given) {
     RunFigures figures;
     figures.presenting = !o.headless;
     const double wallStart = wallNow();
+    const double cpuStart = processCpuSeconds();
+    int soundsMadeBeforePlay = 0;
     double last = host->now();
     while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
         if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
         runScriptedCalls(world, o.calls);
         const double frameStart = wallNow();
+        const double frameCpuStart = threadCpuSeconds();
         const double now = host->now();
         // A replay steps like the headless run it repeats, or as its recorded frame times say.
         const double dt = scripted.frameDelta(o.headless || inputs.replaying ? HeadlessHost::kFrameSeconds : now - last);
@@ -254,14 +270,24 @@ int runGame(const Options& given) {
         // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
         host->endFrame();
         const double shown = wallNow() - host->lastWaitSeconds();
-        figures.frames.add((shown - frameStart) * 1000.0);
+        const double frameMs = (shown - frameStart) * 1000.0;
+        figures.frames.add(frameMs);
         figures.presents.presented(shown);
-        if (figures.frames.count() == 1) {
+        if (figures.frames.count() == 1) {  // the scene's first frame ends its load
+            soundsMadeBeforePlay = audioSynthesisedOnThisThread();
             figures.sceneLoadMs = (shown - loadStart) * 1000.0;
             figures.startupMs = processSeconds() * 1000.0 - (wallNow() - shown) * 1000.0;
+        } else {
+            figures.playFrameMsMax = std::max(figures.playFrameMsMax, frameMs);
+            const double frameCpuMs = (threadCpuSeconds() - frameCpuStart) * 1000.0;
+            figures.playFrameCpuMsMax = std::max(figures.playFrameCpuMsMax, frameCpuMs);
         }
+        if (o.verbose && frameMs > 50)
+            std::fprintf(stderr, "slow frame %lld: %.1f ms\n", static_cast<long long>(world.time().frameCount), frameMs);
         if (o.headless) last = host->now();
     }
+    figures.loopCpuSeconds = processCpuSeconds() - cpuStart;
+    figures.soundsMadeInPlay = audioSynthesisedOnThisThread() - soundsMadeBeforePlay;
     world.applicationQuit();
     raceResult.frame(world);  // quitting may settle the run (credit its earnings): count that too
 

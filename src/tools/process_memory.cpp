@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/resource.h>
+#include <time.h>
+
 namespace cc {
 
 namespace {
@@ -27,5 +30,22 @@ int64_t statusKilobytes(const char* key) {
 
 int64_t residentBytes() { return statusKilobytes("VmRSS") * 1024; }
 int64_t peakResidentBytes() { return statusKilobytes("VmHWM") * 1024; }
+
+double processCpuSeconds() {
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+}  // namespace cc
+
+namespace cc {
+
+double threadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 }  // namespace cc

@@ -33,8 +33,12 @@ void RunFigures::fill(RunSummary& s) const {
     if (presenting && frames.count() > 1) s.fps = presents.fps();
     auto add = [&](const char* key, const std::string& v) { s.extra.emplace_back(key, v); };
     add("frameMsMax", fixed(frames.max(), 2));
+    add("playFrameMsMax", fixed(playFrameMsMax, 2));
+    add("playFrameCpuMsMax", fixed(playFrameCpuMsMax, 2));
+    add("soundsMadeInPlay", std::to_string(soundsMadeInPlay));
     add("startupMs", fixed(startupMs, 1));
     add("sceneLoadMs", fixed(sceneLoadMs, 1));
+    if (frames.count()) add("cpuMsPerFrame", fixed(loopCpuSeconds * 1000.0 / double(frames.count()), 2));
     add("realTimeFactor", s.wallSeconds > 0 ? fixed(s.gameSeconds / s.wallSeconds, 1) : "null");
     if (drawnFrames > 0) {
         const double n = double(drawnFrames);

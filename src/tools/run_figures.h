@@ -18,13 +18,19 @@ struct RunFigures {
     bool presenting = false;               // a window host: frames reach a screen
     double startupMs = 0;                  // process start to the first picture shown
     double sceneLoadMs = 0;                // building the first scene and its first frame
+    double playFrameMsMax = 0;             // the slowest frame after the first
+    double playFrameCpuMsMax = 0;          // the most CPU time the main thread spent on one of them
+    int soundsMadeInPlay = 0;              // clips synthesised on the loop's thread after the first frame
+    double loopCpuSeconds = 0;             // CPU time of every thread (rasteriser's too) in the frames
     // Renderer work summed over the drawn frames (a window host only).
     int64_t drawnFrames = 0;
     int64_t sceneDrawCalls = 0, interfaceDrawCalls = 0, triangles = 0;
     double interfaceFilledScreens = 0, blendedFilledScreens = 0;
 
-    // Adds frameMsMedian, frameMsP99, fps and the further keys (frameMsMax, startupMs,
-    // sceneLoadMs, realTimeFactor, drawCalls, interfaceDrawCalls, triangles,
+    // Adds frameMsMedian, frameMsP99, fps and the further keys (frameMsMax, playFrameMsMax,
+    // playFrameCpuMsMax,
+    // soundsMadeInPlay, startupMs,
+    // sceneLoadMs, realTimeFactor, cpuMsPerFrame, drawCalls, interfaceDrawCalls, triangles,
     // interfaceFilledScreens, blendedFilledScreens, residentMB, peakResidentMB).
     void fill(RunSummary& s) const;
 };

@@ -47,6 +47,16 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extraEn
     return envStore;
 }
 
+// Games under test share one sound cache in the build tree, so only the first run of the suite
+// synthesises the sounds (a test may still name a cache of its own).
+void shareSoundCache(std::vector<std::string>& env, const std::string& program) {
+    if (program != gameBinary()) return;
+    for (const std::string& e : env)
+        if (e.starts_with("CC_SOUND_CACHE=")) return;
+    env.push_back("CC_SOUND_CACHE=" + std::filesystem::path(program).parent_path().parent_path().string() +
+                  "/test-sound-cache");
+}
+
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     std::vector<char*> p;
     for (auto& s : strings) p.push_back(s.data());
@@ -73,6 +83,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     std::vector<std::string> env = extraEnv;
     dataHome_ = ownDataHome(env);
     std::vector<std::string> envStore = environmentWith(env);
+    shareSoundCache(envStore, program);
     pid_t pid = -1;
     if (posix_spawn(&pid, program.c_str(), &fa, nullptr, pointersTo(argStore).data(), pointersTo(envStore).data()) != 0)
         pid = -1;
@@ -138,6 +149,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     std::vector<std::string> env = extraEnv;
     const std::string dataHome = ownDataHome(env);
     std::vector<std::string> envStore = environmentWith(env);  // getenv takes the first match
+    shareSoundCache(envStore, program);
     std::vector<char*> envp = pointersTo(envStore);
 
     pid_t pid = 0;

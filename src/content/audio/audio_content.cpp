@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "content/audio/audio_content_version.h"
+#include "content/audio/clip_store.h"
 #include "content/audio/music_composer.h"
 #include "content/audio/sound_effects.h"
 #include "platform/engine/world.h"
@@ -58,16 +60,23 @@ const std::map<std::string, Generator, std::less<>>& catalogue() {
     return c;
 }
 
-// Process-wide cache. A clip being made by one thread is waited for by the others.
-struct ClipCache {
-    std::mutex mutex;
-    std::condition_variable made;
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
-    std::map<std::string, bool, std::less<>> inProgress;
-};
-ClipCache& cache() {
-    static ClipCache c;
-    return c;
+bool isMusic(std::string_view path) { return path.starts_with("music/"); }
+
+ClipStore& store() {
+    static ClipStore s(
+        [](std::string_view path) -> std::shared_ptr<AudioClip> {
+            const auto& cat = catalogue();
+            auto it = cat.find(path);
+            return it == cat.end() ? nullptr : it->second();
+        },
+        isMusic);
+    return s;
+}
+
+// Music first: the longest clips, so threads that share the work finish together.
+std::vector<std::string> musicFirst(std::vector<std::string> paths) {
+    std::stable_partition(paths.begin(), paths.end(), [](const std::string& p) { return isMusic(p); });
+    return paths;
 }
 
 }  // namespace
@@ -78,28 +87,8 @@ std::string engineSoundPath(int engineClass) {
 }
 
 std::shared_ptr<AudioClip> generateAudio(std::string_view path) {
-    const auto& cat = catalogue();
-    auto it = cat.find(path);
-    if (it == cat.end()) return nullptr;
-    ClipCache& c = cache();
-    {
-        std::unique_lock lock(c.mutex);
-        for (;;) {
-            if (auto found = c.clips.find(path); found != c.clips.end()) return found->second;
-            if (!c.inProgress.count(path)) break;
-            c.made.wait(lock);
-        }
-        c.inProgress.emplace(std::string(path), true);
-    }
-    std::shared_ptr<AudioClip> clip = it->second();
-    clip->name = std::string(path);
-    {
-        std::lock_guard lock(c.mutex);
-        c.clips.emplace(std::string(path), clip);
-        c.inProgress.erase(std::string(path));
-    }
-    c.made.notify_all();
-    return clip;
+    if (!catalogue().count(path)) return nullptr;
+    return store().get(path);
 }
 
 std::shared_ptr<AudioClip> synthesiseAudio(std::string_view path) {
@@ -119,9 +108,7 @@ std::vector<std::string> allAudioPaths() {
 
 double generateAllAudio(int threads) {
     const auto start = std::chrono::steady_clock::now();
-    // Longest first (the music), so the threads finish together.
-    std::vector<std::string> paths = allAudioPaths();
-    std::stable_partition(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("music/"); });
+    const std::vector<std::string> paths = musicFirst(allAudioPaths());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < paths.size();) generateAudio(paths[i]);
@@ -133,34 +120,69 @@ double generateAllAudio(int threads) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+int audioWorkerThreads() {
+    const unsigned hw = std::thread::hardware_concurrency();
+    return std::clamp(int(hw) - 1, 1, 4);
+}
+
+void setAudioCacheFolder(const std::string& folder) { store().setCacheFolder(folder, kAudioContentVersion); }
+
+void prepareAudio(const std::vector<std::string>& paths) { store().prepare(paths, audioWorkerThreads()); }
+
+bool audioReady(std::string_view path) { return store().ready(path); }
+
+int audioSynthesisedOnThisThread() { return ClipStore::synthesisedOnThisThread(); }
+
+std::vector<std::string> sceneAudioPaths(bool race) {
+    std::vector<std::string> out;
+    for (const std::string& p : allAudioPaths()) {
+        const bool gui = p.starts_with("sfx/gui/");
+        if (race ? !isMusic(p) && p != "sfx/sandbox" : gui || p == "music/menu1") out.push_back(p);
+    }
+    return out;
+}
+
 namespace {
-// At exit the warm-up stops after the clip it is making.
+// The warm-up's thread; stopAudioWarmUp (or, at the latest, process exit) ends it.
 struct WarmUp {
     std::thread thread;
     std::atomic<bool> stop{false};
-    ~WarmUp() {
+    void end() {
         stop = true;
         if (thread.joinable()) thread.join();
     }
+    ~WarmUp() { end(); }
 };
+WarmUp& warmUp() {
+    static WarmUp w;
+    return w;
+}
 }  // namespace
 
 void startAudioWarmUp() {
-    static WarmUp warm;
+    WarmUp& warm = warmUp();
     if (warm.thread.joinable()) return;
-    warm.thread = std::thread([] {
-        std::vector<std::string> paths = allAudioPaths();
-        std::stable_partition(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("music/"); });
-        for (const std::string& p : paths) {
-            if (warm.stop) return;
-            generateAudio(p);
+    warm.stop = false;
+    warm.thread = std::thread([&warm] {
+        // A few clips at a time, so that stopping waits for one clip per thread at most.
+        const std::vector<std::string> paths = musicFirst(allAudioPaths());
+        const size_t threads = size_t(std::max(1, audioWorkerThreads() - 1));
+        for (size_t i = 0; i < paths.size() && !warm.stop; i += threads) {
+            const auto from = paths.begin() + std::ptrdiff_t(i);
+            store().prepare({from, from + std::ptrdiff_t(std::min(threads, paths.size() - i))}, int(threads));
         }
     });
 }
 
+void stopAudioWarmUp() { warmUp().end(); }
+
 void registerAudioContent(World& world) {
-    for (auto& [path, gen] : catalogue())
-        world.resources().clips().add(path, [](std::string_view p) { return generateAudio(p); });
+    // Music is kept by the store only while it plays (it comes back from the disk cache).
+    for (auto& [path, gen] : catalogue()) {
+        auto factory = [](std::string_view p) { return generateAudio(p); };
+        if (isMusic(path)) world.resources().clips().addTransient(path, factory);
+        else world.resources().clips().add(path, factory);
+    }
 }
 
 std::vector<std::shared_ptr<const AudioClip>> soundList(World& world, std::string_view listName) {

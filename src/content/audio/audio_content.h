@@ -40,11 +40,27 @@ std::shared_ptr<AudioClip> synthesiseAudio(std::string_view path);
 // Synthesises every clip on `threads` threads (the benchmark, and a warm-up); returns wall seconds.
 double generateAllAudio(int threads);
 
-// Starts synthesising every clip on a background thread (music first), so the first menu and the
-// first race find theirs ready; a clip asked for meanwhile is waited for, never made twice. The
-// thread stops after its current clip when the process exits. Played windowed runs use it; tests and
-// measured runs make clips on demand.
+// Keeps the sound cache in folder/<content version>/ (the game uses DATA/cache/sounds; empty: no
+// disk cache, every clip stays in memory). Set it before the first clip is asked for.
+void setAudioCacheFolder(const std::string& folder);
+// Makes every path ready to play at once (effects in memory, music in memory or on disk), on worker
+// threads; returns when done. Scene builders call it before they hand out clips.
+void prepareAudio(const std::vector<std::string>& paths);
+// True when asking for the clip now would not synthesise it.
+bool audioReady(std::string_view path);
+// What a scene may play: a race every effect (its music track is drawn when it starts and read
+// from the cache then); the menus their interface sounds and the menu music.
+std::vector<std::string> sceneAudioPaths(bool race);
+// Clips synthesised on the calling thread so far (cache reads not counted).
+int audioSynthesisedOnThisThread();
+// Threads that share synthesis work: one less than the machine's cores, 1 to 4.
+int audioWorkerThreads();
+
+// Makes every clip on background threads (music first) so the cache is whole; a clip asked for
+// meanwhile is waited for, never made twice. On later launches it only checks the cache's files.
 void startAudioWarmUp();
+// Stops the warm-up after the clips it is making and waits for it (before the process exits).
+void stopAudioWarmUp();
 
 // Engine loop path of an engine class 1..6 ("sfx/engine/N"); out-of-range classes get class 1.
 std::string engineSoundPath(int engineClass);

@@ -7,6 +7,9 @@
 namespace cc {
 
 SoundManager* buildSoundManager(World& world, const SoundSceneOptions& o) {
+    // Every clip the scene may play is made (on worker threads) or read from the sound cache now,
+    // so none is synthesised on the main thread while the scene runs.
+    prepareAudio(sceneAudioPaths(o.race));
     // The manager wakes when this scope closes, after its sources and lists are set.
     World::ConstructionScope scope(world);
     GameObject* obj = world.createObject("SoundManager");

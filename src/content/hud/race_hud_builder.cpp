@@ -378,7 +378,10 @@ HUDManager* buildRaceHud(World& w) {
     Builder b{w, hudObject};
     const float menuDiff = 1152;
     GameObject* ui = b.group("HUD Root", nullptr, 0, 0);
-    b.panel(HudObj::Texture_Dirty_Lens, ui, 0, 0, 2400, 768, {0.55f, 0.5f, 0.4f, 1}, 0);
+    // The lens tints the whole road view under the HUD: the renderer folds it into the scene.
+    b.panel(HudObj::Texture_Dirty_Lens, ui, 0, 0, 2400, 768, {0.55f, 0.5f, 0.4f, 1}, 0)
+        ->getComponent<UiSprite>()
+        ->washesScene = true;
     buildInRaceHud(b, ui);
     b.panel(HudObj::Sprite_White_Thunder, ui, 0, 0, 2400, 768, kWhite, 45);
     GameObject* fader = b.node(HudObj::Sprite_Black_Fader, ui, 0, 0);

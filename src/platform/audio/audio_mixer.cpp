@@ -66,12 +66,20 @@ bool AudioMixer::render(Voice& v, float* acc, size_t frames) {
     const float g = v.volume * (1.0f / 32768.0f);
     const int16_t* s = c.samples.data();
     const bool stereo = c.channels == 2;
+    if (!acc) {
+        // Silent: only the position moves, in one step (headless runs advance every voice so).
+        v.position += step * double(frames);
+        if (v.position < loopEnd) return true;
+        if (!v.loop || loopEnd <= loopStart) return false;
+        v.position = loopStart + std::fmod(v.position - loopStart, loopEnd - loopStart);
+        return true;
+    }
     for (size_t i = 0; i < frames; ++i) {
         if (v.position >= loopEnd) {
             if (!v.loop) return false;
             v.position = loopStart + std::fmod(v.position - loopStart, loopEnd - loopStart);
         }
-        if (acc) {
+        {
             const size_t i0 = size_t(v.position);
             // The sample after the last of a loop is its first, so the seam interpolates cleanly.
             size_t i1 = i0 + 1;

@@ -60,22 +60,29 @@ public:
 
     // path "a/b" names one resource; "a/*" names every path under "a/".
     void add(std::string path, Factory f) { factories_.add(std::move(path), std::move(f)); }
+    // As add, but what the factory makes is not kept here: the factory keeps (or drops) it itself,
+    // so a large resource nobody holds any more can leave memory (music tracks).
+    void addTransient(std::string path, Factory f) { transient_.add(std::move(path), std::move(f)); }
     // A resource made already (generated elsewhere, or a test fixture).
     void put(std::string path, std::shared_ptr<T> value) { cache_[std::move(path)] = std::move(value); }
 
     std::shared_ptr<T> get(std::string_view path) {
         if (auto it = cache_.find(std::string(path)); it != cache_.end()) return it->second;
+        if (const Factory* t = transient_.lookup(path)) return (*t)(path);
         const Factory* f = factories_.lookup(path);
         std::shared_ptr<T> made = f ? (*f)(path) : nullptr;
         if (made || f) cache_.emplace(std::string(path), made);
         return made;
     }
-    bool known(std::string_view path) const { return cache_.count(std::string(path)) || factories_.lookup(path); }
+    bool known(std::string_view path) const {
+        return cache_.count(std::string(path)) || factories_.lookup(path) || transient_.lookup(path);
+    }
     void clearCache() { cache_.clear(); }
     size_t cachedCount() const { return cache_.size(); }
 
 private:
     PathTable<Factory> factories_;
+    PathTable<Factory> transient_;
     std::unordered_map<std::string, std::shared_ptr<T>> cache_;
 };
 

@@ -31,9 +31,17 @@ Vec3 Transform::lossyScale() const {
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    // translate × rotate × scale built directly (the same floats the three 4 × 4 products give),
+    // and the parent's matrix applied as the affine product it is: no multiplications by the
+    // zeros and ones of the bottom row.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    Mat4 m(Vec4(r[0] * localScale_.x, 0), Vec4(r[1] * localScale_.y, 0), Vec4(r[2] * localScale_.z, 0),
+           Vec4(localPosition_, 1));
+    if (!parent_) return m;
+    const Mat4 p = parent_->localToWorld();
+    for (int i = 0; i < 3; ++i) m[i] = p[0] * m[i].x + p[1] * m[i].y + p[2] * m[i].z;
+    m[3] = p[0] * m[3].x + p[1] * m[3].y + p[2] * m[3].z + p[3];
+    return m;
 }
 
 Vec3 Transform::position() const {

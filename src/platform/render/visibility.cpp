@@ -32,6 +32,8 @@ void updateVisibility(RenderRegistry& registry, const Camera& camera, float aspe
         r->isVisible = false;
         if (!r->mesh) continue;
         Vec3 lmin, lmax, wmin, wmax;
+        // A mesh built without its bounds gets them once, not a walk over its vertices per frame.
+        if (r->mesh->boundsMin == r->mesh->boundsMax && !r->mesh->positions.empty()) r->mesh->recalculateBounds();
         meshLocalBounds(*r->mesh, lmin, lmax);
         transformBounds(r->transform().localToWorld(), lmin, lmax, wmin, wmax);
         r->isVisible = f.intersectsBox(wmin, wmax);

@@ -141,7 +141,8 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
 
     if (cam.clearToBackground) {
         const Color& bg = cam.backgroundColor;
-        glClearColor(bg.r, bg.g, bg.b, 1);
+        const float a = std::clamp(wash_.a, 0.0f, 1.0f);
+        glClearColor(bg.r * (1 - a) + wash_.r * a, bg.g * (1 - a) + wash_.g * a, bg.b * (1 - a) + wash_.b * a, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -313,10 +314,20 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool fogOn
     // Glows fade into the dark with distance rather than into the fog colour.
     if (m.blend == BlendMode::Additive) glUniform3f(p.fogColor, 0, 0, 0);
     else glUniform3f(p.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
+    setWash(p.washScale, p.washAdd, m.blend == BlendMode::Additive);
     if (m.mainTexture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture));
     }
+}
+
+void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, bool additive) {
+    // Over a washed picture an added glow adds through the wash; anything else is washed itself
+    // (the wash distributes over alpha blending, so blended layers come out as if washed after).
+    const float a = std::clamp(wash_.a, 0.0f, 1.0f);
+    glUniform1f(scaleLocation, 1 - a);
+    if (additive) glUniform3f(addLocation, 0, 0, 0);
+    else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
 }
 
 void GlRenderer::setBlend(BlendMode b) {

@@ -50,6 +50,13 @@ public:
     // Draws the world's scene into the current framebuffer of width × height pixels.
     void render(World& world, int width, int height);
     const RenderStats& stats() const { return stats_; }
+    // A wash of one colour over every scene pixel (alpha = how much), as a full-screen blended
+    // quad over the scene would give, folded into the scene's own fragments instead.
+    void setSceneWash(const Color& c) { wash_ = c; }
+
+    // Draws a sliver with every program in every blend state into the current framebuffer (then
+    // clears it), so the driver compiles its shader variants before the first frame.
+    void warmUpPrograms(int width, int height);
 
     GlMeshCache& meshes() { return meshes_; }
     GlTextureCache& textures() { return textures_; }
@@ -110,6 +117,7 @@ private:
     void measureBlendedArea(const Mat4& viewProj, int w, int h);
     void setMaterial(const MeshProgram& p, const Material& m, bool fogOn);
     void setBlend(BlendMode b);
+    void setWash(GLint scaleLocation, GLint addLocation, bool additive);
     void setCull(uint8_t cull);
     void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
 
@@ -141,6 +149,7 @@ private:
     FrameLights lights_;
     Frustum frustumCull_;          // the current camera's view
     Color fogColor_;
+    Color wash_{0, 0, 0, 0};
     RenderStats stats_;
     int boundProgram_ = -1;
     const Material* boundMaterial_ = nullptr;

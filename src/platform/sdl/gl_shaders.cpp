@@ -74,6 +74,8 @@ in vec2 vUv;
 in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
+uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
+uniform vec3 uWashAdd;
 out vec4 fragColor;
 
 void main() {
@@ -84,7 +86,7 @@ void main() {
 #ifdef CUTOUT
     if (c.a < 0.5) discard;
 #endif
-    fragColor = vec4(mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), c.a);
+    fragColor = vec4(mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0)) * uWashScale + uWashAdd, c.a);
 }
 )";
 
@@ -215,6 +217,8 @@ bool MeshProgram::build(bool textured, bool cutout, std::string& error) {
     uv = glGetUniformLocation(id, "uUv");
     shade = glGetUniformLocation(id, "uShade");
     texture = glGetUniformLocation(id, "uTexture");
+    washScale = glGetUniformLocation(id, "uWashScale");
+    washAdd = glGetUniformLocation(id, "uWashAdd");
     return true;
 }
 
@@ -228,6 +232,8 @@ bool QuadProgram::build(std::string& error) {
     fogOn = glGetUniformLocation(id, "uFogOn");
     texture = glGetUniformLocation(id, "uTexture");
     tint = glGetUniformLocation(id, "uTint");
+    washScale = glGetUniformLocation(id, "uWashScale");
+    washAdd = glGetUniformLocation(id, "uWashAdd");
     return true;
 }
 

@@ -19,6 +19,7 @@ struct MeshProgram {
     GLint ambient = -1, sunDir = -1, sunColor = -1;
     GLint lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1;
     GLint color = -1, uv = -1, shade = -1, texture = -1;
+    GLint washScale = -1, washAdd = -1;
     bool build(bool textured, bool cutout, std::string& error);
 };
 
@@ -27,6 +28,7 @@ struct MeshProgram {
 struct QuadProgram {
     GLuint id = 0;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
+    GLint washScale = -1, washAdd = -1;
     bool build(std::string& error);
 };
 

@@ -256,6 +256,7 @@ void GlRenderer::drawTransparent() {
         glUniform3f(quadProgram_.tint, tint.x, tint.y, tint.z);
         if (c.blend == BlendMode::Additive) glUniform3f(quadProgram_.fogColor, 0, 0, 0);
         else glUniform3f(quadProgram_.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
+        setWash(quadProgram_.washScale, quadProgram_.washAdd, c.blend == BlendMode::Additive);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindVertexArray(quadVao_);

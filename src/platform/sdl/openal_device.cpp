@@ -218,6 +218,17 @@ void OpenAlDevice::update(double) {
         alGetSourcei(v.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) release(v);
     }
+    // Now and then the copies of clips nobody holds any more go (a music track of the last race):
+    // no voice plays them, since a voice holds its clip.
+    if (++updates_ % 300 == 0)
+        for (auto it = buffers_.begin(); it != buffers_.end();) {
+            if (it->second.clip.expired()) {
+                alDeleteBuffers(1, &it->second.buffer);
+                it = buffers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
 }
 
 }  // namespace cc

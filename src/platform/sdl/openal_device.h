@@ -55,6 +55,7 @@ private:
     std::string configPath_;
     std::vector<Voice> voices_;  // one per OpenAL source made at start
     std::unordered_map<const AudioClip*, Buffer> buffers_;
+    int64_t updates_ = 0;
     VoiceId nextId_ = 1;
 };
 

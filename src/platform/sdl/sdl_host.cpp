@@ -139,6 +139,8 @@ bool SdlHost::open(std::string& error) {
     pacer_ = std::make_unique<FramePacer>(performanceSeconds, preciseSleep);
     SDL_EnableScreenSaver();  // left to the system until the game says otherwise
     refreshScreen();
+    renderer_->warmUpPrograms(screen_.width, screen_.height);
+    ui_->warmUp(screen_.width, screen_.height);
     return true;
 }
 
@@ -216,11 +218,15 @@ void SdlHost::render(World& world) {
         sceneLoads_ = world.scenes().sceneLoadCount();
         renderer_->sweep();
     }
-    renderer_->render(world, screen_.width, screen_.height);
+    // The interface's list first: a wash it lays over the scene is drawn into the scene's pixels.
     // The interface layer goes on top; a scene without widgets has no UiSystem.
+    UiSystem* ui = world.service<UiSystem>();
+    if (ui) ui->buildDrawList(uiList_);
+    else uiList_.clear();
+    renderer_->setSceneWash(uiList_.sceneWash);
+    renderer_->render(world, screen_.width, screen_.height);
     const double screenPixels = double(screen_.width) * double(screen_.height);
-    if (UiSystem* ui = world.service<UiSystem>()) {
-        ui->buildDrawList(uiList_);
+    if (ui) {
         ui_->render(uiList_, screen_.width, screen_.height);
         totals_.interfaceDrawCalls += ui_->drawCalls();
         totals_.interfaceFilledScreens += ui_->filledPixels() / screenPixels;

@@ -13,25 +13,18 @@ bool sameClip(const UiPixelRect& a, const UiPixelRect& b) {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
 }
 
-// Pixels a quad covers: its area, or that of its bounding box inside the clip when clipped.
-double quadArea(const Vec2 (&c)[4], const UiPixelRect* clip) {
-    if (clip) {
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (const Vec2& p : c) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        const float w = std::min(x1, clip->x1) - std::max(x0, clip->x0);
-        const float h = std::min(y1, clip->y1) - std::max(y0, clip->y0);
-        return w > 0 && h > 0 ? double(w) * double(h) : 0.0;
+// Pixels a quad covers on screen (its bounding box inside the screen and its clip): an estimate for
+// the figures, exact for the upright quads the interface is made of.
+double quadArea(const Vec2 (&c)[4], const UiPixelRect* clip, const UiPixelRect& screen) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    double twice = 0;
-    for (int k = 0; k < 4; ++k) {
-        const Vec2& a = c[k];
-        const Vec2& b = c[(k + 1) % 4];
-        twice += double(a.x) * double(b.y) - double(b.x) * double(a.y);
-    }
-    return std::abs(twice) * 0.5;
+    const UiPixelRect& r = clip ? *clip : screen;
+    const float w = std::min({x1, r.x1, screen.x1}) - std::max({x0, r.x0, screen.x0});
+    const float h = std::min({y1, r.y1, screen.y1}) - std::max({y0, r.y0, screen.y0});
+    return w > 0 && h > 0 ? double(w) * double(h) : 0.0;
 }
 
 }  // namespace
@@ -76,11 +69,27 @@ void UiRenderer::ensureIndices(size_t quads) {
     glBindVertexArray(0);
 }
 
+void UiRenderer::warmUp(int width, int height) {
+    UiDrawItem& q = warmUpList_.items.emplace_back();
+    const float x = float(width) * 0.5f, y = float(height) * 0.5f;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + 2, y};
+    q.corners[2] = {x + 2, y + 2};
+    q.corners[3] = {x, y + 2};
+    q.color = {1, 1, 1, 0.5f};
+    render(warmUpList_, width, height);
+    warmUpList_.clear();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCalls_ = 0;
+    filledPixels_ = 0;
+}
+
 void UiRenderer::render(const UiDrawList& list, int width, int height) {
     drawCalls_ = 0;
     filledPixels_ = 0;
     if (!ok() || list.items.empty() || width <= 0 || height <= 0) return;
     // A glyph atlas that starts over part-way invalidates the glyphs already laid out: once more.
+    const UiPixelRect screen{0, 0, float(width), float(height)};
     for (int attempt = 0; attempt < 2; ++attempt) {
         atlas_.takeReset();
         vertices_.clear();
@@ -101,7 +110,7 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
             const uint8_t r = unorm8(item.color.r), g = unorm8(item.color.g), b = unorm8(item.color.b), a = unorm8(item.color.a);
             // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
             const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-            filledPixels_ += quadArea(item.corners, item.clipped ? &item.clip : nullptr);
+            filledPixels_ += quadArea(item.corners, item.clipped ? &item.clip : nullptr, screen);
             const auto quad = uint32_t(vertices_.size() / 4);
             for (int k = 0; k < 4; ++k)
                 vertices_.push_back({item.corners[k].x, item.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});

@@ -24,6 +24,8 @@ public:
     bool ok() const { return program_.id != 0; }
 
     void render(const UiDrawList& list, int width, int height);
+    // Draws one small solid quad, so the driver compiles the program before the first frame.
+    void warmUp(int width, int height);
     int drawCalls() const { return drawCalls_; }
     double filledPixels() const { return filledPixels_; }  // area of the last frame's quads
     GlyphAtlas& atlas() { return atlas_; }
@@ -50,6 +52,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<uint32_t> indexScratch_;
+    UiDrawList warmUpList_;
     int drawCalls_ = 0;
     double filledPixels_ = 0;
 };

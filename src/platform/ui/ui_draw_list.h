@@ -16,6 +16,7 @@
 //    (coverage multiplies alpha). `corners` already match the bitmap box at that pixel size.
 // Either kind is clipped to `clip` (a scissor rectangle in pixels) when `clipped` is set.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -53,8 +54,23 @@ struct UiDrawList {
     int screenWidth = 0;   // pixels the list was built for
     int screenHeight = 0;
     std::vector<UiDrawItem> items;  // painter's order
+    // A wash of one colour over the whole 3D scene, under every item (straight colour, alpha = how
+    // much of it); the scene renderer folds it into the scene's own pixels, which costs nothing
+    // like a screen-sized blended quad. Alpha 0: none.
+    Color sceneWash{0, 0, 0, 0};
 
-    void clear() { items.clear(); }
+    // Lays another wash over the one there is (the result is one wash that looks the same).
+    void addSceneWash(const Color& c) {
+        const float a1 = sceneWash.a, a2 = std::clamp(c.a, 0.0f, 1.0f);
+        const float a = 1 - (1 - a1) * (1 - a2);
+        if (a <= 0) return;
+        const float k1 = a1 * (1 - a2) / a, k2 = a2 / a;
+        sceneWash = {sceneWash.r * k1 + c.r * k2, sceneWash.g * k1 + c.g * k2, sceneWash.b * k1 + c.b * k2, a};
+    }
+    void clear() {
+        items.clear();
+        sceneWash = {0, 0, 0, 0};
+    }
     size_t size() const { return items.size(); }
 };
 

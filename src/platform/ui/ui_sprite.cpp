@@ -47,6 +47,10 @@ void UiSprite::drawSliced(UiDrawList& list, const UiScreen& screen, const UiRect
 }
 
 void UiSprite::draw(UiDrawList& list, const UiScreen& screen) {
+    if (washesScene) {
+        list.addSceneWash(drawColor());
+        return;
+    }
     const UiRect r = localRect();
     if (r.width() <= 0 || r.height() <= 0) return;
     if (!sprite_ && cornerRadius_ > 0 && ui()) {

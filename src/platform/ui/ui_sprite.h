@@ -27,6 +27,10 @@ public:
     float cornerRadius() const { return cornerRadius_; }  // units; > 0 rounds a solid sprite
     void setCornerRadius(float r) { cornerRadius_ = r; }
     float borderScale = 1;  // units per sprite border pixel
+    // A full-screen wash over the 3D scene (a tint such as the dirty lens): drawn as the draw
+    // list's scene wash in its colour and alpha instead of as quads, so it must cover the screen
+    // and lie under every other widget; its size, sprite and corners are not drawn.
+    bool washesScene = false;
 
     // The sprite's own size in texture pixels (one unit each); the current size without a sprite.
     void makePixelPerfect();

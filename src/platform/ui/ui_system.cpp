@@ -62,6 +62,7 @@ void UiSystem::add(Widget* w) {
     if (std::find(widgets_.begin(), widgets_.end(), w) != widgets_.end()) return;
     w->serial_ = nextSerial_++;
     widgets_.push_back(w);
+    orderStale_ = true;
 }
 
 void UiSystem::remove(Widget* w) {
@@ -82,15 +83,23 @@ void UiSystem::layout() {
     const ScreenInfo s = world_->host().screen();
     screen_ = UiScreen(float(s.width), float(s.height));
     ++stamp_;
-    order_.clear();
+    // The depth order is kept from frame to frame: rebuilt when widgets come or go, sorted again
+    // only when a depth changed (most frames nothing did, and a sorted list is checked in one pass).
+    bool rebuild = orderStale_;
     for (Widget* w : widgets_) {
-        if (w->destroyed()) continue;
-        w->computeFinal(stamp_);
-        order_.push_back(w);
+        if (w->destroyed()) rebuild = true;
+        else w->computeFinal(stamp_);
     }
-    std::sort(order_.begin(), order_.end(), [](const Widget* a, const Widget* b) {
+    if (rebuild) {
+        order_.clear();
+        for (Widget* w : widgets_)
+            if (!w->destroyed()) order_.push_back(w);
+        orderStale_ = false;
+    }
+    const auto before = [](const Widget* a, const Widget* b) {
         return a->finalDepth_ != b->finalDepth_ ? a->finalDepth_ < b->finalDepth_ : a->serial_ < b->serial_;
-    });
+    };
+    if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
 }
 
 bool UiSystem::live(const Widget* w) {

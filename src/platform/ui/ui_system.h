@@ -89,6 +89,7 @@ private:
     uint64_t nextSerial_ = 1;
     uint32_t stamp_ = 0;
     int64_t touchesMissed_ = 0;
+    bool orderStale_ = true;         // widgets came or went since order_ was built
 };
 
 }  // namespace cc

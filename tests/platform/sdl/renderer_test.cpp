@@ -18,6 +18,7 @@
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/gl_test_host.h"
+#include "platform/ui/ui_sprite.h"
 
 namespace cc {
 namespace {
@@ -248,6 +249,40 @@ TEST_F(RendererTest, ParticlesDrawAsBillboards) {
     EXPECT_GT(c.g, 200);
     EXPECT_LT(c.b, 10);
     EXPECT_GE(host->renderStats().quads, 1);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// The dirty lens's wash, folded into the scene, looks as the screen-sized blended sprite over the
+// scene did: over the background, an opaque quad, an alpha-blended quad and an additive glow.
+TEST_F(RendererTest, SceneWashLooksLikeABlendedSpriteOverTheScene) {
+    camera->backgroundColor = Color(0.1f, 0.3f, 0.6f);
+    square({-2.5f, 0, 0}, 2, flat(Color(0.9f, 0.2f, 0.1f)), "opaque");
+    square({0, 0, 0}, 2, flat(Color(0.2f, 0.8f, 0.3f)), "under");
+    square({0, 0, -0.5f}, 2, flat(Color(1, 1, 1, 0.4f), BlendMode::Alpha), "glass");
+    square({2.5f, 0, 0}, 2, flat(Color(0.3f, 0.3f, 0.3f)), "lamp");
+    square({2.5f, 0, -0.5f}, 2, flat(Color(0.6f, 0.5f, 0.2f, 0.8f), BlendMode::Additive), "glow");
+    GameObject* lensObj = world->createObject("lens");
+    auto* lens = lensObj->addComponent<UiSprite>();
+    lens->setSize({4000, 800});
+    lens->setColor(Color(0.55f, 0.5f, 0.4f, 0.175f));
+    const int xs[4] = {4, kW / 2 - 26, kW / 2, kW / 2 + 26};  // background, opaque, glass, glow
+    Rgb quad[4], washed[4];
+    for (int pass = 0; pass < 2; ++pass) {
+        lens->washesScene = pass == 1;
+        frame();
+        for (int i = 0; i < 4; ++i) (pass ? washed : quad)[i] = pixelAt(*host, xs[i], kH / 2);
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(washed[i].r, quad[i].r, 2) << i;
+        EXPECT_NEAR(washed[i].g, quad[i].g, 2) << i;
+        EXPECT_NEAR(washed[i].b, quad[i].b, 2) << i;
+    }
+    EXPECT_LT(host->interfaceDrawCalls(), 1) << "the wash is no quad of its own";
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+# Writes OUT, a header defining kAudioContentVersion: a hash of every source file under DIR, so a
+# change to how sounds are made gives their disk cache a new key. Run by a custom command.
+file(GLOB_RECURSE files ${DIR}/*.cpp ${DIR}/*.h)
+list(SORT files)
+set(all "")
+foreach(f ${files})
+    file(MD5 ${f} h)
+    string(APPEND all "${h}")
+endforeach()
+string(MD5 version "${all}")
+string(SUBSTRING ${version} 0 16 version)
+set(text "#pragma once\n// Generated from the sources that make the game's sounds; the key of their disk cache.\nnamespace cc { inline constexpr const char* kAudioContentVersion = \"${version}\"; }\n")
+if(EXISTS ${OUT})
+    file(READ ${OUT} old)
+endif()
+if(NOT "${old}" STREQUAL "${text}")
+    file(WRITE ${OUT} "${text}")
+endif()

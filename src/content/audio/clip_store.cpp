@@ -1,0 +1,125 @@
+#include "content/audio/clip_store.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "content/audio/clip_file.h"
+
+namespace cc {
+
+namespace {
+thread_local int tlsSynthesised = 0;
+}
+
+int ClipStore::synthesisedOnThisThread() { return tlsSynthesised; }
+
+ClipStore::ClipStore(Maker maker, std::function<bool(std::string_view)> heavy)
+    : make_(std::move(maker)), heavy_(std::move(heavy)) {}
+
+void ClipStore::setCacheFolder(const std::string& folder, const std::string& version) {
+    std::lock_guard lock(mutex_);
+    folder_ = folder.empty() ? std::string() : folder + "/" + version;
+    // Music made before there was a cache has nowhere to come back from: keep it.
+    if (folder_.empty())
+        for (auto& [path, weak] : held_)
+            if (auto clip = weak.lock()) kept_.emplace(path, clip);
+}
+
+std::string ClipStore::cacheFolder() const {
+    std::lock_guard lock(mutex_);
+    return folder_;
+}
+
+std::string ClipStore::fileOf(std::string_view path) const {
+    if (folder_.empty()) return {};
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '/', '_');
+    return folder_ + "/" + name + ".clip";
+}
+
+std::shared_ptr<AudioClip> ClipStore::findLocked(std::string_view path) {
+    if (auto k = kept_.find(path); k != kept_.end()) return k->second;
+    if (auto h = held_.find(path); h != held_.end()) return h->second.lock();
+    return nullptr;
+}
+
+std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) {
+    std::string file;
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (auto clip = findLocked(path)) return clip;
+            if (!inProgress_.count(path)) break;
+            made_.wait(lock);
+        }
+        inProgress_.emplace(std::string(path), true);
+        file = fileOf(path);
+    }
+    const std::string name(path);
+    std::shared_ptr<AudioClip> clip = file.empty() ? nullptr : readClipFile(file, name);
+    const bool fromDisk = clip != nullptr;
+    if (!clip) {
+        clip = make_(path);
+        ++tlsSynthesised;
+        if (clip) {
+            clip->name = name;
+            if (!file.empty()) writeClipFile(file, *clip);  // a damaged file is replaced here
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (clip) {
+            if (!folder_.empty() && heavy_(path)) held_[name] = clip;
+            else kept_[name] = clip;
+            ++(fromDisk ? loaded_ : synthesised_);
+        }
+        inProgress_.erase(name);
+    }
+    made_.notify_all();
+    return clip;
+}
+
+bool ClipStore::ready(std::string_view path) {
+    std::string file;
+    {
+        std::lock_guard lock(mutex_);
+        if (findLocked(path)) return true;
+        file = fileOf(path);
+    }
+    return !file.empty() && clipFileLooksWhole(file);
+}
+
+void ClipStore::prepare(const std::vector<std::string>& paths, int threads) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
+            const std::string& p = paths[i];
+            bool heavy = false;
+            {
+                std::lock_guard lock(mutex_);
+                heavy = !folder_.empty() && heavy_(p);
+            }
+            // A track whole on disk is read when it is played; anything else is made (or read) now.
+            if (heavy && ready(p)) continue;
+            get(p);
+        }
+    };
+    std::vector<std::thread> pool;
+    const int n = std::clamp(threads, 1, int(std::max<size_t>(paths.size(), 1)));
+    for (int t = 1; t < n; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+}
+
+int ClipStore::synthesised() const {
+    std::lock_guard lock(mutex_);
+    return synthesised_;
+}
+
+int ClipStore::loaded() const {
+    std::lock_guard lock(mutex_);
+    return loaded_;
+}
+
+}  // namespace cc

@@ -1,0 +1,66 @@
+#pragma once
+// The process-wide store of synthesised clips. A clip is asked for by path; the store hands out the
+// one in memory, or reads it from the sound cache on disk, or synthesises it (and writes it to the
+// cache). Sound effects stay in memory once made; music tracks, a few megabytes each, stay only
+// while something holds them, and come back from the disk cache in milliseconds.
+//
+// The cache is a folder in the data folder keyed by the content version (a hash of the sources
+// that make the sounds), so a new build with other sounds never plays old files; a damaged file is
+// made again and replaced. Without a cache folder (tests) every clip stays in memory.
+//
+// Thread-safe: a clip being made by one thread is waited for by the others, never made twice.
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/audio_clip.h"
+
+namespace cc {
+
+class ClipStore {
+public:
+    using Maker = std::function<std::shared_ptr<AudioClip>(std::string_view path)>;
+
+    // maker synthesises the clip of a path (null for an unknown path); heavy(path) tells which
+    // clips are only kept while held (music).
+    ClipStore(Maker maker, std::function<bool(std::string_view)> heavy);
+
+    // Sets (or, with an empty folder, clears) where the cache lives: folder/<version>/.
+    void setCacheFolder(const std::string& folder, const std::string& version);
+    std::string cacheFolder() const;
+
+    // The clip of path, made now if it has to be; null for an unknown path.
+    std::shared_ptr<AudioClip> get(std::string_view path);
+    // Makes sure every path can be had at once: effects in memory, music in memory or whole in the
+    // cache. The work is spread over `threads` threads (the caller's included); returns when done.
+    void prepare(const std::vector<std::string>& paths, int threads);
+    // True when get(path) would not synthesise.
+    bool ready(std::string_view path);
+
+    int synthesised() const;  // clips made from scratch by this store so far
+    // Clips made from scratch by any store on the calling thread (a frame loop checks it made none).
+    static int synthesisedOnThisThread();
+    int loaded() const;       // clips read from the disk cache so far
+
+private:
+    std::string fileOf(std::string_view path) const;
+    std::shared_ptr<AudioClip> findLocked(std::string_view path);
+
+    Maker make_;
+    std::function<bool(std::string_view)> heavy_;
+    mutable std::mutex mutex_;
+    std::condition_variable made_;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> kept_;
+    std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> held_;
+    std::map<std::string, bool, std::less<>> inProgress_;
+    std::string folder_;
+    int synthesised_ = 0, loaded_ = 0;
+};
+
+}  // namespace cc

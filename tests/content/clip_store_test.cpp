@@ -1,0 +1,153 @@
+// The sound store and its disk cache: a clip is made once, read back from the cache by a later
+// store, rebuilt when its file is damaged, keyed by the content version, and music leaves memory
+// once nothing holds it.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "content/audio/clip_file.h"
+#include "content/audio/clip_store.h"
+#include "support/test_world.h"
+
+namespace cc {
+namespace {
+
+// A store whose maker counts its work and makes a short clip that depends on the path.
+struct CountingStore {
+    std::atomic<int> made{0};
+    ClipStore store{[this](std::string_view path) -> std::shared_ptr<AudioClip> {
+                        if (path == "sfx/none") return nullptr;
+                        ++made;
+                        auto c = std::make_shared<AudioClip>();
+                        c->channels = path.starts_with("music/") ? 2 : 1;
+                        c->samples.resize(size_t(2000 * c->channels));
+                        for (size_t i = 0; i < c->samples.size(); ++i) c->samples[i] = int16_t(i * path.size());
+                        c->loopEnd = 1500;
+                        return c;
+                    },
+                    [](std::string_view p) { return p.starts_with("music/"); }};
+};
+
+std::string fileIn(const std::string& folder, const char* version, const char* name) {
+    return folder + "/" + version + "/" + name + ".clip";
+}
+
+TEST(ClipStore, ALaterLaunchReadsTheCacheInsteadOfSynthesising) {
+    test::TempDir dir;
+    {
+        CountingStore first;
+        first.store.setCacheFolder(dir.path, "v1");
+        auto clip = first.store.get("sfx/hit/1");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(first.store.get("sfx/hit/1"), clip) << "made once, shared after";
+        EXPECT_EQ(first.made, 1);
+    }
+    CountingStore later;
+    later.store.setCacheFolder(dir.path, "v1");
+    EXPECT_TRUE(later.store.ready("sfx/hit/1"));
+    auto clip = later.store.get("sfx/hit/1");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(later.made, 0);
+    EXPECT_EQ(later.store.loaded(), 1);
+    EXPECT_EQ(clip->name, "sfx/hit/1");
+    EXPECT_EQ(clip->samples.size(), 2000u);
+    EXPECT_EQ(clip->loopEnd, 1500u);
+    EXPECT_EQ(clip->samples[7], int16_t(7 * 9));
+
+    CountingStore otherVersion;
+    otherVersion.store.setCacheFolder(dir.path, "v2");
+    EXPECT_FALSE(otherVersion.store.ready("sfx/hit/1")) << "another content version has its own cache";
+    otherVersion.store.get("sfx/hit/1");
+    EXPECT_EQ(otherVersion.made, 1);
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& file);
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class DamagedCacheFile : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedCacheFile, IsMadeAgainAndReplaced) {
+    test::TempDir dir;
+    {
+        CountingStore first;
+        first.store.setCacheFolder(dir.path, "v1");
+        first.store.get("sfx/crash/2");
+    }
+    const std::string file = fileIn(dir.path, "v1", "sfx_crash_2");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    GetParam().apply(file);
+    EXPECT_EQ(readClipFile(file, "x"), nullptr) << "a damaged file is never taken for a clip";
+
+    CountingStore later;
+    later.store.setCacheFolder(dir.path, "v1");
+    auto clip = later.store.get("sfx/crash/2");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(later.made, 1);
+    EXPECT_EQ(clip->samples.size(), 2000u);
+    EXPECT_TRUE(readClipFile(file, "x")) << "the rebuilt clip replaced the damaged file";
+}
+
+void truncateFile(const std::string& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) - 10); }
+void flipASample(const std::string& f) {
+    std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
+    s.seekp(100);
+    s.put('\x7f');
+}
+void garbageHeader(const std::string& f) {
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << "not a clip at all, just text";
+}
+void emptyFile(const std::string& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); }
+
+INSTANTIATE_TEST_SUITE_P(Cache, DamagedCacheFile,
+                         testing::Values(Damage{"Truncated", truncateFile}, Damage{"FlippedSample", flipASample},
+                                         Damage{"GarbageHeader", garbageHeader}, Damage{"Empty", emptyFile}),
+                         [](const testing::TestParamInfo<Damage>& i) { return std::string(i.param.name); });
+
+TEST(ClipStore, MusicLeavesMemoryWhenNothingHoldsItAndComesBackFromTheCache) {
+    test::TempDir dir;
+    CountingStore s;
+    s.store.setCacheFolder(dir.path, "v1");
+    std::weak_ptr<AudioClip> weak;
+    {
+        auto track = s.store.get("music/3");
+        weak = track;
+        auto effect = s.store.get("sfx/skid/1");
+    }
+    EXPECT_TRUE(weak.expired()) << "a track nobody plays is not kept";
+    EXPECT_TRUE(s.store.ready("music/3"));
+    EXPECT_TRUE(s.store.get("music/3"));
+    EXPECT_EQ(s.made, 2) << "the track came back from disk";
+}
+
+TEST(ClipStore, PrepareMakesEveryPathOnceOverSeveralThreads) {
+    test::TempDir dir;
+    CountingStore s;
+    s.store.setCacheFolder(dir.path, "v1");
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 12; ++i) paths.push_back("sfx/pass/" + std::to_string(i));
+    paths.push_back("music/1");
+    paths.push_back("sfx/pass/1");  // twice
+    paths.push_back("sfx/none");    // unknown
+    s.store.prepare(paths, 4);
+    EXPECT_EQ(s.made, 13);
+    for (const std::string& p : paths) EXPECT_EQ(s.store.ready(p), p != "sfx/none") << p;
+    s.store.prepare(paths, 4);
+    EXPECT_EQ(s.made, 13) << "ready paths are left alone";
+}
+
+TEST(ClipStore, WithoutACacheFolderEverythingStaysInMemory) {
+    CountingStore s;
+    std::weak_ptr<AudioClip> weak = s.store.get("music/2");
+    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(s.store.get("sfx/none"), nullptr);
+}
+
+}  // namespace
+}  // namespace cc
