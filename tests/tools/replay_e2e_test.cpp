@@ -15,7 +15,8 @@ namespace cc::test {
 namespace {
 
 const char* const kWallClockKeys[] = {"wallSeconds", "fps",         "frameMsMedian",  "frameMsP99", "frameMsMax",
-                                      "startupMs",   "sceneLoadMs", "realTimeFactor", "residentMB", "peakResidentMB"};
+                                      "startupMs",   "sceneLoadMs", "realTimeFactor", "residentMB", "peakResidentMB",
+                                      "playFrameMsMax", "playFrameCpuMsMax", "cpuMsPerFrame"};
 
 std::string withoutWallClock(std::string json) {
     for (const char* k : kWallClockKeys) json = std::regex_replace(json, std::regex("\n  \"" + std::string(k) + "\": [^\n]*"), "");
