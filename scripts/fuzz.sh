@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (plus AddressSanitizer and UBSan) in build/fuzz
 # and runs them side by side, niced, each for a bounded time: scripts/fuzz.sh [seconds per target,
-# default 10] [target...]. Targets: decode, preference_file, csv_table, command_line.
+# default 10] [target...]. Targets: decode, preference_file, csv_table, command_line, input_script.
 #
 # Inputs grow up to each parser's own scale (max_len below): a store file or a dictionary up to
 # 1 MiB (the size refusal beyond that is a unit test), a command line past the length at which
@@ -27,10 +27,11 @@ declare -A sources=(
     [preference_file]="fuzz/preference_file_fuzz.cpp src/platform/store/preference_file.cpp"
     [csv_table]="fuzz/csv_table_fuzz.cpp src/platform/ui/csv_table.cpp src/platform/ui/localization.cpp src/platform/engine/log.cpp src/platform/engine/resources.cpp"
     [command_line]="fuzz/command_line_fuzz.cpp src/app/command_line.cpp"
+    [input_script]="fuzz/input_script_fuzz.cpp src/tools/script/input_script.cpp src/tools/script/input_script_writer.cpp src/tools/script/script_text.cpp"
 )
-declare -A maxLen=([decode]=65536 [preference_file]=1048576 [csv_table]=1048576 [command_line]=16384)
+declare -A maxLen=([decode]=65536 [preference_file]=1048576 [csv_table]=1048576 [command_line]=16384 [input_script]=1048576)
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(decode preference_file csv_table command_line)
+[[ ${#targets[@]} -gt 0 ]] || targets=(decode preference_file csv_table command_line input_script)
 
 for target in "${targets[@]}"; do
     bin="$out/${target}_fuzz"

@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"HugeFrame", "99999999999 end", "line 1: expected a frame number"},
                     ErrorCase{"BadSeed", "seed -1", "line 1: the seed must be"},
                     ErrorCase{"BadStore", "store abc", "line 1: the store is not valid base64"},
+                    ErrorCase{"ControlBytesShownEscaped", "5 jump\x1b[2J", "line 1: unknown event \"jump\\x1b[2J\""},
                     ErrorCase{"OpenQuote", "args --data-dir \"/tmp/x", "line 1: args: a quoted word is not closed"}),
     [](const testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
 

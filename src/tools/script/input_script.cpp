@@ -39,8 +39,22 @@ public:
     std::string_view word(size_t i) const { return i < words_.size() ? words_[i] : std::string_view(); }
     std::string error;
 
-    bool fail(std::string msg) {
-        if (error.empty()) error = "line " + std::to_string(number_) + ": " + std::move(msg);
+    // The message quotes the script's own bytes: control characters are shown escaped, so a
+    // crafted script can neither break the one-line message nor write to the terminal.
+    bool fail(std::string_view msg) {
+        if (!error.empty()) return false;
+        error = "line " + std::to_string(number_) + ": ";
+        for (const char ch : msg) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte >= 0x20 && byte != 0x7f) {
+                error += ch;
+                continue;
+            }
+            static const char kHex[] = "0123456789abcdef";
+            error += "\\x";
+            error += kHex[byte >> 4];
+            error += kHex[byte & 15];
+        }
         return false;
     }
     bool expectCount(size_t n, const char* usage) {
