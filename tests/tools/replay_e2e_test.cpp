@@ -1,6 +1,6 @@
 // End to end: the real game headless with --input, --record and --replay. A recorded run played
 // again gives the same summary, key for key, except the figures that measure this machine rather
-// than the run (wall-clock times, frame times, memory).
+// than the run (wall-clock times, frame times, memory, sounds the cache did not yet hold).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 const char* const kWallClockKeys[] = {"wallSeconds", "fps",         "frameMsMedian",  "frameMsP99", "frameMsMax",
                                       "startupMs",   "sceneLoadMs", "realTimeFactor", "residentMB", "peakResidentMB",
-                                      "playFrameMsMax", "playFrameCpuMsMax", "cpuMsPerFrame"};
+                                      "playFrameMsMax", "playFrameCpuMsMax", "cpuMsPerFrame", "soundsMadeInPlay"};
 
 std::string withoutWallClock(std::string json) {
     for (const char* k : kWallClockKeys) json = std::regex_replace(json, std::regex("\n  \"" + std::string(k) + "\": [^\n]*"), "");

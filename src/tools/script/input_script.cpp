@@ -241,7 +241,12 @@ bool parseHeader(LineParser& p, std::string_view rawLine, ScriptHeader& h) {
         if (!parseUnsigned(p.word(1), s)) p.fail("the seed must be a non-negative whole number");
         else h.seed = s;
     } else if (what == "version") {
-        if (p.expectCount(2, "version TEXT")) h.version = std::string(p.word(1));
+        // One word, quoted as the recorder writes it when it holds spaces, quotes or backslashes.
+        std::vector<std::string> words;
+        std::string error;
+        if (!splitQuoted(rawLine.substr(rawLine.find("version") + 7), words, error)) p.fail("version: " + error);
+        else if (words.size() != 1) p.fail("expected \"version TEXT\"");
+        else h.version = std::move(words[0]);
     } else if (what == "screen") {
         int w = 0, hh = 0;
         if (!p.expectCount(3, "screen WIDTH HEIGHT")) return true;
