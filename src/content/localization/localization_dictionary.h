@@ -1,6 +1,6 @@
 #pragma once
-// The dictionary resource "Localization": every text key of the race, its panels and the loading
-// and placeholder scenes, with the Chinese column the game shows and an English column for
+// The dictionary resource "Localization": every text key of the race and its panels, the start-up
+// scenes, the menus and the garage, with the Chinese column the game shows and an English column for
 // maintainers.
 
 namespace cc {
