@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"BadSeed", "seed -1", "line 1: the seed must be"},
                     ErrorCase{"BadStore", "store abc", "line 1: the store is not valid base64"},
                     ErrorCase{"ControlBytesShownEscaped", "5 jump\x1b[2J", "line 1: unknown event \"jump\\x1b[2J\""},
+                    ErrorCase{"VersionWithControlBytes", "version 1.0\r\r\n", "line 1: version: the text must be printable"},
+                    ErrorCase{"ArgsWithControlBytes", "args --seed\t7", "line 1: args: the text must be printable"},
                     ErrorCase{"OpenQuote", "args --data-dir \"/tmp/x", "line 1: args: a quoted word is not closed"}),
     [](const testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
 

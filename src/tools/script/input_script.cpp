@@ -235,6 +235,13 @@ bool parseEvent(LineParser& p, int64_t frame, int line, std::vector<ScriptEvent>
 // A header line (its first word is not a frame). True when it was one, whether good or not.
 bool parseHeader(LineParser& p, std::string_view rawLine, ScriptHeader& h) {
     const std::string_view what = p.word(0);
+    // The texts of a recording's header come from a command line; what cannot be written back the
+    // same way (control bytes) is refused rather than changed.
+    if ((what == "version" || what == "args") &&
+        std::any_of(rawLine.begin(), rawLine.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+        p.fail(std::string(what) + ": the text must be printable (no control characters)");
+        return true;
+    }
     if (what == "seed") {
         uint64_t s = 0;
         if (!p.expectCount(2, "seed N")) return true;
