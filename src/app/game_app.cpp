@@ -223,10 +223,10 @@ int runGame(const Options& given) {
         }
         // The chosen car races with its catalogue ratings and the upgrades and look it has in storage.
         if (GameStateManager::gameMode != GameMode::DAILY)
-            if (const CatalogueCar* car = catalogueCar(GameStateManager::selectedCarNo + 1)) handCarToRace(storedRaceCar(car->spec, world.resources().texture("ui/color_spectrum").get()));
+            if (const CatalogueCar* car = catalogueCar(GameStateManager::selectedCarNo + 1)) handCarToRace(storedRaceCar(car->traits, world.resources().texture("ui/color_spectrum").get()));
     }
     if (!o.race && o.car > 0)
-        if (const CatalogueCar* car = catalogueCar(o.car)) GameStateManager::openGarageWithCarOrder = car->spec.garagePosition;
+        if (const CatalogueCar* car = catalogueCar(o.car)) GameStateManager::openGarageWithCarOrder = car->traits.garagePosition;
     if (scene.empty()) scene = kFirstSceneName;
     if (!world.scenes().hasScene(scene)) {
         std::fprintf(stderr, "closecall: --scene: no scene is named \"%s\"%s\n", printableArgument(scene).c_str(),

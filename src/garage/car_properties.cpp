@@ -26,10 +26,10 @@ int CarProperties::policeLivery(int storedColorNo, const std::string& language) 
 }
 
 void CarProperties::loadState() {
-    const int id = spec.carID;
-    curSpeedLevel = cappedLevel(spec.maxSpeedUpgradeLevel, SaveGameManager::getSpeedLevelForCar(id));
-    curHandlingLevel = cappedLevel(spec.maxHandlingUpgradeLevel, SaveGameManager::getHandlingLevelForCar(id));
-    curBrakingLevel = cappedLevel(spec.maxBrakingUpgradeLevel, SaveGameManager::getBrakingLevelForCar(id));
+    const int id = traits.carID;
+    curSpeedLevel = cappedLevel(traits.maxSpeedUpgradeLevel, SaveGameManager::getSpeedLevelForCar(id));
+    curHandlingLevel = cappedLevel(traits.maxHandlingUpgradeLevel, SaveGameManager::getHandlingLevelForCar(id));
+    curBrakingLevel = cappedLevel(traits.maxBrakingUpgradeLevel, SaveGameManager::getBrakingLevelForCar(id));
     curWheelNo = SaveGameManager::getCurWheelNoForCar(id);
     curColorNo = SaveGameManager::getCurColorNoForCar(id);
     curVinylNo = SaveGameManager::getCurVinylNoForCar(id);
@@ -39,8 +39,8 @@ void CarProperties::loadState() {
         Localization* l = LocalizeAtlas::facility();
         curColorNo = policeLivery(curColorNo, l ? l->language() : std::string(LocalizeAtlas::kLanguage));
     }
-    available = spec.available || spec.isPremium || SaveGameManager::getAvailableForCar(id);
-    cost_ = spec.cost;
+    available = traits.available || traits.isPremium || SaveGameManager::getAvailableForCar(id);
+    cost_ = traits.cost;
     if (!SaveGameManager::playedBefore16()) {
         if (id == 11) cost_ = float(NEW_PLAYER_COST_11);
         if (id == 7) cost_ = float(NEW_PLAYER_COST_7);
@@ -49,31 +49,31 @@ void CarProperties::loadState() {
 
 void CarProperties::setSpeedLevel(int l) {
     curSpeedLevel = l;
-    SaveGameManager::saveSpeedLevelForCar(spec.carID, l);
+    SaveGameManager::saveSpeedLevelForCar(traits.carID, l);
 }
 void CarProperties::setHandlingLevel(int l) {
     curHandlingLevel = l;
-    SaveGameManager::saveHandlingLevelForCar(spec.carID, l);
+    SaveGameManager::saveHandlingLevelForCar(traits.carID, l);
 }
 void CarProperties::setBrakingLevel(int l) {
     curBrakingLevel = l;
-    SaveGameManager::saveBrakingLevelForCar(spec.carID, l);
+    SaveGameManager::saveBrakingLevelForCar(traits.carID, l);
 }
 void CarProperties::setCurColorNo(int c) {
     curColorNo = c;
-    SaveGameManager::saveCurColorNoForCar(spec.carID, c);
+    SaveGameManager::saveCurColorNoForCar(traits.carID, c);
 }
 void CarProperties::setCurCustomColorPos(const Vec3& thumbPos) {
     curCustomColorPos = thumbPos;
-    SecureSaveGameManager::saveCarCustomColor(spec.carID, thumbPos);
+    SecureSaveGameManager::saveCarCustomColor(traits.carID, thumbPos);
 }
 void CarProperties::setCurWheelNo(int w) {
     curWheelNo = w;
-    SaveGameManager::saveCurWheelNoForCar(spec.carID, w);
+    SaveGameManager::saveCurWheelNoForCar(traits.carID, w);
 }
 void CarProperties::setCurVinylNo(int v) {
     curVinylNo = v;
-    SaveGameManager::saveCurVinylNoForCar(spec.carID, v);
+    SaveGameManager::saveCurVinylNoForCar(traits.carID, v);
 }
 
 MaterialPtr CarProperties::getCarMaterial(int matNo) const {
@@ -95,7 +95,7 @@ void CarProperties::setCarMaterialOf(int matNo, GameObject* carTrans) {
 }
 
 double CarProperties::offerSecondsLeft() const {
-    if (!spec.hasPriceDrop) return 0;
+    if (!traits.hasPriceDrop) return 0;
     const DateTime ends = SecureSaveGameManager::getV20FirstPlayedDate().addSeconds(PRICE_DROP_SECONDS);
     return ends.secondsSince(SecureSaveGameManager::trustedNow());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One catalogue car in the garage: its authored values (CarSpec) and the player's state for it
+// One catalogue car in the garage: its authored values (CarTraits) and the player's state for it
 // (owned, upgrade levels, colour, wheel, vinyl, custom colour). The state is read from storage
 // when the record is created and every setter writes its change straight back; ownership is
 // saved by the caller, together with the cash that paid for it.
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "garage/car_spec.h"
+#include "garage/car_traits.h"
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
 #include "platform/engine/math.h"
@@ -19,8 +19,8 @@ class GameObject;
 class CarProperties : public Component {
 public:
     // ---- content ----
-    CarSpec spec;
-    int& carID = spec.carID;
+    CarTraits traits;
+    int& carID = traits.carID;
     // Material variants by colour number (the police car's liveries): body paint, other body
     // material, glass, chrome. Empty for cars that are tinted instead.
     std::vector<MaterialPtr> colorMaterials, matMaterials, camMaterials, kromMaterials;
@@ -44,20 +44,20 @@ public:
     static constexpr double PRICE_DROP_SECONDS = 24 * 3600.0;
 
     // Loads the state from storage with the rules for levels, the police livery, ownership and
-    // the new-player prices. Called by awake(); tests call it after changing the spec.
+    // the new-player prices. Called by awake(); tests call it after changing the traits.
     void loadState();
     void awake() override { loadState(); }
     void start() override { updateOfferTimeLeft(); }
 
     void updateOfferTimeLeft() {}
-    bool hasExtraLife() const { return spec.extraLife; }
-    bool isNew() const { return !available && spec.newCar; }
+    bool hasExtraLife() const { return traits.extraLife; }
+    bool isNew() const { return !available && traits.newCar; }
     bool hasMaterials() const { return !colorMaterials.empty(); }
-    int getBaseUpgradeCost() const { return spec.baseUpgradeCost; }
+    int getBaseUpgradeCost() const { return traits.baseUpgradeCost; }
 
-    float getCurSpeed() const { return CarSpec::rating(spec.baseSpeed, curSpeedLevel); }
-    float getCurHandling() const { return CarSpec::rating(spec.baseHandling, curHandlingLevel); }
-    float getCurBraking() const { return CarSpec::rating(spec.baseBraking, curBrakingLevel); }
+    float getCurSpeed() const { return CarTraits::rating(traits.baseSpeed, curSpeedLevel); }
+    float getCurHandling() const { return CarTraits::rating(traits.baseHandling, curHandlingLevel); }
+    float getCurBraking() const { return CarTraits::rating(traits.baseBraking, curBrakingLevel); }
     void upSpeedLevel() { setSpeedLevel(curSpeedLevel + 1); }
     void upHandlingLevel() { setHandlingLevel(curHandlingLevel + 1); }
     void upBrakingLevel() { setBrakingLevel(curBrakingLevel + 1); }
@@ -67,7 +67,7 @@ public:
     int getSpeedLevel() const { return curSpeedLevel; }
     int getHandlingLevel() const { return curHandlingLevel; }
     int getBrakingLevel() const { return curBrakingLevel; }
-    int getCarID() const { return spec.carID; }
+    int getCarID() const { return traits.carID; }
 
     int getCurColorNo() const { return curColorNo; }
     void setCurColorNo(int c);
@@ -84,30 +84,30 @@ public:
     void setCarMaterialOf(int matNo, GameObject* carTrans);
     MaterialPtr getCarMaterial(int matNo) const;
 
-    float getMaxSpeedUpgradeValue() const { return spec.baseSpeed + spec.maxSpeedUpgradeLevel * CarSpec::kRatingPerLevel; }
+    float getMaxSpeedUpgradeValue() const { return traits.baseSpeed + traits.maxSpeedUpgradeLevel * CarTraits::kRatingPerLevel; }
     float getMaxHandlingUpgradeValue() const {
-        return spec.baseHandling + spec.maxHandlingUpgradeLevel * CarSpec::kRatingPerLevel;
+        return traits.baseHandling + traits.maxHandlingUpgradeLevel * CarTraits::kRatingPerLevel;
     }
     float getMaxBrakingUpgradeValue() const {
-        return spec.baseBraking + spec.maxBrakingUpgradeLevel * CarSpec::kRatingPerLevel;
+        return traits.baseBraking + traits.maxBrakingUpgradeLevel * CarTraits::kRatingPerLevel;
     }
-    float getMaxSpeedUpgradeLevel() const { return spec.maxSpeedUpgradeLevel; }
-    float getMaxHandlingUpgradeLevel() const { return spec.maxHandlingUpgradeLevel; }
-    float getMaxBrakingUpgradeLevel() const { return spec.maxBrakingUpgradeLevel; }
+    float getMaxSpeedUpgradeLevel() const { return traits.maxSpeedUpgradeLevel; }
+    float getMaxHandlingUpgradeLevel() const { return traits.maxHandlingUpgradeLevel; }
+    float getMaxBrakingUpgradeLevel() const { return traits.maxBrakingUpgradeLevel; }
 
     // The first-day price drop: a car with hasPriceDrop, within 24 hours of the first start.
     bool hasActiveOffer() const;
     // Seconds of the price drop left (<= 0 when over or never on for this car).
     double offerSecondsLeft() const;
-    float getCost() const { return hasActiveOffer() ? spec.offerCost : cost_; }
+    float getCost() const { return hasActiveOffer() ? traits.offerCost : cost_; }
     float getOldCost() const { return cost_; }
     void enableFarLens(bool enable);
 
-    bool getIsPremium() const { return spec.isPremium; }
-    int getPaintCost() const { return spec.paintCost; }
-    float getGeneralCostMultiplier() const { return spec.generalCostMultiplier; }
-    bool getHasFreeOffer() const { return spec.hasFreeOffer; }
-    float getOpenableFarAngle() const { return spec.openableFarAngle; }
+    bool getIsPremium() const { return traits.isPremium; }
+    int getPaintCost() const { return traits.paintCost; }
+    float getGeneralCostMultiplier() const { return traits.generalCostMultiplier; }
+    bool getHasFreeOffer() const { return traits.hasFreeOffer; }
+    float getOpenableFarAngle() const { return traits.openableFarAngle; }
     void setInitialFarRotationRight(const Quat& a) { initialFarRotationRight = a; }
     const Quat& getInitialFarRotationRight() const { return initialFarRotationRight; }
     void setInitialFarRotationLeft(const Quat& a) { initialFarRotationLeft = a; }

@@ -36,7 +36,7 @@ void CarSelectOSDManager::updateRatings() {
     const GarageObj labels[3] = {GarageObj::label_speed_value, GarageObj::label_handling_value, GarageObj::label_braking_value};
     for (int i = 0; i < 3; ++i) {
         if (GameObject* o = object(sliders[i]))
-            if (auto* s = o->getComponent<UiSlider>()) s->setValue(values[i] / CarSpec::kMaxRating);
+            if (auto* s = o->getComponent<UiSlider>()) s->setValue(values[i] / CarTraits::kMaxRating);
         if (UiLabel* l = label(labels[i])) l->setText(std::to_string(int(values[i])));
     }
     if (UiLabel* l = label(GarageObj::label_top_speed_value)) {

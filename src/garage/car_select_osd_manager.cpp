@@ -197,9 +197,9 @@ void CarSelectOSDManager::updateGUI() {
     updateIsNewCarBadge();
     updateLocks();
     if (CarProperties* car = current()) {
-        if (UiLabel* l = label(GarageObj::label_car_name)) l->setText(car->spec.name);
+        if (UiLabel* l = label(GarageObj::label_car_name)) l->setText(car->traits.name);
         if (UiLabel* l = label(GarageObj::label_car_style))
-            l->setText(LocalizeAtlas::text(std::string("label_style_").append(car->spec.bodyStyle)));
+            l->setText(LocalizeAtlas::text(std::string("label_style_").append(car->traits.bodyStyle)));
     }
 }
 
@@ -253,7 +253,7 @@ void CarSelectOSDManager::playPressed() {
     CarProperties* car = current();
     if (!car || !car->isAvailable()) return;
     RaceCar choice;
-    choice.spec = &car->spec;
+    choice.traits = &car->traits;
     choice.speedLevel = car->getSpeedLevel();
     choice.handlingLevel = car->getHandlingLevel();
     choice.brakingLevel = car->getBrakingLevel();

@@ -10,14 +10,14 @@
 
 namespace cc {
 
-RaceCar storedRaceCar(const CarSpec& spec, const Texture* spectrum) {
-    const int id = spec.carID;
+RaceCar storedRaceCar(const CarTraits& traits, const Texture* spectrum) {
+    const int id = traits.carID;
     RaceCar car;
-    car.spec = &spec;
-    car.speedLevel = CarProperties::cappedLevel(spec.maxSpeedUpgradeLevel, SaveGameManager::getSpeedLevelForCar(id));
+    car.traits = &traits;
+    car.speedLevel = CarProperties::cappedLevel(traits.maxSpeedUpgradeLevel, SaveGameManager::getSpeedLevelForCar(id));
     car.handlingLevel =
-        CarProperties::cappedLevel(spec.maxHandlingUpgradeLevel, SaveGameManager::getHandlingLevelForCar(id));
-    car.brakingLevel = CarProperties::cappedLevel(spec.maxBrakingUpgradeLevel, SaveGameManager::getBrakingLevelForCar(id));
+        CarProperties::cappedLevel(traits.maxHandlingUpgradeLevel, SaveGameManager::getHandlingLevelForCar(id));
+    car.brakingLevel = CarProperties::cappedLevel(traits.maxBrakingUpgradeLevel, SaveGameManager::getBrakingLevelForCar(id));
     car.colorNo = SaveGameManager::getCurColorNoForCar(id);
     car.hasMaterials = id == GameStateManager::POLICE_ID;
     if (car.hasMaterials) {
@@ -31,16 +31,16 @@ RaceCar storedRaceCar(const CarSpec& spec, const Texture* spectrum) {
 }
 
 void handCarToRace(const RaceCar& car) {
-    if (!car.spec) return;
+    if (!car.traits) return;
     using G = GameStateManager;
-    const CarSpec& s = *car.spec;
+    const CarTraits& s = *car.traits;
     if (car.hasMaterials) G::carMaterialNo = car.colorNo;
     else G::carColor = car.colorNo == CarPalette::CUSTOM_COLOR ? car.customColor.withAlpha(1) : CarPalette::color(car.colorNo);
     G::carVinylNo = car.vinylNo;
     G::carWheelNo = car.wheelNo;
-    G::carSpeed = CarSpec::rating(s.baseSpeed, car.speedLevel) + 30;
-    G::carHandling = CarSpec::rating(s.baseHandling, car.handlingLevel);
-    G::carBraking = CarSpec::rating(s.baseBraking, car.brakingLevel);
+    G::carSpeed = CarTraits::rating(s.baseSpeed, car.speedLevel) + 30;
+    G::carHandling = CarTraits::rating(s.baseHandling, car.handlingLevel);
+    G::carBraking = CarTraits::rating(s.baseBraking, car.brakingLevel);
     G::selectedCarNo = s.carID - 1;
     G::carHasExtraLife = s.extraLife;
 }

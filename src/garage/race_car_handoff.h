@@ -8,10 +8,10 @@
 
 namespace cc {
 
-struct CarSpec;
+struct CarTraits;
 
 struct RaceCar {
-    const CarSpec* spec = nullptr;
+    const CarTraits* traits = nullptr;
     int speedLevel = 0, handlingLevel = 0, brakingLevel = 0;
     int colorNo = 0;            // 0..6 palette, 7 custom
     Color customColor{1, 1, 1, 1};  // the colour of colour number 7
@@ -21,7 +21,7 @@ struct RaceCar {
 
 // The car as the player left it in storage: capped levels, colour (the police car's livery by its
 // rule), wheel and vinyl; the custom colour is sampled from `spectrum` when given.
-RaceCar storedRaceCar(const CarSpec& spec, const class Texture* spectrum = nullptr);
+RaceCar storedRaceCar(const CarTraits& traits, const class Texture* spectrum = nullptr);
 void handCarToRace(const RaceCar& car);
 
 }  // namespace cc

@@ -17,16 +17,16 @@ TEST(CarCatalogue, OneRowPerCarIdInGarageOrderWithThePoliceCarAtItsPlace) {
     ASSERT_EQ(cars.size(), size_t(GameStateManager::MAX_CAR_ID));
     std::set<int> ids;
     for (size_t i = 0; i < cars.size(); ++i) {
-        EXPECT_EQ(cars[i].spec.garagePosition, int(i));
-        ids.insert(cars[i].spec.carID);
-        EXPECT_FALSE(cars[i].spec.name.empty());
+        EXPECT_EQ(cars[i].traits.garagePosition, int(i));
+        ids.insert(cars[i].traits.carID);
+        EXPECT_FALSE(cars[i].traits.name.empty());
     }
     EXPECT_EQ(ids.size(), cars.size());
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), 39);
     const CatalogueCar* police = catalogueCar(GameStateManager::POLICE_ID);
     ASSERT_NE(police, nullptr);
-    EXPECT_EQ(police->spec.garagePosition, GameStateManager::POLICE_GARAGE_LOCATION);
+    EXPECT_EQ(police->traits.garagePosition, GameStateManager::POLICE_GARAGE_LOCATION);
     EXPECT_EQ(police->model.style, BodyStyle::POLICE);
     EXPECT_EQ(catalogueCar(40), nullptr);
 }
@@ -34,10 +34,10 @@ TEST(CarCatalogue, OneRowPerCarIdInGarageOrderWithThePoliceCarAtItsPlace) {
 TEST(CarCatalogue, FullyUpgradedRatingsStayWithinTheBarsAndEveryCarDrivesDifferently) {
     std::set<std::tuple<float, float, float>> ratings;
     for (const CatalogueCar& c : carCatalogue()) {
-        const CarSpec& s = c.spec;
-        EXPECT_LE(s.baseSpeed + s.maxSpeedUpgradeLevel * 5, CarSpec::kMaxRating) << s.name;
-        EXPECT_LE(s.baseHandling + s.maxHandlingUpgradeLevel * 5, CarSpec::kMaxRating) << s.name;
-        EXPECT_LE(s.baseBraking + s.maxBrakingUpgradeLevel * 5, CarSpec::kMaxRating) << s.name;
+        const CarTraits& s = c.traits;
+        EXPECT_LE(s.baseSpeed + s.maxSpeedUpgradeLevel * 5, CarTraits::kMaxRating) << s.name;
+        EXPECT_LE(s.baseHandling + s.maxHandlingUpgradeLevel * 5, CarTraits::kMaxRating) << s.name;
+        EXPECT_LE(s.baseBraking + s.maxBrakingUpgradeLevel * 5, CarTraits::kMaxRating) << s.name;
         ratings.insert({s.baseSpeed, s.baseHandling, s.baseBraking});
     }
     EXPECT_EQ(ratings.size(), carCatalogue().size());
@@ -45,22 +45,22 @@ TEST(CarCatalogue, FullyUpgradedRatingsStayWithinTheBarsAndEveryCarDrivesDiffere
 
 TEST(CarCatalogue, PricesRiseAlongTheGarageFromAFreeFirstCarToALongCareer) {
     const auto cars = carCatalogue();
-    EXPECT_TRUE(cars[0].spec.available);
+    EXPECT_TRUE(cars[0].traits.available);
     float last = 0;
     int owned = 0;
     for (const CatalogueCar& c : cars) {
-        if (c.spec.available || c.spec.isPremium) ++owned;
-        if (c.spec.carID == GameStateManager::POLICE_ID) continue;  // priced for the police chase
-        EXPECT_GE(c.spec.cost, last) << c.spec.name;
-        EXPECT_LE(c.spec.offerCost, c.spec.cost) << c.spec.name;
-        EXPECT_EQ(c.spec.offerCost < c.spec.cost, c.spec.hasPriceDrop) << c.spec.name;
-        last = c.spec.cost;
+        if (c.traits.available || c.traits.isPremium) ++owned;
+        if (c.traits.carID == GameStateManager::POLICE_ID) continue;  // priced for the police chase
+        EXPECT_GE(c.traits.cost, last) << c.traits.name;
+        EXPECT_LE(c.traits.offerCost, c.traits.cost) << c.traits.name;
+        EXPECT_EQ(c.traits.offerCost < c.traits.cost, c.traits.hasPriceDrop) << c.traits.name;
+        last = c.traits.cost;
     }
     EXPECT_LE(owned, 2);
-    EXPECT_LE(cars[2].spec.cost, 10000);  // the first purchase within a few good runs
-    EXPECT_GE(cars.back().spec.cost, 500000);
+    EXPECT_LE(cars[2].traits.cost, 10000);  // the first purchase within a few good runs
+    EXPECT_GE(cars.back().traits.cost, 500000);
     // the police car outruns the first suspects (their top speeds start at 118)
-    const CarSpec& police = catalogueCar(GameStateManager::POLICE_ID)->spec;
+    const CarTraits& police = catalogueCar(GameStateManager::POLICE_ID)->traits;
     EXPECT_GT((police.baseSpeed + 30) * 1.7f + 9, 118 + 10 * 5);
 }
 
@@ -68,7 +68,7 @@ TEST(CarCatalogue, AtLeastTenBodyStylesAndPopUpLampsOnlyWhereTheyOpen) {
     std::set<BodyStyle> styles;
     for (const CatalogueCar& c : carCatalogue()) {
         styles.insert(c.model.style);
-        EXPECT_EQ(c.model.lamps == LampStyle::POPUP, c.spec.openableFarAngle > 0) << c.spec.name;
+        EXPECT_EQ(c.model.lamps == LampStyle::POPUP, c.traits.openableFarAngle > 0) << c.traits.name;
     }
     EXPECT_GE(styles.size(), 10u);
 }

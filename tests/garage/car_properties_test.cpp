@@ -15,17 +15,17 @@ namespace {
 
 class CarPropertiesTest : public test::SaveDataTest {
 protected:
-    CarProperties& record(const CarSpec& spec) {
+    CarProperties& record(const CarTraits& traits) {
         auto* p = w.world.createObject("record")->addComponent<CarProperties>();
-        p->spec = spec;
+        p->traits = traits;
         p->loadState();
         return *p;
     }
     test::TestWorld w;
 };
 
-CarSpec spec(int id) {
-    CarSpec s;
+CarTraits traits(int id) {
+    CarTraits s;
     s.carID = id;
     s.cost = 45000;
     s.offerCost = 30000;
@@ -36,7 +36,7 @@ CarSpec spec(int id) {
 
 TEST_F(CarPropertiesTest, LevelsAddFivePerLevelAndAStoredLevelAboveTheMaxReadsAsTheMax) {
     SaveGameManager::saveSpeedLevelForCar(3, 3);
-    CarProperties& car = record(spec(3));
+    CarProperties& car = record(traits(3));
     EXPECT_EQ(car.getCurSpeed(), 115);
     EXPECT_EQ(car.getMaxSpeedUpgradeValue(), 120);
     SaveGameManager::saveSpeedLevelForCar(3, 6);
@@ -56,7 +56,7 @@ TEST_F(CarPropertiesTest, NewPlayersPayTheFixedPricesOfCars7And11AndOldPlayersTh
         float newPlayer;
     };
     for (Case c : {Case{7, 60000}, Case{11, 80000}, Case{8, 45000}}) {
-        CarProperties& car = record(spec(c.id));
+        CarProperties& car = record(traits(c.id));
         EXPECT_EQ(car.getCost(), c.newPlayer) << c.id;
         EXPECT_EQ(car.getOldCost(), c.newPlayer) << c.id;
     }
@@ -64,7 +64,7 @@ TEST_F(CarPropertiesTest, NewPlayersPayTheFixedPricesOfCars7And11AndOldPlayersTh
 
 TEST_F(CarPropertiesTest, ThePriceDropLastsTwentyFourHoursToTheMinute) {
     SecureSaveGameManager::saveV20FirstPlayedDate();
-    CarSpec s = spec(4);
+    CarTraits s = traits(4);
     EXPECT_FALSE(record(s).hasActiveOffer());  // a car without the drop never has it
     s.hasPriceDrop = true;
     CarProperties& car = record(s);
@@ -95,7 +95,7 @@ TEST(PoliceLivery, StoredLiveriesStayAndOthersFollowTheLanguage) {
 
 TEST_F(CarPropertiesTest, ThePoliceCarReadsItsLiveryAndOwnershipFromStorage) {
     SaveGameManager::saveCurColorNoForCar(26, 0);
-    CarSpec s = spec(26);
+    CarTraits s = traits(26);
     CarProperties& police = record(s);
     EXPECT_EQ(police.getCurColorNo(), 5);  // the interface is Chinese
     EXPECT_FALSE(police.isAvailable());
@@ -113,7 +113,7 @@ TEST_F(CarPropertiesTest, TheRaceGetsTheRatingsThroughTheFormulas) {
     SaveGameManager::saveSpeedLevelForCar(12, 2);
     SaveGameManager::saveCurColorNoForCar(12, 3);
     SaveGameManager::saveCurWheelNoForCar(12, 5);
-    CarSpec s = spec(12);
+    CarTraits s = traits(12);
     s.baseHandling = 70;
     s.baseBraking = 45;
     s.extraLife = true;

@@ -23,8 +23,8 @@ namespace {
 
 using G = GarageObj;
 
-int positionOf(int carId) { return catalogueCar(carId)->spec.garagePosition; }
-int priceOf(int carId) { return int(catalogueCar(carId)->spec.cost); }
+int positionOf(int carId) { return catalogueCar(carId)->traits.garagePosition; }
+int priceOf(int carId) { return int(catalogueCar(carId)->traits.cost); }
 
 TEST(CarSelect, OpensAtTheLastCarOrCarOneOrTheRequestedPosition) {
     {
@@ -94,7 +94,7 @@ TEST(CarSelect, TheShownCarsPriceAreaShowsThePriceForOthersAndPlayForOwnedCars) 
     EXPECT_FALSE(g.enabled(G::playButton));
     EXPECT_FALSE(g.shown(G::showRoomOpenButton));
     EXPECT_EQ(g.text(G::carMoneyLabel), "7,000");
-    EXPECT_EQ(g.text(G::label_car_name), std::string(car.spec.name));
+    EXPECT_EQ(g.text(G::label_car_name), std::string(car.traits.name));
 }
 
 TEST(CarSelect, BuyingWithExactlyThePriceConfirmsAndOneLessAsksForTheShortfall) {
@@ -159,14 +159,14 @@ TEST(CarSelect, AnOfferThatEndsWhileTheDialogIsOpenChargesTheShownPrice) {
     SecureSaveGameManager::saveV20FirstPlayedDate();
     const CatalogueCar* dropped = nullptr;
     for (const CatalogueCar& c : carCatalogue())
-        if (c.spec.hasPriceDrop) dropped = &c;
+        if (c.traits.hasPriceDrop) dropped = &c;
     ASSERT_NE(dropped, nullptr);
-    const int offer = int(dropped->spec.offerCost);
+    const int offer = int(dropped->traits.offerCost);
     SaveGameManager::saveTotalMoney(offer, true);
     g.time.advance(24 * 3600 - 30);  // half a minute of the offer left
-    g.open(dropped->spec.carID);
+    g.open(dropped->traits.carID);
     EXPECT_TRUE(g.shown(G::panel_old_money));
-    EXPECT_EQ(g.text(G::label_old_money), std::to_string(int(dropped->spec.cost)));  // no separators
+    EXPECT_EQ(g.text(G::label_old_money), std::to_string(int(dropped->traits.cost)));  // no separators
     EXPECT_EQ(g.text(G::label_offer_timer), "0:00:30");
     g.tap(G::buyButton);
     EXPECT_TRUE(g.shown(G::panel_are_you_sure_to_buy));
@@ -223,9 +223,9 @@ TEST(CarSelect, TheFreeCarByVideoSaysSoWhenNoVideoIsReady) {
     test::GarageScene g;
     const CatalogueCar* freeCar = nullptr;
     for (const CatalogueCar& c : carCatalogue())
-        if (c.spec.hasFreeOffer) freeCar = &c;
+        if (c.traits.hasFreeOffer) freeCar = &c;
     ASSERT_NE(freeCar, nullptr);
-    g.open(freeCar->spec.carID);
+    g.open(freeCar->traits.carID);
     EXPECT_TRUE(g.shown(G::buyButton));  // the price and the buy button, as no video is ready
     EXPECT_TRUE(g.shown(G::freeButton));
     g.tap(G::freeButton);
@@ -278,7 +278,7 @@ TEST(CarSelect, PlayHandsTheOwnedCarToTheRace) {
     g.open(26);
     g.tap(G::playButton);
     EXPECT_EQ(GameStateManager::selectedCarNo, 25);
-    EXPECT_EQ(GameStateManager::carSpeed, catalogueCar(26)->spec.baseSpeed + 30);
+    EXPECT_EQ(GameStateManager::carSpeed, catalogueCar(26)->traits.baseSpeed + 30);
     EXPECT_EQ(GameStateManager::carMaterialNo, 5);
     EXPECT_EQ(SaveGameManager::getLastSelectedCarID(), 26);
     EXPECT_EQ(GameStateManager::menuToLoad, "game");

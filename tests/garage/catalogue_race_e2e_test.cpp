@@ -24,7 +24,7 @@ TEST(CatalogueRace, ThePoliceCarRacesWithItsRatingsAndRunsSuspectsDown) {
     const auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--mode", "POLICE", "--bot", "--seconds",
                                                          "40", "--seed", "2", "--data-dir", dir.path, "--summary", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const CarSpec& police = catalogueCar(26)->spec;
+    const CarTraits& police = catalogueCar(26)->traits;
     EXPECT_EQ(number(r.out, "carId"), 26);
     EXPECT_EQ(number(r.out, "speedRating"), police.baseSpeed);
     EXPECT_EQ(number(r.out, "handlingRating"), police.baseHandling);

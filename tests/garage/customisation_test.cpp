@@ -84,7 +84,7 @@ TEST(Customisation, ANewlyBoughtCarHasTheSoldItemsLockedAndTheFreeOnesApplyAtOnc
 
 TEST(Customisation, ATriedWheelShowsItsPriceAndCancelPutsTheOldOneBackOnCarAndReflection) {
     Customise t(3, 100000);
-    t.g.car().spec.generalCostMultiplier = 1.5f;
+    t.g.car().traits.generalCostMultiplier = 1.5f;
     t.g.tap(G::wheelsButton);
     t.g.settle();
     t.tap("wheel10");
@@ -113,7 +113,7 @@ TEST(Customisation, ATriedWheelShowsItsPriceAndCancelPutsTheOldOneBackOnCarAndRe
 
 TEST(Customisation, ColoursAndVinylsAreTriedBoughtOrCancelled) {
     Customise t(3, 100000);
-    const float mult = t.g.car().spec.generalCostMultiplier;
+    const float mult = t.g.car().traits.generalCostMultiplier;
     t.tap("color4");
     EXPECT_TRUE(t.shown(CustomObj::colorApplyCancelButtons));
     EXPECT_EQ(t.text(CustomObj::applyColorCostLabel), std::to_string(int(1000 * mult)));
@@ -144,7 +144,7 @@ TEST(Customisation, ShortOfCashTheTrialStaysAndTheNeedCashDialogNamesTheShortfal
     t.g.tap(G::wheelsButton);
     t.g.settle();
     t.tap("wheel4");
-    const int price = int(1500 * t.g.car().spec.generalCostMultiplier);
+    const int price = int(1500 * t.g.car().traits.generalCostMultiplier);
     t.tap(CustomObj::wheelApplyCancelButtons);
     EXPECT_TRUE(t.g.shown(G::panel_popup));
     EXPECT_NE(t.g.text(G::label_need_cash).find(std::to_string(price - 1000)), std::string::npos);

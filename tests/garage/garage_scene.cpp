@@ -53,7 +53,7 @@ void GarageScene::open(int carId) {
         w.resources().clips().put("music/menu1", silence);
         contentRegistered_ = true;
     }
-    if (carId > 0) GameStateManager::openGarageWithCarOrder = catalogueCar(carId)->spec.garagePosition;
+    if (carId > 0) GameStateManager::openGarageWithCarOrder = catalogueCar(carId)->traits.garagePosition;
     ASSERT_TRUE(w.scenes().loadScene("carselect_new"));
     tw.frames(3);
 }

@@ -128,8 +128,8 @@ constexpr Row kRows[] = {
      {S::SUPERCAR, 1.06f, 0.94f, {0.80f, 0.65f, 0.25f}, {0.12f, 0.12f, 0.13f}, L::SLIM, W::TALL, kVents | kScoop | kTwinExhaust, 5}},
 };
 
-CarSpec specOf(const Row& r) {
-    CarSpec s;
+CarTraits traitsOf(const Row& r) {
+    CarTraits s;
     s.carID = r.carID;
     s.garagePosition = r.garagePosition;
     s.name = r.name;
@@ -160,7 +160,7 @@ CarSpec specOf(const Row& r) {
 std::span<const CatalogueCar> carCatalogue() {
     static const std::vector<CatalogueCar> cars = [] {
         std::vector<CatalogueCar> out;
-        for (const Row& r : kRows) out.push_back({specOf(r), r.model});
+        for (const Row& r : kRows) out.push_back({traitsOf(r), r.model});
         return out;
     }();
     return cars;
@@ -168,7 +168,7 @@ std::span<const CatalogueCar> carCatalogue() {
 
 const CatalogueCar* catalogueCar(int carID) {
     for (const CatalogueCar& c : carCatalogue())
-        if (c.spec.carID == carID) return &c;
+        if (c.traits.carID == carID) return &c;
     return nullptr;
 }
 

@@ -5,12 +5,12 @@
 #include <span>
 
 #include "content/cars/car_recipe.h"
-#include "garage/car_spec.h"
+#include "garage/car_traits.h"
 
 namespace cc {
 
 struct CatalogueCar {
-    CarSpec spec;
+    CarTraits traits;
     CarRecipe model;
 };
 

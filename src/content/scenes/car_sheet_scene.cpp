@@ -68,9 +68,9 @@ void build(World& w) {
 
     auto* labels = w.createObject("SheetLabels")->addComponent<SheetLabels>();
     for (size_t i = 0; i < cars.size(); ++i) {
-        const CarSpec& spec = cars[i].spec;
+        const CarTraits& traits = cars[i].traits;
         const Vec3 at{float(i % kColumns) * kCellX, 0, -float(i / kColumns) * kCellZ};
-        GameObject* car = w.instantiate("cars/car" + std::to_string(spec.carID - 1), at);
+        GameObject* car = w.instantiate("cars/car" + std::to_string(traits.carID - 1), at);
         if (!car) continue;
         car->transform().setEulerAngles({0, 130, 0});
         // Daylight, no vinyl: the model as it comes.
@@ -78,10 +78,10 @@ void build(World& w) {
             if (GameObject* o = findNamed(*car, n)) o->setActive(false);
         if (GameObject* spot = findNamed(*car, "Spotlight"))
             if (auto* l = spot->getComponent<Light>()) l->setEnabled(false);
-        GameObject* l = w.createObject("label_" + std::to_string(spec.carID));
+        GameObject* l = w.createObject("label_" + std::to_string(traits.carID));
         auto* label = l->addComponent<UiLabel>();
         char text[64];
-        std::snprintf(text, sizeof text, "%d %s", spec.carID, std::string(spec.name).c_str());
+        std::snprintf(text, sizeof text, "%d %s", traits.carID, std::string(traits.name).c_str());
         label->setText(text);
         label->setFontSize(13);
         label->setColor({1, 1, 1, 1});

@@ -148,7 +148,7 @@ void buildStand(CarSelectOSDManager& garage, int position) {
     GameObject* platform = garage.platforms[size_t(position)];
     CarProperties* record = garage.carProperties[size_t(position)];
     const std::string n = std::to_string(position);
-    GameObject* car = w.instantiate("cars/car" + std::to_string(entry.spec.carID - 1));
+    GameObject* car = w.instantiate("cars/car" + std::to_string(entry.traits.carID - 1));
     if (!car || !platform || !record) return;
     car->setName("car_" + n);
     car->transform().setParent(&platform->transform(), false);
@@ -178,14 +178,14 @@ void buildPlatforms(World& w, CarSelectOSDManager& garage, GameObject& records) 
     garage.decalSides.assign(count, nullptr);
     garage.copyDecalSides.assign(count, nullptr);
     for (const CatalogueCar& entry : carCatalogue()) {
-        const CarSpec& spec = entry.spec;
-        const std::string n = std::to_string(spec.garagePosition);
+        const CarTraits& traits = entry.traits;
+        const std::string n = std::to_string(traits.garagePosition);
         GameObject* platform = w.createObject(kPlatformPrefix + n);
         platform->addComponent<MeshRenderer>(turntable, tableMat);
         w.createObject("glow_ring", &platform->transform())->addComponent<MeshRenderer>(ring, ringMat);
         auto* record = w.createObject("CarProperties_" + n, &records.transform())->addComponent<CarProperties>();
-        record->spec = spec;
-        if (spec.carID == GameStateManager::POLICE_ID) fillPoliceLiveries(w, *record);
+        record->traits = traits;
+        if (traits.carID == GameStateManager::POLICE_ID) fillPoliceLiveries(w, *record);
         garage.carProperties.push_back(record);
         garage.platforms.push_back(platform);
     }

@@ -7,7 +7,7 @@
 
 namespace cc {
 
-struct CarSpec {
+struct CarTraits {
     int carID = 1;                    // 1..39; the model resource is "cars/car" + (carID - 1)
     int garagePosition = 0;           // index in the garage's parallel arrays
     std::string_view name;            // the car's own (fictional) name
