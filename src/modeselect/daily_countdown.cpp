@@ -1,35 +1,14 @@
 #include "modeselect/daily_countdown.h"
 
-#include <cstdio>
-
 #include "modeselect/game_mode_osd_manager.h"
-#include "persistence/secure_save_game_manager.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 
 namespace cc {
 
-DailyWait dailyWait(DateTime nextDaily, DateTime now) { return {nextDaily.ticks - now.ticks}; }
-
-std::string formatDailyWait(DailyWait wait) {
-    const int64_t total = wait.ticks > 0 ? wait.ticks / DateTime::kTicksPerSecond : 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(total / 3600), int(total / 60 % 60),
-                  int(total % 60));
-    return text;
-}
-
-void DailyCountdown::refreshWait() { kalanSure_ = dailyWait(nextDailyDate_, SecureSaveGameManager::trustedNow()); }
-
 void DailyCountdown::start() {
-    nextDailyDate_ = SecureSaveGameManager::getNextDailyDate();
-    refreshWait();
-    if (kalanSure_.implausible()) {
-        SecureSaveGameManager::saveNextDailyDate();
-        nextDailyDate_ = SecureSaveGameManager::getNextDailyDate();
-        refreshWait();
-    }
-    if (kalanSure_.open()) {
+    schedule_ = DailySchedule::open();
+    if (schedule_->isAvailable()) {
         openButton();
         return;
     }
@@ -49,9 +28,9 @@ void DailyCountdown::openButton() {
 
 Routine DailyCountdown::countdown() {
     for (;;) {
-        refreshWait();
-        if (kalanSure_.ticks <= 0) break;
-        if (UiLabel* l = owner_.label(ModeObj::dailyTimeLeft)) l->setText(formatDailyWait(kalanSure_));
+        const double left = schedule_->remainingSeconds();
+        if (left <= 0) break;
+        if (UiLabel* l = owner_.label(ModeObj::dailyTimeLeft)) l->setText(DailySchedule::countdownText(left));
         co_await waitRealSeconds(1);
     }
     openButton();

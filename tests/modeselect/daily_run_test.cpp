@@ -1,11 +1,10 @@
 // The daily run's button on the real mode-select scene, on a trusted clock moved by hand: when it
-// opens, the countdown's text across the 12-hour and 30-minute boundaries, and a stored date too
-// far ahead.
+// opens, the countdown on the button across the 12-hour and 30-minute boundaries, and a stored
+// date too far ahead.
 
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
-#include "modeselect/daily_countdown.h"
 #include "modeselect/game_mode_osd_manager.h"
 #include "modeselect/mode_select_scene.h"
 #include "persistence/secure_save_game_manager.h"
@@ -16,17 +15,6 @@ namespace {
 
 using M = ModeObj;
 using test::ModeSelectScene;
-
-TEST(DailyWait, FormatsWholeHoursUnpaddedThenMinutesAndSeconds) {
-    struct Case {
-        double seconds;
-        const char* text;
-    };
-    const Case cases[] = {{1, "0:00:01"},       {59.9, "0:00:59"},       {11 * 3600 + 5 * 60 + 9, "11:05:09"},
-                          {47 * 3600, "47:00:00"}, {30 * 60, "0:30:00"}, {0, "0:00:00"}, {-5, "0:00:00"}};
-    const DateTime now = DateTime::fromCivil(2026, 3, 1, 10);
-    for (const Case& c : cases) EXPECT_EQ(formatDailyWait(dailyWait(now.addSeconds(c.seconds), now)), c.text) << c.seconds;
-}
 
 bool dailyOpen(const ModeSelectScene& s) {
     return s.enabled(M::dailyBonusButton) && !s.shown(M::dailyBonusBlocker) && !s.shown(M::dailyTimeLeft);
