@@ -181,7 +181,7 @@ std::shared_ptr<Texture> renderLocationPicture(const LocationRecipe& loc, int wi
         std::vector<std::shared_ptr<Mesh>> built(pieces.size());
         for (int i = 0; i < kPieces; ++i) {
             const size_t k = size_t(i) % pieces.size();
-            if (!built[k]) built[k] = buildRoadPiece(loc, pieces[k], std::string("picture_") + loc.name);
+            if (!built[k]) built[k] = buildRoadPiece(loc, pieces[k], std::string("picture_") + loc.name).mesh;
             if (built[k]) drawPiece(t, cam, light, *built[k], float(i - 1) * loc.pieceLength);
         }
     }
