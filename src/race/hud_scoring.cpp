@@ -20,7 +20,6 @@ namespace cc {
 
 namespace {
 bool notCrashed() { return GameStateManager::carState != CarState::CRASHED; }
-bool twoWay() { return GameStateManager::difficultyMode == DifficultyMode::CIFT_YON; }
 }  // namespace
 
 void HudScoring::baseScore() {
@@ -37,7 +36,7 @@ void HudScoring::stepEndlessAndTimed(float dt) {
     }
     hud_.maxSpeedReached = std::max(hud_.maxSpeedReached, hud_.speed);
     if (CarMover* c = hud_.car()) hud_.carPosX = c->getPosX();
-    if (GameStateManager::gameMode == GameMode::SPRINT && twoWay()) oncomingLane(dt);
+    if (GameStateManager::gameMode == GameMode::SPRINT && GameStateManager::twoWayRoad()) oncomingLane(dt);
     topSpeed(dt);
 }
 
@@ -134,7 +133,7 @@ void HudScoring::playWow(float posX, float carSpeed) {
     }
     const bool daily = GameStateManager::gameMode == GameMode::DAILY;
     Color color = GameStateManager::selectedLevel == Level::DESERT ? WOW_YELLOW_DESERT : WOW_YELLOW;
-    if (twoWay() && !daily) {
+    if (GameStateManager::twoWayRoad() && !daily) {
         const bool lht = GameStateManager::leftHandTrafficEnabled;
         if (lht ? hud_.carPosX > 1 : hud_.carPosX < -1) {
             amount *= 3;
@@ -231,7 +230,7 @@ bool HudScoring::saveIfBestScore() {
     const int s = hud_.finalizedScore;
     switch (GameStateManager::gameMode) {
         case GameMode::SPRINT:
-            if (twoWay()) {
+            if (GameStateManager::twoWayRoad()) {
                 if (s <= SaveGameManager::getBestExtremeScoreNormal()) return false;
                 SaveGameManager::saveBestExtremeScoreNormal(s);
             } else {

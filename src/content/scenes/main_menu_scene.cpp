@@ -1,3 +1,4 @@
+#include "content/traffic/low_poly_mesh.h"
 #include "content/scenes/main_menu_scene.h"
 
 #include <array>
@@ -29,19 +30,11 @@ namespace cc {
 namespace {
 
 using namespace ui_colors;
-const char* N(MenuObj o) { return menuObjectName(o); }
+using main_menu_build::N;
 
 // ---- the 3D scene: dusk sky, the road streaming under the player's car ----
 
-MaterialPtr material(std::string name, Color color, std::shared_ptr<Texture> tex = nullptr) {
-    auto m = std::make_shared<Material>();
-    m->name = std::move(name);
-    m->color = color;
-    m->mainTexture = std::move(tex);
-    return m;
-}
-
-std::shared_ptr<Texture> roadTexture() {
+std::shared_ptr<Texture> menuRoadTexture() {
     TexturePainter p(256, 256, Color(0.2f, 0.2f, 0.22f));
     p.noise(Color(0.17f, 0.17f, 0.19f), Color(0.29f, 0.29f, 0.31f), 32, 4, 5);
     const Color white(0.92f, 0.92f, 0.9f);
@@ -82,19 +75,19 @@ void buildWorld(World& w, GameObject* controller) {
     const std::array<Vec3, 2> left = {Vec3(-20, 0, -120), Vec3(-20, 0, 480)};
     const std::array<Vec3, 2> right = {Vec3(20, 0, -120), Vec3(20, 0, 480)};
     road.strip(left, right, 1.0f / mover->textureLength);
-    mover->roadMaterial = material("menu_road_mat", Color::white(), roadTexture());
+    mover->roadMaterial = lowpoly::texturedMaterial("menu_road_mat", Color::white(), menuRoadTexture());
     w.createObject("MenuRoad")->addComponent<MeshRenderer>(road.build("menu/road"), mover->roadMaterial);
     MeshBuilder ground;
     const std::array<Vec3, 2> gl = {Vec3(-400, -0.05f, -120), Vec3(-400, -0.05f, 480)};
     const std::array<Vec3, 2> gr = {Vec3(400, -0.05f, -120), Vec3(400, -0.05f, 480)};
     ground.strip(gl, gr, 0.01f);
     w.createObject("MenuGround")->addComponent<MeshRenderer>(ground.build("menu/ground"),
-                                                              material("menu_ground_mat", {0.46f, 0.4f, 0.3f, 1}));
+                                                              lowpoly::material("menu_ground_mat", {0.46f, 0.4f, 0.3f, 1}));
     // Posts along both edges, recycled ahead as they pass.
     MeshBuilder post;
     post.box({0, 4, 0}, {0.8f, 8, 0.8f});
     std::shared_ptr<Mesh> postMesh = post.build("menu/post");
-    MaterialPtr postMat = material("menu_post_mat", {0.85f, 0.85f, 0.88f, 1});
+    MaterialPtr postMat = lowpoly::material("menu_post_mat", {0.85f, 0.85f, 0.88f, 1});
     for (int i = 0; i < 16; ++i) {
         GameObject* p = w.createObject("MenuPost");
         p->transform().setPosition({i % 2 ? 24.0f : -24.0f, 0, -90.0f + mover->propSpacing * float(i / 2)});
