@@ -25,8 +25,8 @@ namespace cc {
 
 namespace {
 
-constexpr float kRoadHalfWidth = 20;   // world units; four lanes of 10
-constexpr float kRoadLength = 600;     // from z = -40 forward
+constexpr float kSandboxRoadHalfWidth = 20;   // world units; four lanes of 10
+constexpr float kSandboxRoadLength = 600;     // from z = -40 forward
 
 // Asphalt with edge lines and dashed lane lines; one repeat covers 40 units of road.
 std::shared_ptr<Texture> sandboxRoadTexture() {
@@ -47,17 +47,17 @@ void addRenderer(GameObject& o, std::shared_ptr<Mesh> mesh, MaterialPtr mat) {
 
 void buildGround(World& w) {
     MeshBuilder road;
-    const std::array<Vec3, 2> left = {Vec3(-kRoadHalfWidth, 0, -40), Vec3(-kRoadHalfWidth, 0, kRoadLength - 40)};
-    const std::array<Vec3, 2> right = {Vec3(kRoadHalfWidth, 0, -40), Vec3(kRoadHalfWidth, 0, kRoadLength - 40)};
+    const std::array<Vec3, 2> left = {Vec3(-kSandboxRoadHalfWidth, 0, -40), Vec3(-kSandboxRoadHalfWidth, 0, kSandboxRoadLength - 40)};
+    const std::array<Vec3, 2> right = {Vec3(kSandboxRoadHalfWidth, 0, -40), Vec3(kSandboxRoadHalfWidth, 0, kSandboxRoadLength - 40)};
     road.strip(left, right, 1.0f / 40.0f);
     addRenderer(*w.createObject("Road"), road.build("sandbox/road"), lowpoly::texturedMaterial("road_mat", Color::white(), sandboxRoadTexture()));
 
     MeshBuilder grass;
     for (float side : {-1.0f, 1.0f}) {
         grass.setColor(side < 0 ? Color(0.33f, 0.55f, 0.25f) : Color(0.36f, 0.58f, 0.27f));
-        const float x0 = side * kRoadHalfWidth, x1 = side * 400;
+        const float x0 = side * kSandboxRoadHalfWidth, x1 = side * 400;
         const Vec3 a(std::min(x0, x1), -0.05f, -40), b(std::max(x0, x1), -0.05f, -40);
-        const Vec3 c(std::max(x0, x1), -0.05f, kRoadLength), d(std::min(x0, x1), -0.05f, kRoadLength);
+        const Vec3 c(std::max(x0, x1), -0.05f, kSandboxRoadLength), d(std::min(x0, x1), -0.05f, kSandboxRoadLength);
         grass.quad(a, d, c, b);
     }
     addRenderer(*w.createObject("Grass"), grass.build("sandbox/grass"), lowpoly::material("grass_mat", Color::white()));
@@ -244,7 +244,7 @@ void registerSandboxScene(World& world) {
 
         buildGround(w);
         buildCar(w, {-5, 0, 6});
-        buildLamp(w, {-kRoadHalfWidth - 2, 0, 16});
+        buildLamp(w, {-kSandboxRoadHalfWidth - 2, 0, 16});
         buildProps(w);
         buildInterface(w, rs->settings, *light, *c);
 
