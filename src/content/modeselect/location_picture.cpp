@@ -17,32 +17,32 @@ namespace cc {
 
 namespace {
 
-constexpr int kSupersample = 2;
-constexpr float kNear = 0.5f;
-constexpr int kPieces = 3;  // road pieces laid ahead of the camera; fog hides the rest
+constexpr int kPictureSupersample = 2;
+constexpr float kPictureNear = 0.5f;
+constexpr int kPicturePieces = 3;  // road pieces laid ahead of the camera; fog hides the rest
 
 // The four material slots of a road piece, drawn the way the race draws them.
-enum class Slot : uint8_t { Solid, Glow, Light, Shade };
+enum class PieceSlot : uint8_t { Solid, Glow, Light, Shade };
 
-struct Camera {
+struct PictureCamera {
     Vec3 eye, right, up, forward;
     float focal;   // pixels per unit at distance 1
     float cx, cy;  // the image centre in pixels
 };
 
-struct Vertex {
+struct PictureVertex {
     Vec3 view;   // camera space: x right, y up, z ahead
     Vec4 color;  // lit and fogged; a = coverage for the blended slots
 };
 
-struct Target {
+struct PictureTarget {
     int width, height;
     std::vector<float> depth;  // camera z; larger = farther
     std::vector<Vec3> color;
 };
 
-Camera makeCamera(int width, int height, float pieceLength) {
-    Camera c;
+PictureCamera pictureCamera(int width, int height, float pieceLength) {
+    PictureCamera c;
     c.eye = {9, 15, -pieceLength * 0.35f};
     const Vec3 target{0, 1, pieceLength * 1.6f};
     c.forward = glm::normalize(target - c.eye);
@@ -55,10 +55,10 @@ Camera makeCamera(int width, int height, float pieceLength) {
     return c;
 }
 
-Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec3 rgbOf(const Color& c) { return {c.r, c.g, c.b}; }
 
 // Triangles are filled after clipping at the near plane, with colour and depth interpolated.
-void fillTriangle(Target& t, const Camera& cam, const Vertex (&v)[3], Slot slot) {
+void fillPictureTriangle(PictureTarget& t, const PictureCamera& cam, const PictureVertex (&v)[3], PieceSlot slot) {
     Vec3 s[3];
     for (int i = 0; i < 3; ++i)
         s[i] = {cam.cx + v[i].view.x / v[i].view.z * cam.focal, cam.cy - v[i].view.y / v[i].view.z * cam.focal,
@@ -69,7 +69,7 @@ void fillTriangle(Target& t, const Camera& cam, const Vertex (&v)[3], Slot slot)
     const int x1 = std::min(t.width - 1, int(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
     const int y0 = std::max(0, int(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
     const int y1 = std::min(t.height - 1, int(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
-    const bool blended = slot == Slot::Light || slot == Slot::Shade;
+    const bool blended = slot == PieceSlot::Light || slot == PieceSlot::Shade;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float px = float(x) + 0.5f, py = float(y) + 0.5f;
@@ -84,7 +84,7 @@ void fillTriangle(Target& t, const Camera& cam, const Vertex (&v)[3], Slot slot)
             if (!blended) {
                 t.depth[i] = z;
                 t.color[i] = Vec3(c);
-            } else if (slot == Slot::Light) {
+            } else if (slot == PieceSlot::Light) {
                 t.color[i] = glm::min(t.color[i] + Vec3(c) * c.a, Vec3(1.5f));
             } else {
                 t.color[i] = glm::mix(t.color[i], Vec3(c), std::clamp(c.a, 0.0f, 1.0f));
@@ -93,48 +93,48 @@ void fillTriangle(Target& t, const Camera& cam, const Vertex (&v)[3], Slot slot)
 }
 
 // Clips a camera-space triangle against the near plane and fills what is left (one or two).
-void drawTriangle(Target& t, const Camera& cam, const Vertex (&v)[3], Slot slot) {
-    std::array<Vertex, 4> out{};
+void drawPictureTriangle(PictureTarget& t, const PictureCamera& cam, const PictureVertex (&v)[3], PieceSlot slot) {
+    std::array<PictureVertex, 4> out{};
     int n = 0;
     for (int i = 0; i < 3; ++i) {
-        const Vertex& a = v[i];
-        const Vertex& b = v[(i + 1) % 3];
-        const bool ina = a.view.z >= kNear, inb = b.view.z >= kNear;
+        const PictureVertex& a = v[i];
+        const PictureVertex& b = v[(i + 1) % 3];
+        const bool ina = a.view.z >= kPictureNear, inb = b.view.z >= kPictureNear;
         if (ina) out[size_t(n++)] = a;
         if (ina != inb) {
-            const float k = (kNear - a.view.z) / (b.view.z - a.view.z);
+            const float k = (kPictureNear - a.view.z) / (b.view.z - a.view.z);
             out[size_t(n++)] = {glm::mix(a.view, b.view, k), glm::mix(a.color, b.color, k)};
         }
     }
     for (int i = 1; i + 1 < n; ++i) {
-        const Vertex tri[3] = {out[0], out[size_t(i)], out[size_t(i + 1)]};
-        fillTriangle(t, cam, tri, slot);
+        const PictureVertex tri[3] = {out[0], out[size_t(i)], out[size_t(i + 1)]};
+        fillPictureTriangle(t, cam, tri, slot);
     }
 }
 
-struct Lighting {
+struct PictureLight {
     Vec3 ambient, sun, toSun;
     Vec3 fog;
     float fogStart, fogEnd;
     bool fogOn;
 };
 
-Lighting lightingOf(const LocationRecipe& loc) {
+PictureLight pictureLighting(const LocationRecipe& loc) {
     const RenderSettings& l = loc.light;
-    return {rgb(l.ambientLight), rgb(l.sunColor) * l.sunIntensity, -glm::normalize(l.sunDirection), rgb(l.fogColor),
+    return {rgbOf(l.ambientLight), rgbOf(l.sunColor) * l.sunIntensity, -glm::normalize(l.sunDirection), rgbOf(l.fogColor),
             l.fogStart, std::max(l.fogEnd, l.fogStart + 1), l.fog};
 }
 
-void drawPiece(Target& t, const Camera& cam, const Lighting& light, const Mesh& mesh, float z) {
+void drawPicturePiece(PictureTarget& t, const PictureCamera& cam, const PictureLight& light, const Mesh& mesh, float z) {
     std::vector<SubMesh> slots = mesh.submeshes;
     if (slots.empty()) slots.push_back({0, uint32_t(mesh.indices.size())});
     const size_t nv = mesh.positions.size();
     for (size_t slotNo = 0; slotNo < slots.size() && slotNo < 4; ++slotNo) {
-        const Slot slot = Slot(slotNo);
+        const PieceSlot slot = PieceSlot(slotNo);
         const SubMesh& sm = slots[slotNo];
         const size_t end = std::min(mesh.indices.size(), size_t(sm.indexStart) + sm.indexCount);
         for (size_t k = sm.indexStart; k + 2 < end; k += 3) {
-            Vertex v[3];
+            PictureVertex v[3];
             bool sound = true;
             for (int j = 0; j < 3 && sound; ++j) {
                 const uint32_t i = mesh.indices[k + size_t(j)];
@@ -146,18 +146,18 @@ void drawPiece(Target& t, const Camera& cam, const Lighting& light, const Mesh& 
                 const Vec3 rel = world - cam.eye;
                 v[j].view = {glm::dot(rel, cam.right), glm::dot(rel, cam.up), glm::dot(rel, cam.forward)};
                 const Color vc = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-                Vec3 c = rgb(vc);
-                if (slot == Slot::Solid) {
+                Vec3 c = rgbOf(vc);
+                if (slot == PieceSlot::Solid) {
                     const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
                     c *= light.ambient + light.sun * std::max(0.0f, glm::dot(n, light.toSun));
                 }
-                if (light.fogOn && slot != Slot::Light) {
+                if (light.fogOn && slot != PieceSlot::Light) {
                     const float f = std::clamp((glm::length(rel) - light.fogStart) / (light.fogEnd - light.fogStart), 0.0f, 1.0f);
                     c = glm::mix(c, light.fog, f);
                 }
                 v[j].color = Vec4(glm::min(c, Vec3(1.5f)), vc.a);
             }
-            if (sound) drawTriangle(t, cam, v, slot);
+            if (sound) drawPictureTriangle(t, cam, v, slot);
         }
     }
 }
@@ -165,34 +165,34 @@ void drawPiece(Target& t, const Camera& cam, const Lighting& light, const Mesh& 
 }  // namespace
 
 std::shared_ptr<Texture> renderLocationPicture(const LocationRecipe& loc, int width, int height) {
-    Target t{width * kSupersample, height * kSupersample, {}, {}};
-    const Camera cam = makeCamera(t.width, t.height, loc.pieceLength);
+    PictureTarget t{width * kPictureSupersample, height * kPictureSupersample, {}, {}};
+    const PictureCamera cam = pictureCamera(t.width, t.height, loc.pieceLength);
     t.depth.assign(size_t(t.width) * size_t(t.height), std::numeric_limits<float>::infinity());
     t.color.resize(t.depth.size());
-    const Lighting light = lightingOf(loc);
+    const PictureLight light = pictureLighting(loc);
     // The sky: the recipe's sky above, turning into the fog colour at the horizon.
     for (int y = 0; y < t.height; ++y) {
         const float k = std::clamp(float(y) / (float(t.height) * 0.55f), 0.0f, 1.0f);
-        const Vec3 c = glm::mix(rgb(loc.sky), light.fog, k * k);
+        const Vec3 c = glm::mix(rgbOf(loc.sky), light.fog, k * k);
         std::fill_n(t.color.begin() + ptrdiff_t(y) * t.width, t.width, c);
     }
     if (!loc.roadSets.empty() && !loc.roadSets.front().pieces.empty()) {
         const std::vector<PieceRecipe>& pieces = loc.roadSets.front().pieces;
         std::vector<std::shared_ptr<Mesh>> built(pieces.size());
-        for (int i = 0; i < kPieces; ++i) {
+        for (int i = 0; i < kPicturePieces; ++i) {
             const size_t k = size_t(i) % pieces.size();
             if (!built[k]) built[k] = buildRoadPiece(loc, pieces[k], std::string("picture_") + loc.name).mesh;
-            if (built[k]) drawPiece(t, cam, light, *built[k], float(i - 1) * loc.pieceLength);
+            if (built[k]) drawPicturePiece(t, cam, light, *built[k], float(i - 1) * loc.pieceLength);
         }
     }
     auto tex = std::make_shared<Texture>(std::string("modeselect/location/") + loc.name, width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             Vec3 sum(0);
-            for (int sy = 0; sy < kSupersample; ++sy)
-                for (int sx = 0; sx < kSupersample; ++sx)
-                    sum += t.color[size_t(y * kSupersample + sy) * size_t(t.width) + size_t(x * kSupersample + sx)];
-            const Vec3 c = glm::clamp(sum / float(kSupersample * kSupersample), Vec3(0), Vec3(1));
+            for (int sy = 0; sy < kPictureSupersample; ++sy)
+                for (int sx = 0; sx < kPictureSupersample; ++sx)
+                    sum += t.color[size_t(y * kPictureSupersample + sy) * size_t(t.width) + size_t(x * kPictureSupersample + sx)];
+            const Vec3 c = glm::clamp(sum / float(kPictureSupersample * kPictureSupersample), Vec3(0), Vec3(1));
             uint8_t* px = tex->at(x, y);
             px[0] = uint8_t(c.r * 255 + 0.5f);
             px[1] = uint8_t(c.g * 255 + 0.5f);

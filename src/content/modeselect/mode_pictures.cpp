@@ -11,7 +11,7 @@
 
 namespace cc {
 
-namespace {
+namespace mode_art {
 
 constexpr int kW = 256, kH = 128;
 const Color kAsphalt(0.22f, 0.23f, 0.27f), kLine(0.95f, 0.95f, 0.92f), kYellowLine(1, 0.78f, 0.1f);
@@ -131,10 +131,10 @@ constexpr Picture kPictures[] = {
     {"lock", 128, 128, lock},
 };
 
-}  // namespace
+}  // namespace mode_art
 
 void registerModePictures(World& world) {
-    for (const Picture& pic : kPictures) {
+    for (const mode_art::Picture& pic : mode_art::kPictures) {
         const std::string path = std::string("ui/modes/") + pic.name;
         world.resources().sprites().add(path, [pic, path](std::string_view) {
             TexturePainter p(pic.w, pic.h);

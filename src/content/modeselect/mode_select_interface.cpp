@@ -20,9 +20,11 @@
 
 namespace cc {
 
-namespace {
+namespace mode_select_ui {
 
-using namespace ui_colors;
+constexpr Color kWhite = ui_colors::kWhite, kOrange = ui_colors::kOrange, kYellow = ui_colors::kYellow,
+                kGrey = ui_colors::kGrey, kGreen = ui_colors::kGreen, kPanel = ui_colors::kPanel,
+                kPanelLight = ui_colors::kPanelLight;
 using M = ModeObj;
 const char* N(ModeObj o) { return modeObjectName(o); }
 
@@ -185,9 +187,8 @@ void buildDialogs(UiBuilder& b, UiBuilder& shopUi, GameObject* ui, ShopManager& 
     shop.label_purchase_success = messageText->getComponent<UiLabel>();
 }
 
-}  // namespace
 
-GameObject* buildModeSelectInterface(World& w, GameObject& controller, ShopManager& shop) {
+GameObject* buildInterface(World& w, GameObject& controller, ShopManager& shop) {
     UiBuilder b{w, &controller};
     UiBuilder shopUi{w, &shop.gameObject()};
     GameObject* ui = b.group("GameModeUI", nullptr, 0, 0);
@@ -212,6 +213,12 @@ GameObject* buildModeSelectInterface(World& w, GameObject& controller, ShopManag
 
     buildDialogs(b, shopUi, ui, shop);
     return ui;
+}
+
+}  // namespace mode_select_ui
+
+GameObject* buildModeSelectInterface(World& w, GameObject& controller, ShopManager& shop) {
+    return mode_select_ui::buildInterface(w, controller, shop);
 }
 
 }  // namespace cc

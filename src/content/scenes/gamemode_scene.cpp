@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kGameModeIndex = 5;
 
-void build(World& w) {
+void buildGameModeScene(World& w) {
     World::ConstructionScope scope(w);
     UiSystem::ensure(w);
     LocalizeAtlas::bind(w.service<Localization>());
@@ -40,7 +40,7 @@ void build(World& w) {
 
 void registerGameModeScene(World& world) {
     registerModePictures(world);
-    world.scenes().registerScene("gamemode", kGameModeIndex, build);
+    world.scenes().registerScene("gamemode", kGameModeIndex, buildGameModeScene);
 }
 
 }  // namespace cc
