@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "core/game_state_manager.h"
 #include "economy/shop_manager.h"
@@ -143,6 +147,45 @@ TEST(LocationPurchase, ARichTotalDropsByThePriceWithoutWrapping) {
     s.settle();
     EXPECT_EQ(SaveGameManager::getTotalMoney(), most - LOCATION_4_COST);
     EXPECT_TRUE(SaveGameManager::getLocation4Available());
+}
+
+// The unlock and the cash that paid for it reach the disk in one replacement of the store's file:
+// a process killed right after the purchase, or during it, keeps both or neither.
+TEST(LocationPurchase, AKillDuringOrRightAfterThePurchaseKeepsTheUnlockAndTheCashTogether) {
+    const int cash = 20000;
+    for (int delay : {-1, 0, 150}) {  // microseconds from the OK to the kill; -1: after it returned
+        ModeSelectScene s;
+        SaveGameManager::saveTotalMoney(cash, true);
+        toLocations(s);
+        s.tap(M::buyLocation3Button);
+        s.settle();
+        ASSERT_TRUE(s.shown(M::panel_are_you_sure_to_buy));
+        s.prefs->flush();  // nothing of this session is left to write but the purchase
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (delay >= 0) {
+                std::thread([delay] {
+                    usleep(useconds_t(delay));
+                    kill(getpid(), SIGKILL);
+                }).detach();
+            }
+            s.modes().popupAreYouSureToBuyOkPressed();
+            kill(getpid(), SIGKILL);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "delay " << delay;
+        s.reopenStores();
+        const int stored = SaveGameManager::getTotalMoney();
+        const bool unlocked = SaveGameManager::getLocation3Available();
+        if (delay < 0) {
+            EXPECT_TRUE(unlocked && stored == cash - LOCATION_3_COST);
+        }
+        EXPECT_TRUE((unlocked && stored == cash - LOCATION_3_COST) || (!unlocked && stored == cash))
+            << "delay " << delay << ": cash " << stored << ", unlocked " << unlocked;
+    }
 }
 
 }  // namespace
