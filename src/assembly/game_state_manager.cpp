@@ -8,6 +8,7 @@
 #include "car/car_mover.h"
 #include "car/wheel_mover.h"
 #include "core/object_lookup.h"
+#include "garage/car_dresser.h"
 #include "platform/engine/world.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -56,84 +57,33 @@ void GameStateManager::onDestroy() {
 
 namespace {
 
-bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
-// A material of the car's own to tint and edit, so the shared resource stays as authored.
-MaterialPtr ownCopy(const MaterialPtr& m) { return m ? std::make_shared<Material>(*m) : nullptr; }
-
-void tint(MaterialPtr& slot, const Color& c) {
-    if (!slot) return;
-    slot = ownCopy(slot);
-    slot->color = c;
-}
-
-void setEmission(MaterialPtr& slot, float v) {
-    if (!slot) return;
-    slot = ownCopy(slot);
-    slot->setFloat("_EmissionFactor", v);
-}
-
-// Replaces the slot when the resource exists; a missing one leaves the slot as it was.
-void load(Resources& res, MaterialPtr& slot, const std::string& path) {
-    if (MaterialPtr m = res.material(path)) slot = m;
+CarDresser::Look raceLook() {
+    using G = GameStateManager;
+    CarDresser::Look look;
+    look.carKey = G::carKey();
+    look.color = G::carColor;
+    look.materialNo = G::carMaterialNo;
+    look.wheelNo = G::carWheelNo;
+    look.vinylNo = G::carVinylNo;
+    look.livery = G::drivesPoliceCar() && G::gameMode != GameMode::DAILY;
+    look.keepPaint = G::gameMode == GameMode::DAILY;
+    if (G::nightMaterials())
+        look.light = G::selectedLevel == Level::RAINY ? CarDresser::Light::RAINY_NIGHT : CarDresser::Light::NIGHT;
+    return look;
 }
 
 }  // namespace
 
 void GameStateManager::initCar() {
     World& w = world();
-    const std::string key = carKey();
-    ourCar = w.instantiate("cars/car" + key);
+    const CarDresser::Look look = raceLook();
+    ourCar = w.instantiate("cars/car" + look.carKey);
     carBody = ourCar ? findTagged(*ourCar, "body") : nullptr;
-    const bool police = drivesPoliceCar() && gameMode != GameMode::DAILY;
-    const bool daily = gameMode == GameMode::DAILY;
-
-    if (MeshRenderer* renderer = carBody ? carBody->getComponent<MeshRenderer>() : nullptr) {
-        std::vector<MaterialPtr> mats = renderer->materials;
-        Resources& res = w.resources();
-        const std::string p = "carMat/car" + key + "/car" + key;
-        const std::string n = std::to_string(carMaterialNo);
-        if (nightMaterials()) {
-            const bool rainy = selectedLevel == Level::RAINY;
-            if (police) {
-                const char* parts[4] = {"_body_n_", "_mat_n_", "_cam_n_", "_krom_n_"};
-                for (size_t i = 0; i < 4 && i < mats.size(); ++i) load(res, mats[i], p + parts[i] + n);
-                if (mats.size() > 0) setEmission(mats[0], rainy ? 0.22f : 0.06f);
-                if (mats.size() > 2) setEmission(mats[2], rainy ? 0.3f : 0.06f);
-            } else {
-                for (MaterialPtr& m : mats) {
-                    if (!m) continue;
-                    const std::string name = m->name;
-                    if (contains(name, "_body")) {
-                        load(res, m, p + "_body_n");
-                        if (!daily) tint(m, carColor);
-                        setEmission(m, rainy ? 0.11f : 0.06f);
-                    } else if (contains(name, "_mat")) {
-                        load(res, m, p + "_mat_n");
-                    } else if (contains(name, "_cam")) {
-                        load(res, m, p + "_cam_n");
-                    } else if (contains(name, "_krom")) {
-                        load(res, m, p + "_krom_n");
-                    }
-                }
-            }
-        } else if (police) {
-            const char* parts[4] = {"_body_d_", "_mat_d_", "_cam_d_", "_krom_d_"};
-            for (size_t i = 0; i < 4 && i < mats.size(); ++i) load(res, mats[i], p + parts[i] + n);
-        } else if (!daily) {
-            for (MaterialPtr& m : mats)
-                if (m && contains(m->name, "_body")) tint(m, carColor);
-        }
-        renderer->materials = std::move(mats);
-    }
-
-    const std::string wheel = std::to_string(carWheelNo);
-    loadedTekerMesh = w.resources().mesh("wheels/low/wheel" + wheel + "_low");
-    loadedTekerMat = w.resources().material("wheels/low/mat/wheel" + wheel + "_low");
-    for (const char* tag : {"FL", "FR", "RL", "RR"}) changeTekerV2(tag);
-    changeVinyl();
-
     if (ourCar) {
+        CarDresser dresser(w.resources(), look);
+        dresser.dress(*ourCar);
+        loadedTekerMesh = dresser.wheelMesh();
+        loadedTekerMat = dresser.wheelMaterial();
         lightGroundObj = findNamed(*ourCar, "light_ground");
         farLightsObj = findNamed(*ourCar, "far_lights");
         if (GameObject* s = findNamed(*ourCar, "Spotlight")) spotLight = s->getComponent<Light>();
@@ -142,36 +92,16 @@ void GameStateManager::initCar() {
     if (!farLightsObj) farLightsObj = w.find("far_lights");
     if (!spotLight)
         if (GameObject* s = w.find("Spotlight")) spotLight = s->getComponent<Light>();
-
-    if (police && carBody)
-        if (auto* siren = carBody->getComponent<AmbulanceController>()) siren->loadSirenMaterials(carMaterialNo);
 }
 
 void GameStateManager::changeTekerV2(const char* tekerTag) {
-    GameObject* teker = ourCar ? findTagged(*ourCar, tekerTag) : nullptr;
-    if (!teker) return;
-    if (auto* r = teker->getComponent<MeshRenderer>(); r && loadedTekerMesh) r->mesh = loadedTekerMesh;
-    setTekerMaterialV2(*teker);
+    if (ourCar) CarDresser::fitWheel(*ourCar, tekerTag, loadedTekerMesh, loadedTekerMat);
 }
 
-void GameStateManager::setTekerMaterialV2(GameObject& teker) {
-    auto* r = teker.getComponent<MeshRenderer>();
-    if (!r || !loadedTekerMat) return;
-    if (r->materials.empty()) r->materials.push_back(loadedTekerMat);
-    else r->materials[0] = loadedTekerMat;
-}
+void GameStateManager::setTekerMaterialV2(GameObject& teker) { CarDresser::setWheelMaterial(teker, loadedTekerMat); }
 
 void GameStateManager::changeVinyl() {
-    GameObject* decal = ourCar ? findNamed(*ourCar, "decalSide") : nullptr;
-    if (!decal) return;
-    if (carVinylNo == 0) {
-        decal->setActive(false);
-        return;
-    }
-    auto* r = decal->getComponent<MeshRenderer>();
-    if (!r || r->materials.empty() || !r->materials[0]) return;
-    r->materials[0] = ownCopy(r->materials[0]);
-    r->materials[0]->mainTexture = world().resources().texture("decals/low/decal" + std::to_string(carVinylNo));
+    if (ourCar) CarDresser::changeVinyl(world().resources(), *ourCar, carVinylNo);
 }
 
 // ---- the suspect pool ----
@@ -197,19 +127,10 @@ void GameStateManager::instantiateAI(World& world, int aiNo) {
     if (!r) return;
     if (nightMaterials()) {
         const std::string q = "aiCarMat/aiCar" + std::to_string(aiNo) + "/aiCar" + std::to_string(aiNo);
-        std::vector<MaterialPtr> mats = r->materials;
-        for (MaterialPtr& m : mats) {
-            if (!m) continue;
-            for (const char* part : {"_body", "_mat", "_cam", "_krom"})
-                if (contains(m->name, part)) {
-                    load(world.resources(), m, q + part + "_n");
-                    break;
-                }
-        }
-        r->materials = std::move(mats);
+        CarDresser::loadNightMaterials(world.resources(), *r, q);
     }
     if (auto* mover = body->getComponent<CarMover>(); mover && !r->materials.empty())
-        tint(r->materials[0], mover->aiColor);
+        CarDresser::tint(r->materials[0], mover->aiColor);
 }
 
 void GameStateManager::summonAI(float initPosZ, PoliceState state) {

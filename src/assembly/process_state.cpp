@@ -29,7 +29,7 @@ void ProcessState::reset() {
     GeneralUtils::setLinks({});
     FrameRate::shown = false;
     SoundManager::soundVolume = SoundManager::musicVolume = SoundManager::kStartUpVolume;
-    LocalizeAtlas::bind(nullptr);
+    LocalizeAtlas::restoreInitialValues();
     SaveGameManager::unbind();
 }
 

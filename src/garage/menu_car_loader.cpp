@@ -1,12 +1,12 @@
 #include "garage/menu_car_loader.h"
 
-#include "car/ambulance_controller.h"
 #include "car/car_collision_detector.h"
 #include "car/car_crashed_mover.h"
 #include "car/car_mover.h"
 #include "car/skid_manager.h"
 #include "core/game_state_manager.h"
 #include "core/object_lookup.h"
+#include "garage/car_dresser.h"
 #include "garage/car_palette.h"
 #include "garage/car_properties.h"
 #include "localisation/localize_atlas.h"
@@ -40,8 +40,15 @@ void MenuCarLoader::awake() {
 
 void MenuCarLoader::initCar() {
     World& w = world();
-    const std::string k = std::to_string(selectedCarNo);
-    ourCar = w.instantiate("cars/car" + k, CAR_POSITION);
+    CarDresser::Look look;
+    look.carKey = std::to_string(selectedCarNo);
+    look.color = carColor;
+    look.materialNo = carMaterialNo;
+    look.wheelNo = carWheelNo;
+    look.vinylNo = carVinylNo;
+    look.livery = selectedCarNo + 1 == GameStateManager::POLICE_ID;
+    // A child of this object, so whatever moves the menu car moves this object and the car with it.
+    ourCar = w.instantiate("cars/car" + look.carKey, CAR_POSITION, {1, 0, 0, 0}, &transform());
     if (!ourCar) return;
     carBody = findTagged(*ourCar, "body");
     if (carBody) {
@@ -50,28 +57,11 @@ void MenuCarLoader::initCar() {
         if (auto* c = carBody->getComponent<CarCollisionDetector>()) c->setEnabled(false);
         if (auto* c = carBody->getComponent<SkidManager>()) c->setEnabled(false);
     }
-    const bool police = selectedCarNo + 1 == GameStateManager::POLICE_ID;
-    if (auto* r = carBody ? carBody->getComponent<MeshRenderer>() : nullptr) {
-        std::vector<MaterialPtr> mats = r->materials;
-        if (police) {
-            const std::string p = "carMat/car" + k + "/car" + k;
-            const char* parts[4] = {"_body_d_", "_mat_d_", "_cam_d_", "_krom_d_"};
-            for (size_t i = 0; i < 4 && i < mats.size(); ++i)
-                if (MaterialPtr m = w.resources().material(p + parts[i] + std::to_string(carMaterialNo))) mats[i] = m;
-        } else {
-            for (MaterialPtr& m : mats)
-                if (m && m->name.find("_body") != std::string::npos) {
-                    m = std::make_shared<Material>(*m);
-                    m->color = carColor.withAlpha(1);
-                }
-        }
-        r->materials = std::move(mats);
-    }
-    const std::string wheel = std::to_string(carWheelNo);
-    loadedTekerMesh = w.resources().mesh("wheels/low/wheel" + wheel + "_low");
-    loadedTekerMat = w.resources().material("wheels/low/mat/wheel" + wheel + "_low");
-    for (const char* tag : {"FL", "FR", "RL", "RR"}) changeTekerV2(tag);
-    changeVinyl();
+    CarDresser dresser(w.resources(), look);
+    dresser.dress(*ourCar);
+    loadedTekerMesh = dresser.wheelMesh();
+    loadedTekerMat = dresser.wheelMaterial();
+    // Shown in daylight: the night lights stay off.
     lightGroundObj = findNamed(*ourCar, "light_ground");
     if (lightGroundObj) lightGroundObj->setActive(false);
     farLightsObj = findNamed(*ourCar, "far_lights");
@@ -81,36 +71,16 @@ void MenuCarLoader::initCar() {
         spotLight = spot->getComponent<Light>();
         if (spotLight) spotLight->setEnabled(false);
     }
-    if (police && carBody)
-        if (auto* siren = carBody->getComponent<AmbulanceController>()) siren->loadSirenMaterials(carMaterialNo);
 }
 
 void MenuCarLoader::changeTekerV2(const char* tekerTag) {
-    GameObject* teker = ourCar ? findTagged(*ourCar, tekerTag) : nullptr;
-    if (!teker) return;
-    if (auto* r = teker->getComponent<MeshRenderer>(); r && loadedTekerMesh) r->mesh = loadedTekerMesh;
-    setTekerMaterialV2(*teker);
+    if (ourCar) CarDresser::fitWheel(*ourCar, tekerTag, loadedTekerMesh, loadedTekerMat);
 }
 
-void MenuCarLoader::setTekerMaterialV2(GameObject& teker) {
-    auto* r = teker.getComponent<MeshRenderer>();
-    if (!r || !loadedTekerMat) return;
-    if (r->materials.empty()) r->materials.push_back(loadedTekerMat);
-    else r->materials[0] = loadedTekerMat;
-}
+void MenuCarLoader::setTekerMaterialV2(GameObject& teker) { CarDresser::setWheelMaterial(teker, loadedTekerMat); }
 
 void MenuCarLoader::changeVinyl() {
-    GameObject* decal = ourCar ? findNamed(*ourCar, "decalSide") : nullptr;
-    if (!decal) return;
-    if (carVinylNo == 0) {
-        decal->setActive(false);
-        return;
-    }
-    auto* r = decal->getComponent<MeshRenderer>();
-    auto tex = world().resources().texture("decals/low/decal" + std::to_string(carVinylNo));
-    if (!r || r->materials.empty() || !r->materials[0] || !tex) return;
-    r->materials[0] = std::make_shared<Material>(*r->materials[0]);
-    r->materials[0]->mainTexture = tex;
+    if (ourCar) CarDresser::changeVinyl(world().resources(), *ourCar, carVinylNo);
 }
 
 }  // namespace cc

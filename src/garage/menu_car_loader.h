@@ -1,7 +1,8 @@
 #pragma once
 // The player's car in a menu scene: the last selected car (car ID 1 when none) loaded at
-// (-12, 0, 120), painted in its stored colour or livery, on its stored wheels, with its vinyl, its
-// driving and crash components switched off and its night lights off. Built from storage alone.
+// (-12, 0, 120) as a child of this component's object (which stands at the origin), painted in its stored colour or livery, on its stored wheels, with its vinyl, its
+// driving and crash components switched off and its night lights off. Built from storage alone;
+// CarDresser dresses it as it dresses the race's car.
 
 #include <memory>
 

@@ -59,10 +59,10 @@ void MenuWheelMover::update() {
     if (!carTransform) return;
     if (camera_) {
         const float gap = (carBody ? carBody : carTransform)->position().z - camera_->position().z;
-        if (gap < NEAR_GAP) {
+        if (gap < nearGap) {
             carSpeed += dt;
             if (stopsOn) turnStopsOn(false);
-        } else if (gap > FAR_GAP) {
+        } else if (gap > farGap) {
             carSpeed -= dt;
             if (!stopsOn) turnStopsOn(true);
         }

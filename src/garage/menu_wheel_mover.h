@@ -1,8 +1,8 @@
 #pragma once
 // Drives the menu car slowly along the menu road: the wheels spin with the speed, the car keeps
-// 665..750 units ahead of the camera (speeding up when it falls back, braking with lit brake
-// lights when it runs ahead) and the speed drifts up and down, re-drawn every five seconds, within
-// [6, 11].
+// nearGap..farGap units ahead of the camera (665..750 unless the scene frames it closer; speeding
+// up when it falls back, braking with lit brake lights when it runs ahead) and the speed drifts up
+// and down, re-drawn every five seconds, within [6, 11].
 
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
@@ -31,8 +31,9 @@ public:
     float cameraChanger = 0.7f;
     int cameraUpDown = 1;
 
+    float nearGap = 665, farGap = 750;  // world units of the body ahead of the camera
+
     static constexpr float MIN_SPEED = 6, MAX_SPEED = 11;
-    static constexpr float NEAR_GAP = 665, FAR_GAP = 750;  // world units ahead of the camera
     static constexpr float DRIFT_SECONDS = 5;
 
     void start() override;

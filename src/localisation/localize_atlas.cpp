@@ -11,16 +11,27 @@
 
 namespace cc {
 
-void LocalizeAtlas::awake() {
-    UiSystem::ensure(world());
-    Localization* l = world().service<Localization>();
+void LocalizeAtlas::awake() { settle(world()); }
+
+void LocalizeAtlas::settle(World& world) {
+    UiSystem::ensure(world);
+    Localization* l = world.service<Localization>();
     // The facility keeps its language in the preference entry "Language".
-    if (PreferenceStore* prefs = world().service<PreferenceStore>(); l && prefs) {
+    if (PreferenceStore* prefs = world.service<PreferenceStore>(); l && prefs) {
         l->readStoredLanguage = [prefs] { return prefs->getString("Language"); };
         l->storeLanguage = [prefs](const std::string& lang) { prefs->setString("Language", lang); };
     }
     bind(l);
-    setUp(world().host().systemLanguage());
+    // Once: a second setUp would read back the "Chinese" the first one stored and forget that this
+    // first launch runs on an Arabic device.
+    if (settled_) return;
+    settled_ = true;
+    setUp(world.host().systemLanguage());
+}
+
+void LocalizeAtlas::restoreInitialValues() {
+    bind(nullptr);
+    settled_ = false;
 }
 
 void LocalizeAtlas::bind(Localization* facility) {

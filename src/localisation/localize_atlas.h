@@ -12,12 +12,20 @@
 namespace cc {
 
 class Localization;
+class World;
 
 class LocalizeAtlas : public Component {
 public:
     static constexpr const char* kLanguage = "Chinese";  // the one interface language
 
-    void awake() override;  // binds the world's facility, then setUp with the system language
+    void awake() override;  // settle(world): a no-op when start-up settled the language already
+
+    // The language set-up every start runs once per process, whatever scene it opens with: wires
+    // the facility to its preference entry "Language", binds it, then setUp with the system
+    // language. Later calls only re-bind (a test's or a new world's facility).
+    static void settle(World& world);
+    // A fresh process: the next settle sets the language up again.
+    static void restoreInitialValues();
 
     // The facility the label operations read; null makes every label its key. The binding is
     // cleared when the facility is destroyed (its owner, the interface root, goes with its world).
@@ -58,6 +66,7 @@ public:
 
 private:
     static inline Localization* facility_ = nullptr;
+    static inline bool settled_ = false;
 };
 
 }  // namespace cc

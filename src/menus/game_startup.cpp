@@ -1,6 +1,7 @@
 #include "menus/game_startup.h"
 
 #include "core/game_state_manager.h"
+#include "localisation/localize_atlas.h"
 #include "persistence/save_data_startup.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
@@ -43,6 +44,7 @@ void GameStartup::loadStoredControls() {
 }
 
 void GameStartup::runAll(World& world) {
+    LocalizeAtlas::settle(world);
     readPlayedOnce();
     settleStoredValues(world);
     loadStoredControls();

@@ -18,7 +18,7 @@ public:
     // The player's stored controls into GameStateManager: steering, acceleration, left-hand
     // traffic, graphics quality and the tilt calibration.
     static void loadStoredControls();
-    // Everything above, in order.
+    // The language set-up (LocalizeAtlas::settle), then everything above, in order.
     static void runAll(World& world);
 };
 

@@ -31,14 +31,14 @@ float EarningsTable::locationFactor(Level level, bool cityHas2X) {
 }
 
 void EarningsTable::multiplyIncome(float m) {
-    hud_.MONEY_PER_MILES *= m;
-    hud_.MONEY_PER_OVERTAKE *= m;
-    hud_.MONEY_PER_SPEED *= m;
-    hud_.MONEY_PER_OPPOSITE *= m;
+    MONEY_PER_MILES *= m;
+    MONEY_PER_OVERTAKE *= m;
+    MONEY_PER_SPEED *= m;
+    MONEY_PER_OPPOSITE *= m;
     hud_.MONEY_PER_NEUTRALIZED_SUSPECTS *= m;
     hud_.MONEY_PER_NEUTRALIZED_SUSPECTS_INCREMENT *= m;
-    hud_.MONEY_PER_CLOSE_CHASE *= m;
-    hud_.MONEY_NO_CRASH_BONUS *= m;
+    MONEY_PER_CLOSE_CHASE *= m;
+    MONEY_NO_CRASH_BONUS *= m;
 }
 
 void EarningsTable::applyIncomeFactors() {
@@ -49,16 +49,16 @@ void EarningsTable::applyIncomeFactors() {
 
 int EarningsTable::runTotal() const {
     if (isDaily()) return hud_.dailyCash;
-    int sum = cash(double(hud_.curMiles) * hud_.MONEY_PER_MILES);
+    int sum = cash(double(hud_.curMiles) * MONEY_PER_MILES);
     if (isPolice()) {
         sum += hud_.totalMoneyFromSuspects;
-        sum += cash(double(hud_.totalCloseChaseTime) * hud_.MONEY_PER_CLOSE_CHASE);
-        if (!GameStateManager::crashedOnce) sum += cash(hud_.MONEY_NO_CRASH_BONUS);
+        sum += cash(double(hud_.totalCloseChaseTime) * MONEY_PER_CLOSE_CHASE);
+        if (!GameStateManager::crashedOnce) sum += cash(MONEY_NO_CRASH_BONUS);
         return sum;
     }
-    sum += cash(double(hud_.curCloseOvertakes) * hud_.MONEY_PER_OVERTAKE);
-    sum += cash(double(hud_.totalTimeAtTopSpeed) * hud_.MONEY_PER_SPEED);
-    if (twoWay()) sum += cash(double(hud_.totalTimeAtOpposite) * hud_.MONEY_PER_OPPOSITE);
+    sum += cash(double(hud_.curCloseOvertakes) * MONEY_PER_OVERTAKE);
+    sum += cash(double(hud_.totalTimeAtTopSpeed) * MONEY_PER_SPEED);
+    if (twoWay()) sum += cash(double(hud_.totalTimeAtOpposite) * MONEY_PER_OPPOSITE);
     return sum;
 }
 
@@ -126,7 +126,7 @@ void EarningsTable::step1() {
     row(HudObj::Panel_MILES_DRIVEN);
     hud_.panels().slideHorizontal(HudObj::Panel_MILES_DRIVEN, hud_.menuDiff, 0.2f, [this] {
         count(hud_.curMiles, float(countStep(hud_.curMiles)), HudObj::Value_Miles_Driven,
-              HudObj::Value_Earned_Miles_Driven, hud_.MONEY_PER_MILES, true, 2,
+              HudObj::Value_Earned_Miles_Driven, MONEY_PER_MILES, true, 2,
               [this] { isPolice() ? step2P() : step2(); });
     });
 }
@@ -135,7 +135,7 @@ void EarningsTable::step2() {
     row(HudObj::Panel_CLOSE_OVERTAKES);
     hud_.panels().slideHorizontal(HudObj::Panel_CLOSE_OVERTAKES, hud_.menuDiff, 0.2f, [this] {
         count(float(hud_.curCloseOvertakes), float(overtakeStep(hud_.curCloseOvertakes)), HudObj::Value_Close_Overtakes,
-              HudObj::Value_Earned_Close_Overtakes, hud_.MONEY_PER_OVERTAKE, false, 0, [this] { step3(); });
+              HudObj::Value_Earned_Close_Overtakes, MONEY_PER_OVERTAKE, false, 0, [this] { step3(); });
     });
 }
 
@@ -143,7 +143,7 @@ void EarningsTable::step3() {
     row(HudObj::Panel_TIME_AT_TOP_SPEED);
     hud_.panels().slideHorizontal(HudObj::Panel_TIME_AT_TOP_SPEED, hud_.menuDiff, 0.2f, [this] {
         count(hud_.totalTimeAtTopSpeed, float(countStep(hud_.totalTimeAtTopSpeed)), HudObj::Value_Time_At_Top_Speed,
-              HudObj::Value_Earned_Time_At_Top_Speed, hud_.MONEY_PER_SPEED, true, 1, [this] { step4(); });
+              HudObj::Value_Earned_Time_At_Top_Speed, MONEY_PER_SPEED, true, 1, [this] { step4(); });
     });
 }
 
@@ -155,7 +155,7 @@ void EarningsTable::step4() {
             return;
         }
         count(hud_.totalTimeAtOpposite, float(countStep(hud_.totalTimeAtOpposite)), HudObj::Value_Opposite_Direction,
-              HudObj::Value_Earned_Opposite_Direction, hud_.MONEY_PER_OPPOSITE, true, 1, [this] { total(); }, true);
+              HudObj::Value_Earned_Opposite_Direction, MONEY_PER_OPPOSITE, true, 1, [this] { total(); }, true);
     });
 }
 
@@ -180,7 +180,7 @@ void EarningsTable::step3P() {
     row(HudObj::Panel_CLOSE_CHASE);
     hud_.panels().slideHorizontal(HudObj::Panel_CLOSE_CHASE, hud_.menuDiff, 0.2f, [this] {
         count(hud_.totalCloseChaseTime, float(countStep(hud_.totalCloseChaseTime)), HudObj::Value_Time_Close_Chase,
-              HudObj::Value_Earned_Time_Close_Chase, hud_.MONEY_PER_CLOSE_CHASE, true, 1, [this] { step4P(); });
+              HudObj::Value_Earned_Time_Close_Chase, MONEY_PER_CLOSE_CHASE, true, 1, [this] { step4P(); });
     });
 }
 
@@ -190,7 +190,7 @@ void EarningsTable::step4P() {
         std::string buf;
         int bonus = 0;
         if (!GameStateManager::crashedOnce) {
-            bonus = cash(hud_.MONEY_NO_CRASH_BONUS);
+            bonus = cash(MONEY_NO_CRASH_BONUS);
             hud_.totalMoney += bonus;
         }
         buf = formatGrouped(int64_t(bonus));

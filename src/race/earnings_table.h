@@ -18,6 +18,15 @@ class EarningsTable {
 public:
     explicit EarningsTable(HUDManager& hud) : hud_(hud) {}
 
+    // Income rates (cash) only the table pays, multiplied at race start by the location factor and
+    // then doubled; the rates of the suspects, which the chase pays, are HUDManager's.
+    float MONEY_PER_MILES = 150;
+    float MONEY_PER_OVERTAKE = 12.5f;
+    float MONEY_PER_SPEED = 6.25f;
+    float MONEY_PER_OPPOSITE = 10.625f;
+    float MONEY_PER_CLOSE_CHASE = 12;
+    float MONEY_NO_CRASH_BONUS = 250;
+
     // CITY_NIGHT 2 (with the 2× offer) or 1.4, RAINY 1.2, SNOW 1.1, others 1.
     static float locationFactor(Level level, bool cityHas2X);
     // Every rate × m.

@@ -23,9 +23,46 @@ HUDManager::HUDManager()
       modeRules_(std::make_unique<ModeRules>(*this)),
       police_(std::make_unique<PoliceChase>(*this)),
       earnings_(std::make_unique<EarningsTable>(*this)),
-      flow_(std::make_unique<RaceFlow>(*this)) {
-    curOvertakeSpeeds.reserve(256);
-}
+      flow_(std::make_unique<RaceFlow>(*this)),
+      carPosX(scoring_->carPosX),
+      maxSpeedReached(scoring_->maxSpeedReached),
+      curOvertakeSpeeds(scoring_->curOvertakeSpeeds),
+      curOverTakeCombos(scoring_->curOverTakeCombos),
+      maxOverTakeCombos(scoring_->maxOverTakeCombos),
+      comboTimer(scoring_->comboTimer),
+      curTopSpeedTimer(scoring_->curTopSpeedTimer),
+      curOppositeTimer(scoring_->curOppositeTimer),
+      curScoreModifier(scoring_->curScoreModifier),
+      topSpeedIndicatorActive(scoring_->topSpeedIndicatorActive),
+      oppositeIndicatorActive(scoring_->oppositeIndicatorActive),
+      comboIndicatorActive(scoring_->comboIndicatorActive),
+      isWowing(scoring_->isWowing),
+      curWowingPosX(scoring_->curWowingPosX),
+      curWowTextNo(scoring_->curWowTextNo),
+      finalizedScore(scoring_->finalizedScore),
+      spriteComboBackgroundWidth(scoring_->spriteComboBackgroundWidth),
+      noGasPressedTimer(modeRules_->noGasPressedTimer),
+      closeChaseIndicatorActive(police_->closeChaseIndicatorActive),
+      aiDistance(police_->aiDistance),
+      curCloseChaseTime(police_->curCloseChaseTime),
+      isChaseEffectActive(police_->isChaseEffectActive),
+      upArrowActive(police_->upArrowActive),
+      downArrowActive(police_->downArrowActive),
+      MONEY_PER_MILES(earnings_->MONEY_PER_MILES),
+      MONEY_PER_OVERTAKE(earnings_->MONEY_PER_OVERTAKE),
+      MONEY_PER_SPEED(earnings_->MONEY_PER_SPEED),
+      MONEY_PER_OPPOSITE(earnings_->MONEY_PER_OPPOSITE),
+      MONEY_PER_CLOSE_CHASE(earnings_->MONEY_PER_CLOSE_CHASE),
+      MONEY_NO_CRASH_BONUS(earnings_->MONEY_NO_CRASH_BONUS),
+      curMenu(flow_->curMenu),
+      exitButtonReady(flow_->exitButtonReady),
+      shouldRewardContinue(flow_->shouldRewardContinue),
+      shouldShowVideoOffer(flow_->shouldShowVideoOffer),
+      shouldPlayWatch500(flow_->shouldPlayWatch500),
+      GARAGE_BUTTON_GAMEOVER_POS(flow_->GARAGE_BUTTON_GAMEOVER_POS),
+      lensAlphaUp(panels_->lensAlphaUp),
+      newLensAlpha(panels_->newLensAlpha),
+      lensChangeSpeed(panels_->lensChangeSpeed) {}
 
 HUDManager::~HUDManager() = default;
 
@@ -193,26 +230,9 @@ void HUDManager::playWowHealth(float posX, float amount, float curHealth) {
 void HUDManager::increaseScoreModifier() { scoring_->increaseScoreModifier(); }
 void HUDManager::decreaseScoreModifier() { scoring_->decreaseScoreModifier(); }
 
-float HUDManager::decideSpriteComboBackgroundWidth() const {
-    if (curOverTakeCombos >= 100) return SPRITE_COMBO_BACKGROUND_WIDTH_3;
-    if (curOverTakeCombos >= 10) return SPRITE_COMBO_BACKGROUND_WIDTH_2;
-    return SPRITE_COMBO_BACKGROUND_WIDTH_1;
-}
-
-void HUDManager::wowStarted(float posX) {
-    isWowing = true;
-    curWowingPosX = posX;
-    startRoutine([](HUDManager* self) -> Routine {
-        co_await waitSeconds(0.15);
-        self->isWowing = false;
-    }(this));
-}
-
-int HUDManager::selectEmptyWowText() {
-    const int slot = curWowTextNo % 4;
-    curWowTextNo = (curWowTextNo + 1) % 4;
-    return slot;
-}
+float HUDManager::decideSpriteComboBackgroundWidth() const { return scoring_->decideSpriteComboBackgroundWidth(); }
+void HUDManager::wowStarted(float posX) { scoring_->wowStarted(posX); }
+int HUDManager::selectEmptyWowText() { return scoring_->selectEmptyWowText(); }
 
 // ---- presentation ----
 

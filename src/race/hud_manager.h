@@ -8,7 +8,8 @@
 //   EarningsTable income rates, the animated table, the one credit of the run's cash
 //   RaceFlow      countdown, pause menu and options, resume, back key, background, game over
 //   HudPanels     the scene objects and their slides, fader, floating texts and effects
-// The documented operations stay here and hand over to them.
+// The documented operations stay here and hand over to them. A helper owns the state it alone uses;
+// HUDManager keeps the documented names of those fields as references to the helper's own.
 
 #include <memory>
 #include <string>
@@ -30,6 +31,14 @@ class RaceFlow;
 class SoundManager;
 
 class HUDManager : public Component {
+    // The helpers come first: the documented fields they own are bound to them when HUDManager is made.
+    std::unique_ptr<HudPanels> panels_;
+    std::unique_ptr<HudScoring> scoring_;
+    std::unique_ptr<ModeRules> modeRules_;
+    std::unique_ptr<PoliceChase> police_;
+    std::unique_ptr<EarningsTable> earnings_;
+    std::unique_ptr<RaceFlow> flow_;
+
 public:
     HUDManager();
     ~HUDManager() override;
@@ -48,62 +57,34 @@ public:
     GameObject* button_brakeForAutoAccDigital = nullptr;
     GameObject* wheelSteerPanel = nullptr;
 
-    // ---- scoring ----
+    // ---- scoring: the run's figures several helpers read ----
     float speed = 0;                    // the player's speed, copied each step
-    float carPosX = 0;                  // the player's x, copied each step (endless and timed modes)
     float curMiles = 0;                 // speed units × hours
-    float maxSpeedReached = 0;
     int curCloseOvertakes = 0;          // close overtakes reported this run
-    std::vector<float> curOvertakeSpeeds;  // the player's speed at each close overtake
-    int curOverTakeCombos = 0, maxOverTakeCombos = 0;
-    float comboTimer = 0;               // seconds left before a shown combo lapses
-    float curTopSpeedTimer = 0, totalTimeAtTopSpeed = 0;   // seconds
-    float curOppositeTimer = 0, totalTimeAtOpposite = 0;   // seconds
-    int curScoreModifier = 0;           // bonus indicators shown now (0..3)
-    bool topSpeedIndicatorActive = false, oppositeIndicatorActive = false, comboIndicatorActive = false,
-         closeChaseIndicatorActive = false;
-    bool isWowing = false;              // a close overtake was rewarded less than 0.15 s ago
-    float curWowingPosX = 0;
-    int curWowTextNo = 0;
+    float totalTimeAtTopSpeed = 0;      // seconds
+    float totalTimeAtOpposite = 0;      // seconds
     int dailyCash = 0;                  // DAILY: cash earned by close overtakes
     int DAILY_OVERTAKE_BONUS = 50;      // doubled at race start: 100 per close overtake
-    int finalizedScore = 0;
     bool canUpdateGUITexts = false;
     float canUpdateGUITextsTimer = 0;   // seconds of game time since the last text refresh
     bool playedSpeedTutorial = false;
-    float spriteComboBackgroundWidth = 180;
 
     // ---- mode state ----
     float curTime = 100;                // seconds on the clock of TIME_ATTACK, DAILY and POLICE
-    float noGasPressedTimer = 0;        // seconds below speed 26
     bool dailyContinuedOnce = false;
-    bool shouldRewardContinue = false;
-    float aiDistance = 0;               // displayed metres to the suspect (negative when behind)
-    float curCloseChaseTime = 0, totalCloseChaseTime = 0;
-    bool isChaseEffectActive = false;
+    float totalCloseChaseTime = 0;      // seconds
     int curNumNeutralizedSuspects = 0;
     int totalMoneyFromSuspects = 0;
-    bool upArrowActive = false, downArrowActive = false;
     GameObject* sprite_aiCars[5] = {};  // "Sprite_aiCar1".."Sprite_aiCar5"
-
-    // ---- income rates (cash), multiplied at race start by the location factor and then doubled ----
-    float MONEY_PER_MILES = 150;
-    float MONEY_PER_OVERTAKE = 12.5f;
-    float MONEY_PER_SPEED = 6.25f;
-    float MONEY_PER_OPPOSITE = 10.625f;
+    // The reward for the next neutralised suspect and its growth, multiplied at race start with the
+    // table's rates (EarningsTable).
     float MONEY_PER_NEUTRALIZED_SUSPECTS = 200;
     float MONEY_PER_NEUTRALIZED_SUSPECTS_INCREMENT = 100;
-    float MONEY_PER_CLOSE_CHASE = 12;
-    float MONEY_NO_CRASH_BONUS = 250;
 
     // ---- flow ----
     bool paused = false;
-    int curMenu = -1;                   // -1 none, 0 pause menu, 1 in-race options
-    bool exitButtonReady = false;
     bool lastButtonSetPlayed = false;
     int totalMoney = 0;                 // cash of this run, summed while the table counts
-    bool shouldShowVideoOffer = false;
-    bool shouldPlayWatch500 = false;
     float realDeltaTime = 0, lastRealTime = 0;
 
     // ---- layout ----
@@ -115,9 +96,53 @@ public:
     static constexpr int MODAL_LEVEL_1 = 50, MODAL_LEVEL_2 = 255;
     static constexpr float SPRITE_COMBO_BACKGROUND_WIDTH_1 = 180, SPRITE_COMBO_BACKGROUND_WIDTH_2 = 200,
                            SPRITE_COMBO_BACKGROUND_WIDTH_3 = 220;
-    bool lensAlphaUp = true;
-    float newLensAlpha = 0.125f, lensChangeSpeed = 0.005f;
-    float GARAGE_BUTTON_GAMEOVER_POS = 0;  // x of the garage button after the total, from the scene
+
+    // ---- documented fields the helper that alone uses them owns (references into it) ----
+    // HudScoring
+    float& carPosX;
+    float& maxSpeedReached;
+    std::vector<float>& curOvertakeSpeeds;
+    int& curOverTakeCombos;
+    int& maxOverTakeCombos;
+    float& comboTimer;
+    float& curTopSpeedTimer;
+    float& curOppositeTimer;
+    int& curScoreModifier;
+    bool& topSpeedIndicatorActive;
+    bool& oppositeIndicatorActive;
+    bool& comboIndicatorActive;
+    bool& isWowing;
+    float& curWowingPosX;
+    int& curWowTextNo;
+    int& finalizedScore;
+    float& spriteComboBackgroundWidth;
+    // ModeRules
+    float& noGasPressedTimer;
+    // PoliceChase
+    bool& closeChaseIndicatorActive;
+    float& aiDistance;
+    float& curCloseChaseTime;
+    bool& isChaseEffectActive;
+    bool& upArrowActive;
+    bool& downArrowActive;
+    // EarningsTable
+    float& MONEY_PER_MILES;
+    float& MONEY_PER_OVERTAKE;
+    float& MONEY_PER_SPEED;
+    float& MONEY_PER_OPPOSITE;
+    float& MONEY_PER_CLOSE_CHASE;
+    float& MONEY_NO_CRASH_BONUS;
+    // RaceFlow
+    int& curMenu;
+    bool& exitButtonReady;
+    bool& shouldRewardContinue;
+    bool& shouldShowVideoOffer;
+    bool& shouldPlayWatch500;
+    float& GARAGE_BUTTON_GAMEOVER_POS;
+    // HudPanels
+    bool& lensAlphaUp;
+    float& newLensAlpha;
+    float& lensChangeSpeed;
 
     // ---- collaborators ----
     CarMover* carMover = nullptr;       // the player's car (object tagged "body")
@@ -219,13 +244,6 @@ public:
 private:
     void bindHandlers();
     void readControlsSetting();
-
-    std::unique_ptr<HudPanels> panels_;
-    std::unique_ptr<HudScoring> scoring_;
-    std::unique_ptr<ModeRules> modeRules_;
-    std::unique_ptr<PoliceChase> police_;
-    std::unique_ptr<EarningsTable> earnings_;
-    std::unique_ptr<RaceFlow> flow_;
 };
 
 }  // namespace cc

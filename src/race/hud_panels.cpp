@@ -336,12 +336,12 @@ void HudPanels::stepDirtyLens(float dt) {
     Widget* w = widget(HudObj::Texture_Dirty_Lens);
     if (!w || !shown(HudObj::Texture_Dirty_Lens)) return;
     const float a = w->alpha();
-    if ((hud_.lensAlphaUp && a > hud_.newLensAlpha) || (!hud_.lensAlphaUp && a < hud_.newLensAlpha)) {
-        hud_.lensAlphaUp = !hud_.lensAlphaUp;
-        hud_.newLensAlpha = hud_.random().range(0.001f, 0.175f);
-        hud_.lensChangeSpeed = hud_.random().range(0.004f, 0.008f);
+    if ((lensAlphaUp && a > newLensAlpha) || (!lensAlphaUp && a < newLensAlpha)) {
+        lensAlphaUp = !lensAlphaUp;
+        newLensAlpha = hud_.random().range(0.001f, 0.175f);
+        lensChangeSpeed = hud_.random().range(0.004f, 0.008f);
     }
-    w->setAlpha(w->alpha() + (hud_.lensAlphaUp ? 1 : -1) * hud_.lensChangeSpeed * dt);
+    w->setAlpha(w->alpha() + (lensAlphaUp ? 1 : -1) * lensChangeSpeed * dt);
 }
 
 void HudPanels::setCountdown(std::string_view text) {

@@ -28,6 +28,10 @@ class HudPanels {
 public:
     explicit HudPanels(HUDManager& hud) : hud_(hud) {}
 
+    // The dirty lens's drift: rising or falling towards newLensAlpha at lensChangeSpeed per second.
+    bool lensAlphaUp = true;
+    float newLensAlpha = 0.125f, lensChangeSpeed = 0.005f;
+
     // Looks every HUD object up by name; true when the scene has the in-race HUD ("PanelHUD").
     bool findAll();
     bool hasHud() const { return obj(HudObj::PanelHUD) != nullptr; }

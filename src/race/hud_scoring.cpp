@@ -10,6 +10,7 @@
 #include "core/game_state_manager.h"
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
+#include "platform/engine/routine.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/number_format.h"
 #include "race/race_flow.h"
@@ -23,6 +24,8 @@ bool notCrashed() { return GameStateManager::carState != CarState::CRASHED; }
 bool twoWay() { return GameStateManager::difficultyMode == DifficultyMode::CIFT_YON; }
 }  // namespace
 
+HudScoring::HudScoring(HUDManager& hud) : hud_(hud) { curOvertakeSpeeds.reserve(256); }
+
 void HudScoring::baseScore() {
     if (notCrashed() && hud_.speed > 60) HUDManager::curScore += hud_.speed * hud_.speed * hud_.speed * 1e-6f;
 }
@@ -30,34 +33,34 @@ void HudScoring::baseScore() {
 void HudScoring::stepEndlessAndTimed(float dt) {
     hud_.curMiles += hud_.speed * dt / 3600.0f;
     baseScore();
-    if (hud_.comboTimer > 0) {
-        hud_.comboTimer -= dt;
-        if (hud_.comboTimer < 0 && hud_.comboIndicatorActive && hud_.panels().at(HudObj::Panel_Combo, hud_.slideDiff))
+    if (comboTimer > 0) {
+        comboTimer -= dt;
+        if (comboTimer < 0 && comboIndicatorActive && hud_.panels().at(HudObj::Panel_Combo, hud_.slideDiff))
             endCombo();
     }
-    hud_.maxSpeedReached = std::max(hud_.maxSpeedReached, hud_.speed);
-    if (CarMover* c = hud_.car()) hud_.carPosX = c->getPosX();
+    maxSpeedReached = std::max(maxSpeedReached, hud_.speed);
+    if (CarMover* c = hud_.car()) carPosX = c->getPosX();
     if (GameStateManager::gameMode == GameMode::SPRINT && twoWay()) oncomingLane(dt);
     topSpeed(dt);
 }
 
 void HudScoring::oncomingLane(float dt) {
     const bool lht = GameStateManager::leftHandTrafficEnabled;
-    const bool oncoming = hud_.speed > 60 && (lht ? hud_.carPosX > 5.45f : hud_.carPosX < -5.45f);
+    const bool oncoming = hud_.speed > 60 && (lht ? carPosX > 5.45f : carPosX < -5.45f);
     HudPanels& p = hud_.panels();
     if (oncoming) {
         HUDManager::curScore += hud_.speed * hud_.speed / 900.0f;
-        hud_.curOppositeTimer += dt;
+        curOppositeTimer += dt;
         hud_.totalTimeAtOpposite += dt;
-        if (!hud_.oppositeIndicatorActive && p.at(HudObj::Panel_Opposite, -600)) {
-            hud_.oppositeIndicatorActive = true;
+        if (!oppositeIndicatorActive && p.at(HudObj::Panel_Opposite, -600)) {
+            oppositeIndicatorActive = true;
             p.slideIndicator(HudObj::Panel_Opposite, hud_.slideAmount, 1800);
             increaseScoreModifier();
         }
     } else {
-        hud_.curOppositeTimer = 0;
-        if (hud_.oppositeIndicatorActive && p.at(HudObj::Panel_Opposite, hud_.slideDiff)) {
-            hud_.oppositeIndicatorActive = false;
+        curOppositeTimer = 0;
+        if (oppositeIndicatorActive && p.at(HudObj::Panel_Opposite, hud_.slideDiff)) {
+            oppositeIndicatorActive = false;
             p.slideIndicator(HudObj::Panel_Opposite, -hud_.slideAmount, 1800);
             decreaseScoreModifier();
         }
@@ -68,10 +71,10 @@ void HudScoring::topSpeed(float dt) {
     HudPanels& p = hud_.panels();
     if (hud_.speed >= 100 && notCrashed()) {
         HUDManager::curScore += hud_.speed * hud_.speed / 3000.0f;
-        hud_.curTopSpeedTimer += dt;
+        curTopSpeedTimer += dt;
         hud_.totalTimeAtTopSpeed += dt;
-        if (!hud_.topSpeedIndicatorActive && p.at(HudObj::Panel_TopSpeed, 600)) {
-            hud_.topSpeedIndicatorActive = true;
+        if (!topSpeedIndicatorActive && p.at(HudObj::Panel_TopSpeed, 600)) {
+            topSpeedIndicatorActive = true;
             p.slideIndicator(HudObj::Panel_TopSpeed, -600, 1800);
             increaseScoreModifier();
         }
@@ -81,33 +84,33 @@ void HudScoring::topSpeed(float dt) {
         }
         return;
     }
-    hud_.curTopSpeedTimer = 0;
-    if (hud_.topSpeedIndicatorActive && p.at(HudObj::Panel_TopSpeed, 0)) {
-        hud_.topSpeedIndicatorActive = false;
+    curTopSpeedTimer = 0;
+    if (topSpeedIndicatorActive && p.at(HudObj::Panel_TopSpeed, 0)) {
+        topSpeedIndicatorActive = false;
         p.slideIndicator(HudObj::Panel_TopSpeed, 600, 1800);
         decreaseScoreModifier();
     }
     // The combo needs the top-speed streak: it drops at once, even while its panel still moves.
-    hud_.curOverTakeCombos = 0;
-    hud_.spriteComboBackgroundWidth = hud_.decideSpriteComboBackgroundWidth();
-    if (hud_.comboIndicatorActive && p.at(HudObj::Panel_Combo, hud_.slideDiff)) {
-        hud_.comboIndicatorActive = false;
+    curOverTakeCombos = 0;
+    spriteComboBackgroundWidth = decideSpriteComboBackgroundWidth();
+    if (comboIndicatorActive && p.at(HudObj::Panel_Combo, hud_.slideDiff)) {
+        comboIndicatorActive = false;
         p.slideIndicator(HudObj::Panel_Combo, -hud_.slideAmount, 1600);
     }
 }
 
 void HudScoring::endCombo() {
-    hud_.curOverTakeCombos = 0;
-    hud_.spriteComboBackgroundWidth = hud_.decideSpriteComboBackgroundWidth();
-    hud_.comboIndicatorActive = false;
+    curOverTakeCombos = 0;
+    spriteComboBackgroundWidth = decideSpriteComboBackgroundWidth();
+    comboIndicatorActive = false;
     hud_.panels().slideIndicator(HudObj::Panel_Combo, -hud_.slideAmount, 1600);
 }
 
 void HudScoring::setComboTexts() {
     std::string buf;
-    buf = "x" + std::to_string(hud_.curOverTakeCombos);
+    buf = "x" + std::to_string(curOverTakeCombos);
     hud_.panels().setText(HudObj::Value_Combo, buf);
-    if (Widget* w = hud_.panels().widget(HudObj::Sprite_Combo_Background)) w->setWidth(hud_.spriteComboBackgroundWidth);
+    if (Widget* w = hud_.panels().widget(HudObj::Sprite_Combo_Background)) w->setWidth(spriteComboBackgroundWidth);
 }
 
 int HudScoring::comboAmount(int c, float carSpeed) {
@@ -117,33 +120,33 @@ int HudScoring::comboAmount(int c, float carSpeed) {
 
 void HudScoring::playWow(float posX, float carSpeed) {
     hud_.curCloseOvertakes += 1;
-    hud_.curOvertakeSpeeds.push_back(carSpeed);
+    curOvertakeSpeeds.push_back(carSpeed);
     int amount = 100;
     HudPanels& p = hud_.panels();
-    if (hud_.curTopSpeedTimer > 0) {
-        hud_.comboTimer = 4;
-        hud_.curOverTakeCombos += 1;
-        hud_.spriteComboBackgroundWidth = hud_.decideSpriteComboBackgroundWidth();
+    if (curTopSpeedTimer > 0) {
+        comboTimer = 4;
+        curOverTakeCombos += 1;
+        spriteComboBackgroundWidth = decideSpriteComboBackgroundWidth();
         setComboTexts();
-        hud_.maxOverTakeCombos = std::max(hud_.maxOverTakeCombos, hud_.curOverTakeCombos);
-        if (hud_.curOverTakeCombos > 1 && !hud_.comboIndicatorActive && p.at(HudObj::Panel_Combo, -600)) {
-            hud_.comboIndicatorActive = true;
+        maxOverTakeCombos = std::max(maxOverTakeCombos, curOverTakeCombos);
+        if (curOverTakeCombos > 1 && !comboIndicatorActive && p.at(HudObj::Panel_Combo, -600)) {
+            comboIndicatorActive = true;
             p.slideIndicator(HudObj::Panel_Combo, hud_.slideAmount, 1600);
         }
-        amount = comboAmount(hud_.curOverTakeCombos, carSpeed);
+        amount = comboAmount(curOverTakeCombos, carSpeed);
     }
     const bool daily = GameStateManager::gameMode == GameMode::DAILY;
     Color color = GameStateManager::selectedLevel == Level::DESERT ? WOW_YELLOW_DESERT : WOW_YELLOW;
     if (twoWay() && !daily) {
         const bool lht = GameStateManager::leftHandTrafficEnabled;
-        if (lht ? hud_.carPosX > 1 : hud_.carPosX < -1) {
+        if (lht ? carPosX > 1 : carPosX < -1) {
             amount *= 3;
             color = WOW_GREEN;
         }
     }
     static constexpr HudObj kTexts[] = {HudObj::WowText_1, HudObj::WowText_2, HudObj::WowText_3, HudObj::WowText_4};
     static constexpr HudObj kIcons[] = {HudObj::Wow_Cash1, HudObj::Wow_Cash2, HudObj::Wow_Cash3, HudObj::Wow_Cash4};
-    const int slot = hud_.selectEmptyWowText();
+    const int slot = selectEmptyWowText();
     std::string buf;
     if (daily) {
         hud_.dailyCash += hud_.DAILY_OVERTAKE_BONUS;
@@ -155,8 +158,8 @@ void HudScoring::playWow(float posX, float carSpeed) {
         buf = "+" + std::to_string(amount);
         p.animateWow(kTexts[slot], HudObj::Count, posX, -80, buf, color);
     }
-    if (hud_.isWowing) {
-        const float x = (hud_.curWowingPosX + posX) / 2;
+    if (isWowing) {
+        const float x = (curWowingPosX + posX) / 2;
         if (daily) {
             hud_.dailyCash += 2 * hud_.DAILY_OVERTAKE_BONUS;
             buf = formatGrouped(int64_t(hud_.dailyCash));
@@ -167,7 +170,7 @@ void HudScoring::playWow(float posX, float carSpeed) {
             p.animateWow(HudObj::WowText_Double, HudObj::Count, x, -20, "+2500", WOW_GREEN);
         }
     }
-    hud_.wowStarted(posX);
+    wowStarted(posX);
 }
 
 void HudScoring::playWowHealth(float posX, float amount, float curHealth) {
@@ -176,32 +179,53 @@ void HudScoring::playWowHealth(float posX, float amount, float curHealth) {
     std::string buf;
     buf = "+" + std::to_string(points);
     static constexpr HudObj kTexts[] = {HudObj::WowText_1, HudObj::WowText_2, HudObj::WowText_3, HudObj::WowText_4};
-    hud_.panels().animateWow(kTexts[hud_.selectEmptyWowText()], HudObj::Count, posX * 5.7f, -80, buf, WOW_YELLOW);
+    hud_.panels().animateWow(kTexts[selectEmptyWowText()], HudObj::Count, posX * 5.7f, -80, buf, WOW_YELLOW);
     HUDManager::curScore += float(points);
 }
 
+float HudScoring::decideSpriteComboBackgroundWidth() const {
+    if (curOverTakeCombos >= 100) return HUDManager::SPRITE_COMBO_BACKGROUND_WIDTH_3;
+    if (curOverTakeCombos >= 10) return HUDManager::SPRITE_COMBO_BACKGROUND_WIDTH_2;
+    return HUDManager::SPRITE_COMBO_BACKGROUND_WIDTH_1;
+}
+
+void HudScoring::wowStarted(float posX) {
+    isWowing = true;
+    curWowingPosX = posX;
+    hud_.startRoutine([](HudScoring* self) -> Routine {
+        co_await waitSeconds(0.15);
+        self->isWowing = false;
+    }(this));
+}
+
+int HudScoring::selectEmptyWowText() {
+    const int slot = curWowTextNo % 4;
+    curWowTextNo = (curWowTextNo + 1) % 4;
+    return slot;
+}
+
 void HudScoring::breakCombo() {
-    if (!hud_.comboIndicatorActive || hud_.panels().x(HudObj::Panel_Combo) <= -0.01f) return;
-    hud_.comboTimer = 0;
+    if (!comboIndicatorActive || hud_.panels().x(HudObj::Panel_Combo) <= -0.01f) return;
+    comboTimer = 0;
     endCombo();
 }
 
 void HudScoring::increaseScoreModifier() {
     HudPanels& p = hud_.panels();
-    if (hud_.curScoreModifier == 0) p.show(HudObj::Sprite_Score_Up_1, true);
-    if (hud_.curScoreModifier == 1) p.show(HudObj::Sprite_Score_Up_2, true);
-    hud_.curScoreModifier += 1;
+    if (curScoreModifier == 0) p.show(HudObj::Sprite_Score_Up_1, true);
+    if (curScoreModifier == 1) p.show(HudObj::Sprite_Score_Up_2, true);
+    curScoreModifier += 1;
     p.setColor(HudObj::Value_Score, SCORE_GREEN);
 }
 
 void HudScoring::decreaseScoreModifier() {
     HudPanels& p = hud_.panels();
-    if (hud_.curScoreModifier == 2) p.show(HudObj::Sprite_Score_Up_2, false);
-    if (hud_.curScoreModifier == 1) {
+    if (curScoreModifier == 2) p.show(HudObj::Sprite_Score_Up_2, false);
+    if (curScoreModifier == 1) {
         p.show(HudObj::Sprite_Score_Up_1, false);
         p.setColor(HudObj::Value_Score, SCORE_YELLOW);
     }
-    hud_.curScoreModifier = std::max(0, hud_.curScoreModifier - 1);
+    curScoreModifier = std::max(0, curScoreModifier - 1);
 }
 
 void HudScoring::refreshTexts() {
@@ -213,22 +237,22 @@ void HudScoring::refreshTexts() {
     p.setText(HudObj::Value_Speed, buf);
     buf = formatFixed(hud_.curMiles, 2);
     p.setText(HudObj::Value_Distance, buf);
-    buf = formatFixed(hud_.curTopSpeedTimer, 1);
+    buf = formatFixed(curTopSpeedTimer, 1);
     p.setText(HudObj::TopSpeedTimer, buf);
-    buf = formatFixed(hud_.curOppositeTimer, 1);
+    buf = formatFixed(curOppositeTimer, 1);
     p.setText(HudObj::Value_Opposite, buf);
 }
 
 void HudScoring::finalizeScore() {
-    hud_.finalizedScore = int(std::clamp<int64_t>(roundHalfToEven(HUDManager::curScore), INT32_MIN, INT32_MAX));
+    finalizedScore = int(std::clamp<int64_t>(roundHalfToEven(HUDManager::curScore), INT32_MIN, INT32_MAX));
     if (GameStateManager::gameMode == GameMode::DAILY) return;
     std::string buf;
-    buf = formatGrouped(int64_t(hud_.finalizedScore));
+    buf = formatGrouped(int64_t(finalizedScore));
     hud_.panels().setText(HudObj::Label_FINAL_SCORE, buf);
 }
 
 bool HudScoring::saveIfBestScore() {
-    const int s = hud_.finalizedScore;
+    const int s = finalizedScore;
     switch (GameStateManager::gameMode) {
         case GameMode::SPRINT:
             if (twoWay()) {

@@ -24,11 +24,11 @@ void ModeRules::step(float dt) {
     RaceFlow& flow = hud_.flow();
 
     if (hud_.speed >= IDLE_SPEED) {
-        hud_.noGasPressedTimer = 0;
+        noGasPressedTimer = 0;
     } else {
-        hud_.noGasPressedTimer += dt;
-        if (hud_.noGasPressedTimer > IDLE_LIMIT && traits(mode).idleLimit) {
-            hud_.noGasPressedTimer = 0;
+        noGasPressedTimer += dt;
+        if (noGasPressedTimer > IDLE_LIMIT && traits(mode).idleLimit) {
+            noGasPressedTimer = 0;
             flow.endRun(false);
             return;  // the run is over; no further rule of this step applies
         }

@@ -24,6 +24,8 @@ public:
 
     explicit ModeRules(HUDManager& hud) : hud_(hud) {}
 
+    float noGasPressedTimer = 0;        // seconds below IDLE_SPEED
+
     // Idle limit, then the mode's end rules and clock, then the police chase step (in that order).
     void step(float dt);
     // Offers the daily continue when a video is ready and it was not offered yet; false otherwise.

@@ -40,9 +40,9 @@ void PoliceChase::chaseStep(float dt) {
     if (!ai) return;
     hud_.scoring().baseScore();
     hud_.curMiles += hud_.speed * dt / 3600.0f;
-    hud_.aiDistance = displayedDistance(ai->getPosZ(), cameraZ());
+    aiDistance = displayedDistance(ai->getPosZ(), cameraZ());
     HudPanels& p = hud_.panels();
-    if (hud_.aiDistance > ESCAPE_DISTANCE) {
+    if (aiDistance > ESCAPE_DISTANCE) {
         GameStateManager::crashedOnce = true;  // an escape forfeits the no-crash bonus
         p.setText(HudObj::Label_GameOverMessage, LocalizeAtlas::getSuspectEscapedLabel());
         hud_.flow().endRun(false);
@@ -50,25 +50,25 @@ void PoliceChase::chaseStep(float dt) {
     }
     if (isCloseChasing()) {
         hud_.totalCloseChaseTime += dt;
-        hud_.curCloseChaseTime += dt;
+        curCloseChaseTime += dt;
         HUDManager::curScore += hud_.speed * hud_.speed / 900.0f;
-        if (!hud_.isChaseEffectActive) {
-            hud_.isChaseEffectActive = true;
+        if (!isChaseEffectActive) {
+            isChaseEffectActive = true;
             ai->playChaseEffect();
         }
-        if (!hud_.closeChaseIndicatorActive && p.at(HudObj::Panel_Close_Chase_Timer, -600)) {
-            hud_.closeChaseIndicatorActive = true;
+        if (!closeChaseIndicatorActive && p.at(HudObj::Panel_Close_Chase_Timer, -600)) {
+            closeChaseIndicatorActive = true;
             p.slideIndicator(HudObj::Panel_Close_Chase_Timer, hud_.slideAmount, 1800);
             hud_.increaseScoreModifier();
         }
     } else {
-        if (hud_.isChaseEffectActive) {
-            hud_.isChaseEffectActive = false;
+        if (isChaseEffectActive) {
+            isChaseEffectActive = false;
             ai->stopChaseEffect();
         }
-        hud_.curCloseChaseTime = 0;
-        if (hud_.closeChaseIndicatorActive && p.at(HudObj::Panel_Close_Chase_Timer, hud_.slideDiff)) {
-            hud_.closeChaseIndicatorActive = false;
+        curCloseChaseTime = 0;
+        if (closeChaseIndicatorActive && p.at(HudObj::Panel_Close_Chase_Timer, hud_.slideDiff)) {
+            closeChaseIndicatorActive = false;
             p.slideIndicator(HudObj::Panel_Close_Chase_Timer, -hud_.slideAmount, 1800);
             hud_.decreaseScoreModifier();
         }
@@ -141,20 +141,20 @@ void PoliceChase::updatePointers() {
     HudPanels& p = hud_.panels();
     bool up = false, down = false;
     if (GameStateManager::policeState == PoliceState::ACTIVE && !ai->isVisible()) {
-        up = hud_.aiDistance > 0;
-        down = hud_.aiDistance < 0;
+        up = aiDistance > 0;
+        down = aiDistance < 0;
     }
     if (up || down) {
         std::string buf;
-        buf = formatFixed(hud_.aiDistance, 1) + " m";
+        buf = formatFixed(aiDistance, 1) + " m";
         const HudObj arrow = up ? HudObj::Sprite_Up_Arrow_Police : HudObj::Sprite_Down_Arrow_Police;
         p.setX(arrow, ai->getPosX() * (up ? 2.55f : 12.0f));
         p.setText(up ? HudObj::Label_Up_Arrow_Distance : HudObj::Label_Down_Arrow_Distance, buf);
     }
-    if (up != hud_.upArrowActive) p.show(HudObj::Sprite_Up_Arrow_Police, up);
-    if (down != hud_.downArrowActive) p.show(HudObj::Sprite_Down_Arrow_Police, down);
-    hud_.upArrowActive = up;
-    hud_.downArrowActive = down;
+    if (up != upArrowActive) p.show(HudObj::Sprite_Up_Arrow_Police, up);
+    if (down != downArrowActive) p.show(HudObj::Sprite_Down_Arrow_Police, down);
+    upArrowActive = up;
+    downArrowActive = down;
 }
 
 }  // namespace cc

@@ -18,6 +18,12 @@ public:
 
     explicit PoliceChase(HUDManager& hud) : hud_(hud) {}
 
+    bool closeChaseIndicatorActive = false;
+    float aiDistance = 0;               // displayed metres to the suspect (negative when behind)
+    float curCloseChaseTime = 0;        // seconds of the current close-chase streak
+    bool isChaseEffectActive = false;
+    bool upArrowActive = false, downArrowActive = false;
+
     void bind();  // finds the main camera once, when the race starts
 
     // 2 s after the countdown text goes: the health panel slides in and the suspect becomes ACTIVE.

@@ -66,7 +66,7 @@ void RaceFlow::raceStart() {
 
     hud_.curTime = 100;
     HUDManager::curScore = 0;
-    hud_.exitButtonReady = true;
+    exitButtonReady = true;
     hud_.paused = false;
     hud_.playedSpeedTutorial = SaveGameManager::getPlayedSpeedTutorial();
     p.parkWowTexts();
@@ -108,7 +108,7 @@ void RaceFlow::raceStart() {
                                                                                             : 1.0f;
     GameStateManager::timesGamePlayedAfterVideoOffer += weight;
     Globals::timesGamePlayedSinceStart += 1;
-    hud_.shouldShowVideoOffer = GameStateManager::timesGamePlayedAfterVideoOffer > 2 && !daily;
+    shouldShowVideoOffer = GameStateManager::timesGamePlayedAfterVideoOffer > 2 && !daily;
 
     readControls();
     brakeReminder();
@@ -198,9 +198,9 @@ void RaceFlow::backKey() {
         hud_.callHandler(handler);
     } else if (hud_.lastButtonSetPlayed) {
         hud_.mainMenuPressed();
-    } else if (hud_.exitButtonReady) {
+    } else if (exitButtonReady) {
         pausePressed();
-        hud_.exitButtonReady = false;
+        exitButtonReady = false;
     }
 }
 
@@ -225,10 +225,10 @@ void RaceFlow::applicationQuit() { hud_.earnings().creditOnce(); }
 
 void RaceFlow::pausePressed() {
     if (hud_.paused) {
-        if (hud_.curMenu != -1) moveOut();
+        if (curMenu != -1) moveOut();
         return;
     }
-    if (hud_.curMenu != -1) return;  // the menu is still arriving
+    if (curMenu != -1) return;  // the menu is still arriving
     if (timedMode() && hud_.curTime < 1) return;
     moveIn();
 }
@@ -242,27 +242,27 @@ void RaceFlow::moveIn() {
         if (!hud_.paused) pause(true);
     });
     p.show(HudObj::PanelHUD, false);
-    hud_.curMenu = 0;
+    curMenu = 0;
 }
 
 void RaceFlow::moveInFast() {
     HudPanels& p = hud_.panels();
     replay_.pause();
-    if (hud_.curMenu == -1) {
+    if (curMenu == -1) {
         p.show(HudObj::Panel_Buttons, true);
         p.setX(HudObj::Panel_Buttons, p.x(HudObj::Panel_Buttons) + hud_.menuDiff);
         p.show(HudObj::Sprite_Black_Fader, true);
         p.setAlpha(HudObj::Sprite_Black_Fader, 0.75f);
         p.show(HudObj::PanelHUD, false);
-        hud_.curMenu = 0;
+        curMenu = 0;
     }
     if (!hud_.paused) pause(true);
 }
 
 void RaceFlow::optionsPressed() {
-    if (hud_.curMenu != 0) return;
+    if (curMenu != 0) return;
     HudPanels& p = hud_.panels();
-    hud_.curMenu = 1;
+    curMenu = 1;
     p.show(HudObj::Panel_Options, true);
     if (GameObject* o = hud_.world().find("OptionsSliderManager")) o->sendMessage("initSliders");
     refreshOptionLabels();
@@ -271,7 +271,7 @@ void RaceFlow::optionsPressed() {
 }
 
 void RaceFlow::optionsOKPressed() {
-    if (hud_.curMenu != 1) return;
+    if (curMenu != 1) return;
     if (hud_.soundManager) hud_.soundManager->stopAllSounds();
     moveOut();
 }
@@ -280,7 +280,7 @@ void RaceFlow::moveOut() {
     HudPanels& p = hud_.panels();
     startResumeCountdown(true);
     p.fadeBlackOut(0.35f);
-    if (hud_.curMenu == 1) {
+    if (curMenu == 1) {
         p.slideHorizontal(HudObj::Panel_Options, hud_.menuDiff, 0.3f);
         SaveGameManager::saveSoundVolume(SoundManager::soundVolume);
         SaveGameManager::saveMusicVolume(SoundManager::musicVolume);
@@ -292,23 +292,23 @@ void RaceFlow::moveOut() {
         SecureSaveGameManager::saveSelektorEnabled(GameStateManager::selektorEnabled);
         setupFlashAndSirenButtons();
         hud_.world().host().setScreenSleepAllowed(false);
-    } else if (hud_.curMenu == 0) {
+    } else if (curMenu == 0) {
         p.slideHorizontal(HudObj::Panel_Buttons, -hud_.menuDiff, 0.35f);
     }
-    hud_.curMenu = -1;
+    curMenu = -1;
 }
 
 void RaceFlow::pause(bool) {
     Time& t = hud_.world().time();
     hud_.paused = !hud_.paused;
     t.timeScale = t.timeScale >= 1 ? PAUSED_TIME_SCALE : 1;
-    if (hud_.paused) hud_.exitButtonReady = true;
+    if (hud_.paused) exitButtonReady = true;
 }
 
 void RaceFlow::forcePause(bool) {
     hud_.paused = true;
     hud_.world().time().timeScale = PAUSED_TIME_SCALE;
-    hud_.exitButtonReady = true;
+    exitButtonReady = true;
 }
 
 void RaceFlow::startResumeCountdown(bool fadeInMusic) { hud_.startRoutine(resumeCountdown(fadeInMusic)); }
@@ -336,7 +336,7 @@ Routine RaceFlow::resumeCountdown(bool fadeInMusic) {
     co_await waitRealSeconds(0.7);
     p.show(HudObj::Countdown, false);
     replay_.resume();
-    hud_.exitButtonReady = true;
+    exitButtonReady = true;
 }
 
 // Tilt → buttons → wheel → tilt; the controls on screen change with it.
@@ -398,7 +398,7 @@ void RaceFlow::endRun(bool crashEnded) {
     GameStateManager::gameState = GameState::FINISHED;
     if (crashEnded) {
         hud_.panels().show(HudObj::Pause_Button, false);
-        hud_.exitButtonReady = false;
+        exitButtonReady = false;
         hud_.startRoutine(afterCrash());
     } else {
         hud_.panels().show(HudObj::PanelHUD, false);
@@ -444,7 +444,7 @@ void RaceFlow::setNewScore() {
     }
     forcePause(true);
     p.show(HudObj::Sprite_HighScoreStamp, false);
-    if (hud_.shouldShowVideoOffer && videoReady(false)) {
+    if (shouldShowVideoOffer && videoReady(false)) {
         p.slideHorizontal(HudObj::panel_video_offer, 800, 0.3f);
         GameStateManager::timesGamePlayedAfterVideoOffer = 0;
         videoOfferShown_ = true;
@@ -463,7 +463,7 @@ void RaceFlow::showGameOverButtons() {
         for (HudObj o : {HudObj::MainMenu_Button_AfterGame, HudObj::Garage_Button, HudObj::PlayAgain_Button})
             p.show(o, true);
         p.moveTo(HudObj::MainMenu_Button_AfterGame, {-200, -300, 0}, 0.35f);
-        p.moveTo(HudObj::Garage_Button, {hud_.GARAGE_BUTTON_GAMEOVER_POS, -300, 0}, 0.35f);
+        p.moveTo(HudObj::Garage_Button, {GARAGE_BUTTON_GAMEOVER_POS, -300, 0}, 0.35f);
         p.moveTo(HudObj::PlayAgain_Button, {200, -300, 0}, 0.35f);
     }
     std::string buf;
@@ -475,7 +475,7 @@ void RaceFlow::showGameOverButtons() {
         p.moveTo(HudObj::Panel_Top_Right_Money,
                  {GameStateManager::money_top_right_panel_x, GameStateManager::money_top_right_panel_y, 0}, 0.7f);
     if (Globals::timesGamePlayedSinceStart % 2 == 0 && !videoOfferShown_ && videoReady(false)) {
-        hud_.shouldPlayWatch500 = true;
+        shouldPlayWatch500 = true;
         p.slideVertical(HudObj::Panel_TOTAL_MONEY, 75, 0.5f);
         p.slideHorizontal(HudObj::N500_Button_AfterGame, -1080, 0.6f);
     }
@@ -505,7 +505,7 @@ void RaceFlow::showDailyContinue() {
 }
 
 void RaceFlow::dailyContinueAccepted() {
-    hud_.shouldRewardContinue = false;
+    shouldRewardContinue = false;
     GameStateManager::gameState = GameState::RUNNING;
     hud_.panels().fadeBlackOut(0.35f);
     startResumeCountdown(false);
@@ -516,7 +516,7 @@ void RaceFlow::dailyContinueAccepted() {
 }
 
 void RaceFlow::dailyContinueRejected() {
-    hud_.shouldRewardContinue = false;
+    shouldRewardContinue = false;
     hud_.panels().show(HudObj::PanelHUD, false);
     hud_.panels().show(HudObj::Panel_Daily_Continue, false);
     hud_.world().time().timeScale = 1;
@@ -541,7 +541,7 @@ void RaceFlow::watchVideo500Pressed() {
 }
 
 void RaceFlow::watchVideoDailyContinuePressed() {
-    hud_.shouldRewardContinue = true;
+    shouldRewardContinue = true;
     hud_.panels().setButtonEnabled(HudObj::Daily_Continue_Button, false);
     if (RewardedVideoService* v = hud_.world().service<RewardedVideoService>()) v->showVideo(true, &hud_.gameObject());
     if (hud_.soundManager) hud_.soundManager->fadeOutMusic(0.5f);
@@ -552,7 +552,7 @@ void RaceFlow::adEnded(bool isWatchedFull) {
     if (!isWatchedFull) {
         showDialog(LocalizeAtlas::getVideoNoRewardLabel());
         if (!pollRunning_) hud_.startRoutine(availabilityPoll());
-    } else if (hud_.shouldRewardContinue && GameStateManager::gameMode == GameMode::DAILY) {
+    } else if (shouldRewardContinue && GameStateManager::gameMode == GameMode::DAILY) {
         dailyContinueAccepted();
     } else {
         showDialog(LocalizeAtlas::getRewardLabel(500));
@@ -585,7 +585,7 @@ void RaceFlow::videoRewardBackPressed() {
 
 Routine RaceFlow::availabilityPoll() {
     pollRunning_ = true;
-    while (!videoReady(hud_.shouldRewardContinue)) co_await waitRealSeconds(1);
+    while (!videoReady(shouldRewardContinue)) co_await waitRealSeconds(1);
     pollRunning_ = false;
     HudPanels& p = hud_.panels();
     for (HudObj o : {HudObj::N500_Button_AfterGame, HudObj::panel_video_offer, HudObj::Daily_Continue_Button})

@@ -20,6 +20,13 @@ public:
 
     explicit RaceFlow(HUDManager& hud) : hud_(hud) {}
 
+    int curMenu = -1;                   // -1 none, 0 pause menu, 1 in-race options
+    bool exitButtonReady = false;       // the back key may act (cleared by each press)
+    bool shouldRewardContinue = false;  // the video being shown is for the daily continue
+    bool shouldShowVideoOffer = false;
+    bool shouldPlayWatch500 = false;
+    float GARAGE_BUTTON_GAMEOVER_POS = 0;  // x of the garage button after the total, from the scene
+
     void raceStart();       // the whole set-up, then the countdown
     void backKey();         // once per frame the back key went down
     void applicationPaused(bool toBackground);

@@ -13,9 +13,10 @@ namespace cc::test {
 
 void resetProcessState() { ProcessState::reset(); }
 
-GameLaunch::GameLaunch(const std::string& dataDir, const std::string& scene)
+GameLaunch::GameLaunch(const std::string& dataDir, const std::string& scene, const std::string& systemLanguage)
     : stores(dataDir), world(host, 7) {
     resetProcessState();
+    host.language = systemLanguage;
     audio.setRecording(false);
     installAudioDevice(world, audio);
     stores.registerOn(world);
@@ -32,7 +33,7 @@ GameLaunch::~GameLaunch() {
     world.applicationQuit();
     binding_.reset();
     services.reset();
-    LocalizeAtlas::bind(nullptr);
+    LocalizeAtlas::restoreInitialValues();
 }
 
 void GameLaunch::frames(int n) {

@@ -17,8 +17,9 @@ namespace cc::test {
 
 class GameLaunch {
 public:
-    // scene empty: the game's first scene.
-    explicit GameLaunch(const std::string& dataDir, const std::string& scene = {});
+    // scene empty: the game's first scene. systemLanguage: the device's, as the host reports it.
+    explicit GameLaunch(const std::string& dataDir, const std::string& scene = {},
+                        const std::string& systemLanguage = "Chinese");
     ~GameLaunch();
 
     void frames(int n);

@@ -222,22 +222,41 @@ TEST(Languages, TheButtonHighlightsTheJapaneseFlagWhileTheInterfaceStaysChinese)
     EXPECT_EQ(p.menu->languages().highlighted(), "Japanese");  // the next after Chinese, always
 }
 
-TEST(Languages, AFirstLaunchOnAnArabicDeviceIsArabicForThatRunOnly) {
+// Every way in settles the language the same way: the chain's first scene, or a start straight
+// into a scene (--scene, --race).
+class LanguageOnEveryStart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageOnEveryStart, AFirstLaunchOnAnArabicDeviceIsArabicForThatRunOnly) {
     test::TempDir dir;
     {
-        test::resetProcessState();
-        GameLaunch first(dir.path, "start");
-        first.host.language = "Arabic";
-        first.world.scenes().loadScene("consent");
+        GameLaunch first(dir.path, GetParam(), "Arabic");
         first.frames(2);
         EXPECT_TRUE(Globals::isArabic);
         EXPECT_EQ(SaveGameManager::getLanguage(), "Chinese");
+        EXPECT_EQ(LocalizeAtlas::facility()->language(), "Chinese");
     }
-    GameLaunch next(dir.path);
-    next.host.language = "Arabic";
+    GameLaunch next(dir.path, GetParam(), "Arabic");
     next.frames(2);
     EXPECT_FALSE(Globals::isArabic);
 }
+
+TEST_P(LanguageOnEveryStart, TheFacilityReadsAndRewritesItsOwnEntry) {
+    test::TempDir dir;
+    {
+        PreferenceStore earlier(dir.path);  // an older build left another language there
+        earlier.setString("Language", "English");
+    }
+    {
+        GameLaunch game(dir.path, GetParam());
+        game.frames(2);
+        EXPECT_EQ(LocalizeAtlas::facility()->language(), "Chinese");
+        EXPECT_EQ(game.stores.preferences.getString("Language"), "Chinese");
+    }
+    EXPECT_EQ(PreferenceStore(dir.path).getString("Language"), "Chinese") << "kept for the next launch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LanguageOnEveryStart, ::testing::Values("consent", "menu"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace cc

@@ -18,16 +18,14 @@ struct BotRun {
     bool endsAtCrash = false;
     const char* seconds = "900";
     const char* seed = "5";
-    bool mustCrash = false;  // the seed is one where the bot crashes within the time
 };
 void PrintTo(const BotRun& c, std::ostream* os) { test::printCase(os, "run", c.name, "seconds", c.seconds, "seed", c.seed); }
 
-BotRun sprint(const char* name, std::vector<std::string> args, const char* seconds, const char* seed,
-             bool mustCrash = false) {
+// An endless run on a car and seed where the bot crashes well within the time.
+BotRun sprint(const char* name, std::vector<std::string> args, const char* seconds, const char* seed) {
     BotRun r{name, std::move(args), true, true};
     r.seconds = seconds;
     r.seed = seed;
-    r.mustCrash = mustCrash;
     return r;
 }
 
@@ -54,19 +52,11 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
         return;
     }
     // The endless mode ends at a crash (no extra life here) and only then; the others by their clock.
-    // The one-way run takes a seed where the bot crashes, so the crash path is what it checks.
+    // Each endless run takes a car and seed where the bot crashes, so the crash path is what it checks.
+    ASSERT_EQ(jsonValue(s, "gameOver"), "true") << s;
     if (GetParam().endsAtCrash) {
-        const bool crashed = std::stoi(jsonValue(s, "crashes")) > 0;
-        if (GetParam().mustCrash) {
-            ASSERT_TRUE(crashed) << s;
-        }
-        ASSERT_EQ(jsonValue(s, "gameOver"), crashed ? "true" : "false");
-        if (!crashed) {
-            EXPECT_EQ(jsonValue(s, "totalMoney"), "0");
-            return;
-        }
-    } else {
-        ASSERT_EQ(jsonValue(s, "gameOver"), "true");
+        EXPECT_EQ(jsonValue(s, "crashes"), "1") << s;
+        EXPECT_LT(std::stod(jsonValue(s, "gameSeconds")), std::stod(GetParam().seconds)) << s;
     }
     const std::string cash = jsonValue(s, "cashEarned");
     EXPECT_EQ(jsonValue(s, "earningsTableTotal"), cash);
@@ -79,8 +69,8 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BotRuns,
-    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT"}, "200", "22"),
-                    sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "1200", "5"),
+    testing::Values(sprint("SprintOneWay", {"--mode", "SPRINT", "--car", "34"}, "40", "7"),
+                    sprint("SprintTwoWay", {"--mode", "SPRINT", "--two-way"}, "90", "16"),
                     BotRun{"TimeAttack", {"--mode", "TIME_ATTACK"}, true}, BotRun{"Relax", {"--mode", "RELAX"}, false, false, "120"},
                     BotRun{"Daily", {"--mode", "DAILY"}, true}, BotRun{"Police", {"--mode", "POLICE"}, true}),
     [](const testing::TestParamInfo<BotRun>& i) { return std::string(i.param.name); });

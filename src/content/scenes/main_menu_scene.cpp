@@ -11,7 +11,8 @@
 #include "menus/global_menu_manager.h"
 #include "menus/main_menu_osd_manager.h"
 #include "menus/menu_road_mover.h"
-#include "persistence/save_game_manager.h"
+#include "garage/menu_car_loader.h"
+#include "garage/menu_wheel_mover.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -41,14 +42,26 @@ MaterialPtr material(std::string name, Color color, std::shared_ptr<Texture> tex
     return m;
 }
 
+// Four lanes of 25 units, as in a race: the car keeps to the second lane from the left.
+constexpr float kRoadHalfWidth = 50;
+
 std::shared_ptr<Texture> roadTexture() {
     TexturePainter p(256, 256, Color(0.2f, 0.2f, 0.22f));
     p.noise(Color(0.17f, 0.17f, 0.19f), Color(0.29f, 0.29f, 0.31f), 32, 4, 5);
     const Color white(0.92f, 0.92f, 0.9f);
-    p.rect(10, 0, 5, 256, white);
-    p.rect(241, 0, 5, 256, white);
-    for (float x : {70.0f, 126.0f, 184.0f}) p.rect(x, 0, 4, 128, white);
+    p.rect(8, 0, 4, 256, white);
+    p.rect(244, 0, 4, 256, white);
+    for (float x : {62.0f, 126.0f, 190.0f}) p.rect(x, 0, 4, 128, white);
     return p.build("menu/road", true, true, true);
+}
+
+// A flat strip under the camera, from a little behind it to the far end of the view.
+std::shared_ptr<Mesh> flatStrip(const char* name, float halfWidth, float y, float vPerUnit) {
+    MeshBuilder b;
+    const std::array<Vec3, 2> left = {Vec3(-halfWidth, y, -100), Vec3(-halfWidth, y, 620)};
+    const std::array<Vec3, 2> right = {Vec3(halfWidth, y, -100), Vec3(halfWidth, y, 620)};
+    b.strip(left, right, vPerUnit);
+    return b.build(name);
 }
 
 void buildWorld(World& w, GameObject* controller) {
@@ -56,60 +69,65 @@ void buildWorld(World& w, GameObject* controller) {
     RenderSettings& s = look->addComponent<SceneRenderSettings>()->settings;
     s.ambientLight = {0.42f, 0.4f, 0.5f, 1};
     s.fogColor = {0.93f, 0.6f, 0.42f, 1};
-    s.fogStart = 80;
-    s.fogEnd = 420;
+    s.fogStart = 120;
+    s.fogEnd = 520;
     s.sunColor = {1, 0.82f, 0.62f, 1};
     s.sunIntensity = 0.9f;
 
+    // The player's car, as it left the garage (MenuCarLoader puts it at (-12, 0, 120)); the
+    // camera follows from behind on its left, and the car keeps 40..50 units ahead of it.
+    GameObject* carRoot = w.createObject(N(MenuObj::MenuCar));
+    auto* loader = carRoot->addComponent<MenuCarLoader>();
+    loader->colorPickerTexture = w.resources().texture("ui/color_spectrum").get();
+    auto* driver = carRoot->addComponent<MenuWheelMover>();
+    driver->nearGap = 40;
+    driver->farGap = 50;
+    const Vec3 car = MenuCarLoader::CAR_POSITION;
+
     GameObject* cam = w.createObject("Main Camera");
     cam->setTag("MainCamera");
-    cam->transform().setPosition({-30, 12, 44});
-    cam->transform().setRotation(eulerToQuat({12, 148, 0}));
+    cam->transform().setPosition({car.x - 22, 13, car.z - 45});
+    cam->transform().setRotation(eulerToQuat({13, 24, 0}));
     auto* c = cam->addComponent<Camera>();
-    c->fieldOfView = 42;
-    c->farClip = 600;
+    c->fieldOfView = 40;
+    c->farClip = 640;
     c->backgroundColor = s.fogColor;
 
+    // Low sun behind the camera's left shoulder: it lights the side and the back the camera sees.
     GameObject* sun = w.createObject("Sun");
-    sun->transform().setRotation(eulerToQuat({28, -40, 0}));
+    sun->transform().setRotation(eulerToQuat({26, 35, 0}));
     auto* light = sun->addComponent<Light>();
     light->type = LightType::Directional;
     light->color = s.sunColor;
     light->intensity = 0.95f;
 
     auto* mover = controller->addComponent<MenuRoadMover>();
-    MeshBuilder road;
-    const std::array<Vec3, 2> left = {Vec3(-20, 0, -120), Vec3(-20, 0, 480)};
-    const std::array<Vec3, 2> right = {Vec3(20, 0, -120), Vec3(20, 0, 480)};
-    road.strip(left, right, 1.0f / mover->textureLength);
+    mover->camera = &cam->transform();
     mover->roadMaterial = material("menu_road_mat", Color::white(), roadTexture());
-    w.createObject("MenuRoad")->addComponent<MeshRenderer>(road.build("menu/road"), mover->roadMaterial);
-    MeshBuilder ground;
-    const std::array<Vec3, 2> gl = {Vec3(-400, -0.05f, -120), Vec3(-400, -0.05f, 480)};
-    const std::array<Vec3, 2> gr = {Vec3(400, -0.05f, -120), Vec3(400, -0.05f, 480)};
-    ground.strip(gl, gr, 0.01f);
-    w.createObject("MenuGround")->addComponent<MeshRenderer>(ground.build("menu/ground"),
-                                                              material("menu_ground_mat", {0.46f, 0.4f, 0.3f, 1}));
-    // Posts along both edges, recycled ahead as they pass.
+    GameObject* road = w.createObject("MenuRoad");
+    road->addComponent<MeshRenderer>(flatStrip("menu/road", kRoadHalfWidth, 0, 1.0f / mover->textureLength),
+                                     mover->roadMaterial);
+    GameObject* ground = w.createObject("MenuGround");
+    ground->addComponent<MeshRenderer>(flatStrip("menu/ground", 420, -0.05f, 0.01f),
+                                       material("menu_ground_mat", {0.46f, 0.4f, 0.3f, 1}));
+    for (GameObject* g : {road, ground}) {
+        g->transform().setPosition({0, 0, cam->transform().position().z});
+        mover->followers.push_back(&g->transform());
+    }
+    // Posts along both edges, recycled ahead as they pass behind the camera.
     MeshBuilder post;
     post.box({0, 4, 0}, {0.8f, 8, 0.8f});
     std::shared_ptr<Mesh> postMesh = post.build("menu/post");
     MaterialPtr postMat = material("menu_post_mat", {0.85f, 0.85f, 0.88f, 1});
-    for (int i = 0; i < 16; ++i) {
+    const float firstPost = cam->transform().position().z - mover->propsBehind + 5;
+    for (int i = 0; i < 20; ++i) {
         GameObject* p = w.createObject("MenuPost");
-        p->transform().setPosition({i % 2 ? 24.0f : -24.0f, 0, -90.0f + mover->propSpacing * float(i / 2)});
+        p->transform().setPosition({i % 2 ? kRoadHalfWidth + 5 : -kRoadHalfWidth - 5, 0,
+                                    firstPost + mover->propSpacing * float(i / 2)});
         p->addComponent<MeshRenderer>(postMesh, postMat);
         mover->props.push_back(p);
     }
-    // The player's car (the last car chosen in the garage), standing in the right lane.
-    const int carId = SaveGameManager::getLastSelectedCarID();
-    GameObject* holder = w.createObject(N(MenuObj::MenuCar));
-    holder->transform().setPosition({0, 0, 0});
-    if (GameObject* car = w.instantiate("cars/car" + std::to_string((carId >= 1 ? carId : 1) - 1), {0, 0, 0})) {
-        car->transform().setParent(&holder->transform());
-        for (const char* name : {"wheel_FL", "wheel_FR", "wheel_RL", "wheel_RR"})
-            if (GameObject* wheel = w.find(name)) mover->wheels.push_back(wheel);
-    }
+    mover->travellers.push_back(&carRoot->transform());  // the loaded car is its child
 }
 
 // ---- the interface ----
