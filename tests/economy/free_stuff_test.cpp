@@ -14,6 +14,8 @@
 #include "garage/car_select_osd_manager.h"
 #include "localisation/localize_atlas.h"
 #include "persistence/save_game_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/world.h"
 #include "platform/ui/widget.h"
 
 namespace cc {
@@ -192,15 +194,27 @@ TEST(FreeStuff, WithNoVideoTheWatchButtonIsGreyUnderItsTryAgainLabelUntilOneIsRe
     EXPECT_EQ(g.badge(), "4");
 }
 
+float menuMusicVolume(World& w) {
+    GameObject* music = w.find("MenuMusic");
+    const AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
+    return source ? source->volume() : -1;
+}
+
 TEST(FreeStuff, AVideoWatchedToTheEndPays500AndOneClosedEarlyPaysNothing) {
     test::FreeStuffScene g;
     g.videos.ready = true;
     g.open();
     g.openPanel();
+    const float musicBefore = menuMusicVolume(g.w);
+    ASSERT_GT(musicBefore, 0.05f);
     g.tap(F::watchButton);
     ASSERT_EQ(g.videos.shows, 1);
     EXPECT_FALSE(g.enabled(F::watchButton));
+    g.tw.frames(40);  // the menu music fades out under the video
+    EXPECT_LT(menuMusicVolume(g.w), 0.01f);
     g.videos.finish(true);
+    g.tw.frames(40);  // and back in after it
+    EXPECT_NEAR(menuMusicVolume(g.w), musicBefore, 0.01f);
     EXPECT_EQ(SaveGameManager::getTotalMoney(), 500);
     EXPECT_NE(g.message().find("500"), std::string::npos);
     EXPECT_EQ(g.blockerDepth(), 255);

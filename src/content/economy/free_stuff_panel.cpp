@@ -133,4 +133,11 @@ FreeStuffManager* buildFreeStuffPanel(World& w, GameObject& uiParent, ShopManage
     return manager;
 }
 
+FreeStuffManager* buildFreeStuffPanelAndButton(World& w, GameObject& uiParent, ShopManager& shop, GameObject& buttonSpot) {
+    World::ConstructionScope scope(w);
+    UiBuilder b{w, nullptr};
+    GameObject* button = b.button("freeStuffButton", &buttonSpot, 0, 0, nullptr, nullptr, 64, 56, kOrange);
+    return buildFreeStuffPanel(w, uiParent, shop, button);
+}
+
 }  // namespace cc

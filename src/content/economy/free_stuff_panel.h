@@ -14,5 +14,8 @@ class ShopManager;
 class World;
 
 FreeStuffManager* buildFreeStuffPanel(World& w, GameObject& uiParent, ShopManager& shop, GameObject* openButton);
+// The same with its own opening button ("freeStuffButton", 64 × 56 units) placed at buttonSpot, for
+// a screen whose layout keeps a place for it.
+FreeStuffManager* buildFreeStuffPanelAndButton(World& w, GameObject& uiParent, ShopManager& shop, GameObject& buttonSpot);
 
 }  // namespace cc
