@@ -29,7 +29,7 @@ const char* kLevels[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AU
 
 struct BotStep : System {
     BotDriver* bot = nullptr;
-    void frame(World&) override { bot->driveCar(); }
+    void frame(World& w) override { bot->drive(w.input()); }
 };
 
 void runLocation(benchmark::State& state) {

@@ -33,13 +33,19 @@ declare -A maxLen=([decode]=65536 [preference_file]=1048576 [csv_table]=1048576 
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(decode preference_file csv_table command_line input_script)
 
+# The targets build side by side; a compile error fails the script.
+builds=()
 for target in "${targets[@]}"; do
     bin="$out/${target}_fuzz"
     # shellcheck disable=SC2086
     srcs=(${sources[$target]})
     if [[ ! -x "$bin" ]] || [[ -n "$( (find "${srcs[@]}" -newer "$bin"; find src -name '*.h' -newer "$bin") 2>/dev/null | head -1)" ]]; then
-        nice -n 5 "$cxx" "${flags[@]}" "${srcs[@]}" -o "$bin"
+        nice -n 5 "$cxx" "${flags[@]}" "${srcs[@]}" -o "$bin" &
+        builds+=($!)
     fi
+done
+for pid in "${builds[@]}"; do
+    wait "$pid" || { echo "fuzz.sh: building a fuzz target failed" >&2; exit 1; }
 done
 
 pids=()

@@ -316,7 +316,7 @@ int runGame(const Options& given) {
         if (o.race) {
             s.mode = kGameModeNames[int(GameStateManager::gameMode)];
             s.level = kLevelNames[int(GameStateManager::selectedLevel)];
-            s.twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+            s.twoWay = GameStateManager::twoWayRoad();
         }
         s.totalMoney = SaveGameManager::getTotalMoney();
         if (o.race) {

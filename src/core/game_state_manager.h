@@ -103,6 +103,9 @@ public:
     static constexpr int POLICE_GARAGE_LOCATION = 32;  // garage position that shows the police car
     static constexpr int AI_POOL_SIZE = GameStateValues::AI_POOL_SIZE;
 
+    // The race drives on a two-way road (oncoming traffic in the left lanes).
+    static bool twoWayRoad() { return values_.difficultyMode == DifficultyMode::CIFT_YON; }
+
     // The statics, by their names (their initial values and meanings are in GameStateValues).
     static inline int& POLICE_ID = values_.POLICE_ID;
     static inline int& MAX_CAR_ID = values_.MAX_CAR_ID;

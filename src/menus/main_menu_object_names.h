@@ -3,6 +3,7 @@
 // it is created) and the scene builder (which creates every one of them). Index them with MenuObj.
 
 #include <cstddef>
+#include <iterator>
 
 namespace cc {
 

@@ -17,7 +17,6 @@ namespace cc {
 namespace {
 bool isPolice() { return GameStateManager::gameMode == GameMode::POLICE; }
 bool isDaily() { return GameStateManager::gameMode == GameMode::DAILY; }
-bool twoWay() { return GameStateManager::difficultyMode == DifficultyMode::CIFT_YON; }
 int cash(double v) { return int(roundHalfToEven(v)); }
 }  // namespace
 
@@ -58,7 +57,7 @@ int EarningsTable::runTotal() const {
     }
     sum += cash(double(hud_.curCloseOvertakes) * MONEY_PER_OVERTAKE);
     sum += cash(double(hud_.totalTimeAtTopSpeed) * MONEY_PER_SPEED);
-    if (twoWay()) sum += cash(double(hud_.totalTimeAtOpposite) * MONEY_PER_OPPOSITE);
+    if (GameStateManager::twoWayRoad()) sum += cash(double(hud_.totalTimeAtOpposite) * MONEY_PER_OPPOSITE);
     return sum;
 }
 
@@ -150,7 +149,7 @@ void EarningsTable::step3() {
 void EarningsTable::step4() {
     row(HudObj::Panel_OPPOSITE_DIRECTION);
     hud_.panels().slideHorizontal(HudObj::Panel_OPPOSITE_DIRECTION, hud_.menuDiff, 0.2f, [this] {
-        if (!twoWay()) {
+        if (!GameStateManager::twoWayRoad()) {
             total();
             return;
         }

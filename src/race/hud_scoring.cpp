@@ -21,7 +21,6 @@ namespace cc {
 
 namespace {
 bool notCrashed() { return GameStateManager::carState != CarState::CRASHED; }
-bool twoWay() { return GameStateManager::difficultyMode == DifficultyMode::CIFT_YON; }
 }  // namespace
 
 HudScoring::HudScoring(HUDManager& hud) : hud_(hud) { curOvertakeSpeeds.reserve(256); }
@@ -40,7 +39,7 @@ void HudScoring::stepEndlessAndTimed(float dt) {
     }
     maxSpeedReached = std::max(maxSpeedReached, hud_.speed);
     if (CarMover* c = hud_.car()) carPosX = c->getPosX();
-    if (GameStateManager::gameMode == GameMode::SPRINT && twoWay()) oncomingLane(dt);
+    if (GameStateManager::gameMode == GameMode::SPRINT && GameStateManager::twoWayRoad()) oncomingLane(dt);
     topSpeed(dt);
 }
 
@@ -137,7 +136,7 @@ void HudScoring::playWow(float posX, float carSpeed) {
     }
     const bool daily = GameStateManager::gameMode == GameMode::DAILY;
     Color color = GameStateManager::selectedLevel == Level::DESERT ? WOW_YELLOW_DESERT : WOW_YELLOW;
-    if (twoWay() && !daily) {
+    if (GameStateManager::twoWayRoad() && !daily) {
         const bool lht = GameStateManager::leftHandTrafficEnabled;
         if (lht ? carPosX > 1 : carPosX < -1) {
             amount *= 3;
@@ -255,7 +254,7 @@ bool HudScoring::saveIfBestScore() {
     const int s = finalizedScore;
     switch (GameStateManager::gameMode) {
         case GameMode::SPRINT:
-            if (twoWay()) {
+            if (GameStateManager::twoWayRoad()) {
                 if (s <= SaveGameManager::getBestExtremeScoreNormal()) return false;
                 SaveGameManager::saveBestExtremeScoreNormal(s);
             } else {

@@ -13,7 +13,6 @@
 namespace cc {
 
 namespace {
-constexpr float kParkedZ = -2000;       // z of a parked car, out of sight
 constexpr int kMinAhead = 775, kMaxAhead = 999;  // spawn distance ahead of the player, units
 constexpr float kAreaMargin = 5;        // free road kept around a new car
 constexpr int kDensityCap = 14;         // the ramp falls back to kDensityRestart past this
@@ -70,7 +69,7 @@ void RandomCarSpawner::initTraffic() {
             if (copy) world().destroy(copy);
             continue;
         }
-        tm->setPosZ(kParkedZ);
+        tm->setPosZ(TrafficMover::kParkedZ);
         if (GameStateManager::selectedLevel == Level::CITY_NIGHT) {
             setTrafficMaterial2Night(int(i), copy);
         } else {
@@ -106,7 +105,7 @@ Routine RandomCarSpawner::warmUp() {
         tm->setPosZ(z);
         tm->setPosX(kWarmUpX);
         co_await waitSeconds(kWarmUpWait);
-        if (!tm->enabled()) tm->setPosZ(kParkedZ);
+        if (!tm->enabled()) tm->setPosZ(TrafficMover::kParkedZ);
     }
     Globals::trafficWarmedUp = true;
 }
@@ -147,7 +146,7 @@ void RandomCarSpawner::SpawnCar(TrafficMover* traffic, int laneNo, float speed, 
     ++spawnedCount_;
 
     const bool lht = GameStateManager::leftHandTrafficEnabled;
-    const bool oncoming = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON &&
+    const bool oncoming = GameStateManager::twoWayRoad() &&
                           (((laneNo == 0 || laneNo == 1) && !lht) || ((laneNo == 2 || laneNo == 3) && lht));
     if (oncoming) {
         traffic->setDirection(-1);

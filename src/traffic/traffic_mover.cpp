@@ -20,7 +20,6 @@ namespace cc {
 
 namespace {
 constexpr float kSpeedFactor = 3.23f;     // world units per second per unit of speed
-constexpr float kParkedZ = -2000;
 constexpr float kParkedBelow = -50;       // a z at or below this means parked
 constexpr float kRoadLimit = 40;          // |x| beyond which a car blinks out
 constexpr float kStoppedSpeed = 5;        // at or below: blinks out

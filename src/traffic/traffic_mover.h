@@ -26,6 +26,8 @@ class TrafficCrashedMover;
 
 class TrafficMover : public Component {
 public:
+    static constexpr float kParkedZ = -2000;  // z of a parked car, out of sight behind the camera
+
     // Per-model values, set on each model.
     float halfWidth = 5;          // half the car's width, world units
     float frontLength = 10;       // from the car's origin to its front bumper along the road

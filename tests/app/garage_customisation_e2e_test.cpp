@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "persistence/save_game_manager.h"
@@ -17,12 +16,6 @@
 
 namespace cc {
 namespace {
-
-double number(const std::string& json, const std::string& key) {
-    std::smatch m;
-    const std::regex r("\"" + key + "\":\\s*(-?[0-9.]+)");
-    return std::regex_search(json, m, r) ? std::stod(m[1]) : -1;
-}
 
 TEST(GarageCustomisationEndToEnd, UpgradeSpeedPaintTheCarAndRaceIt) {
     test::TempDir dir;
@@ -46,12 +39,12 @@ TEST(GarageCustomisationEndToEnd, UpgradeSpeedPaintTheCarAndRaceIt) {
     ASSERT_EQ(garage.exitCode, 0) << garage.err;
     EXPECT_EQ(garage.err.find("--call"), std::string::npos) << garage.err;
     // 500 + 1000 + 2000 for the speed levels, the car's paint cost (1000) for the colour
-    EXPECT_EQ(number(garage.out, "totalMoney"), 200000 - 3500 - 1000) << garage.out;
+    EXPECT_EQ(test::summaryNumber(garage.out, "totalMoney"), 200000 - 3500 - 1000) << garage.out;
 
     const test::ProcessResult after = test::runProcess(test::gameBinary(), race);
     ASSERT_EQ(after.exitCode, 0) << after.err;
-    EXPECT_GT(number(after.out, "speedRating"), number(before.out, "speedRating")) << after.out;
-    EXPECT_GT(number(after.out, "topSpeed"), number(before.out, "topSpeed") + 5) << before.out << after.out;
+    EXPECT_GT(test::summaryNumber(after.out, "speedRating"), test::summaryNumber(before.out, "speedRating")) << after.out;
+    EXPECT_GT(test::summaryNumber(after.out, "topSpeed"), test::summaryNumber(before.out, "topSpeed") + 5) << before.out << after.out;
 
     PreferenceStore store(dir.path);
     SettingsStore settings(store);

@@ -14,12 +14,6 @@
 namespace cc {
 namespace {
 
-double number(const std::string& json, const std::string& key) {
-    const size_t at = json.find("\"" + key + "\": ");
-    if (at == std::string::npos) return -1;
-    return std::strtod(json.c_str() + at + key.size() + 4, nullptr);
-}
-
 struct RaceCase {
     const char* name;
     const char* mode;
@@ -38,9 +32,9 @@ TEST_P(RaceFirstFrames, MakeNoSoundAndStayUnderFiftyMilliseconds) {
     for (int launch = 0; launch < 2; ++launch) {
         const test::ProcessResult r = test::runProcess(test::gameBinary(), args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(number(r.out, "soundsMadeInPlay"), 0) << "launch " << launch << "\n" << r.out;
+        EXPECT_EQ(test::summaryNumber(r.out, "soundsMadeInPlay"), 0) << "launch " << launch << "\n" << r.out;
         // The frame's own work: the main thread's CPU time, which a busy machine does not inflate.
-        const double slowest = number(r.out, "playFrameCpuMsMax");
+        const double slowest = test::summaryNumber(r.out, "playFrameCpuMsMax");
         EXPECT_GE(slowest, 0) << r.out;
         EXPECT_LT(slowest, 50) << "launch " << launch << "\n" << r.out;
     }

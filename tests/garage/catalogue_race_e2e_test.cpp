@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "content/cars/car_catalogue.h"
 #include "support/process.h"
@@ -13,24 +12,18 @@
 namespace cc {
 namespace {
 
-double number(const std::string& summary, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(summary, m, std::regex("\"" + key + "\": (-?[0-9.]+)"))) return -1;
-    return std::stod(m[1]);
-}
-
 TEST(CatalogueRace, ThePoliceCarRacesWithItsRatingsAndRunsSuspectsDown) {
     test::TempDir dir;
     const auto r = test::runProcess(test::gameBinary(), {"--headless", "--race", "--mode", "POLICE", "--bot", "--seconds",
                                                          "40", "--seed", "2", "--data-dir", dir.path, "--summary", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const CarTraits& police = catalogueCar(26)->traits;
-    EXPECT_EQ(number(r.out, "carId"), 26);
-    EXPECT_EQ(number(r.out, "speedRating"), police.baseSpeed);
-    EXPECT_EQ(number(r.out, "handlingRating"), police.baseHandling);
-    EXPECT_EQ(number(r.out, "brakingRating"), police.baseBraking);
-    EXPECT_GE(number(r.out, "suspectsNeutralised"), 1) << r.out;
-    EXPECT_GT(number(r.out, "topSpeed"), 128);  // faster than the second suspect can go
+    EXPECT_EQ(test::summaryNumber(r.out, "carId"), 26);
+    EXPECT_EQ(test::summaryNumber(r.out, "speedRating"), police.baseSpeed);
+    EXPECT_EQ(test::summaryNumber(r.out, "handlingRating"), police.baseHandling);
+    EXPECT_EQ(test::summaryNumber(r.out, "brakingRating"), police.baseBraking);
+    EXPECT_GE(test::summaryNumber(r.out, "suspectsNeutralised"), 1) << r.out;
+    EXPECT_GT(test::summaryNumber(r.out, "topSpeed"), 128);  // faster than the second suspect can go
 }
 
 }  // namespace

@@ -207,4 +207,15 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
+double summaryNumber(const std::string& summary, const std::string& key) {
+    const std::string quoted = "\"" + key + "\":";
+    size_t at = summary.find(quoted);
+    if (at == std::string::npos) return -1;
+    at += quoted.size();
+    while (at < summary.size() && (summary[at] == ' ' || summary[at] == '\n')) ++at;
+    char* end = nullptr;
+    const double v = std::strtod(summary.c_str() + at, &end);
+    return end == summary.c_str() + at ? -1 : v;
+}
+
 }  // namespace cc::test

@@ -47,5 +47,7 @@ private:
 std::string gameBinary();
 std::string sourceDir();
 std::string readFile(const std::string& path);
+// The number a run summary (--summary JSON) gives for key, or -1 when the key is missing.
+double summaryNumber(const std::string& summary, const std::string& key);
 
 }  // namespace cc::test

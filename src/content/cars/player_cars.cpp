@@ -425,24 +425,32 @@ void registerShared(World& w) {
         s->destroyable = false;
         (void)world;
     });
-    auto spray = [](const char* path, Color c, float size) {
-        return [c, size, path](World& world, GameObject& root) {
+    // Snow thrown up behind a wheel, at the rate CarSnowManager throws at full speed (it scales the
+    // rate with the car's speed): a dense white plume that rises, widens and hangs behind the car.
+    struct Spray {
+        Color color;
+        float size, rate, lifetime, speed;
+    };
+    auto spray = [](const char* path, Spray k) {
+        return [k, path](World& world, GameObject& root) {
             auto* p = root.addComponent<ParticleSystem>();
             p->material = carparts::softMaterial(path, Color::white(), BlendMode::Alpha);
-            p->startColor = c;
-            p->startSize = size;
-            p->sizeOverLife = 2.5f;
-            p->startSpeed = 6;
-            p->lifetime = 0.6f;
-            p->emissionRate = 30;
-            p->boxSize = {1.5f, 0.3f, 1};
-            p->gravity = {0, -4, 0};
-            root.transform().setLocalEulerAngles({-20, 180, 0});
+            p->startColor = k.color;
+            p->startSize = k.size;
+            p->sizeOverLife = 2.8f;
+            p->startSpeed = k.speed;
+            p->spread = 0.35f;
+            p->lifetime = k.lifetime;
+            p->emissionRate = k.rate;
+            p->maxParticles = int(k.rate * k.lifetime * CarSnowManager::kMaxSprayFactor) + 8;
+            p->boxSize = {1.8f, 0.3f, 1.2f};
+            p->gravity = {0, -5, 0};
+            root.transform().setLocalEulerAngles({-32, 180, 0});
             (void)world;
         };
     };
-    res.registerPrefab("particles/particle_snow_splash", spray("particle_snow_splash", {1, 1, 1, 0.9f}, 0.8f));
-    res.registerPrefab("particles/particle_snow_smoke", spray("particle_snow_smoke", {0.95f, 0.97f, 1, 0.5f}, 2.5f));
+    res.registerPrefab("particles/particle_snow_splash", spray("particle_snow_splash", {{1, 1, 1, 0.95f}, 1.4f, 90, 0.4f, 11}));
+    res.registerPrefab("particles/particle_snow_smoke", spray("particle_snow_smoke", {{0.96f, 0.97f, 1, 0.75f}, 3.4f, 120, 0.6f, 8}));
 }
 
 }  // namespace

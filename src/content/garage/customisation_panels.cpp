@@ -1,3 +1,4 @@
+#include "content/toolkit/ui_builder.h"
 #include "content/garage/customisation_panels.h"
 
 #include <string>
@@ -28,10 +29,9 @@ using L = CustomLayout;
 
 constexpr Color kStrip{0.05f, 0.07f, 0.12f, 0.82f};
 constexpr Color kSlot{0.16f, 0.19f, 0.27f, 1};
-constexpr Color kYellow{1, 0.73f, 0, 1};
-constexpr Color kGreen{0.25f, 0.65f, 0.20f, 1};
-constexpr Color kRed{0.8f, 0.16f, 0.12f, 1};
-constexpr Color kGrey{0.75f, 0.78f, 0.85f, 1};
+using ui_colors::kGrey;
+using ui_colors::kRed;
+using ui_colors::kYellow;
 constexpr float kStripHeight = 92;
 constexpr float kListClipWidth = L::LIST_CLIP_WIDTH;
 
@@ -100,7 +100,7 @@ void applyCancelPair(World& w, GameObject& panel, CustomObj pair, CustomObj cost
     // where play stands: the pair replaces it while something is tried on the car
     GameObject* corner = w.find("Anchor_BottomRight");
     GameObject* p = node(w, customObjectName(pair), corner ? corner : &panel, -140, 62);
-    UiSprite* apply = sprite(w, std::string(customObjectName(pair)) + "_apply", p, 0, 0, {230, 70}, kGreen, 20, 14);
+    UiSprite* apply = sprite(w, std::string(customObjectName(pair)) + "_apply", p, 0, 0, {230, 70}, ui_colors::kGarageGreen, 20, 14);
     apply->gameObject().addComponent<UiButton>()->setClickHandler(&manager, applyHandler);
     label(w, "apply_label", &apply->gameObject(), -50, 0, LocalizeAtlas::text("label_buy"), 26);
     label(w, customObjectName(costLabel), &apply->gameObject(), 45, 0, "0", 26, kYellow);
@@ -247,7 +247,7 @@ void buildUpgradeTab(const GarageTabContext& tab) {
         (void)mark;
         label(w, customObjectName(r.value), &tab.panel, -80, y, "0", 24, kYellow);
         GameObject* buy = node(w, customObjectName(r.buyPanel), &tab.panel, 200, y);
-        UiSprite* button = sprite(w, std::string("Upgrade") + std::to_string(i) + "Button", buy, 0, 0, {230, 32}, kGreen, 20, 10);
+        UiSprite* button = sprite(w, std::string("Upgrade") + std::to_string(i) + "Button", buy, 0, 0, {230, 32}, ui_colors::kGarageGreen, 20, 10);
         button->gameObject().addComponent<UiButton>()->setClickHandler(&tab.controller, r.handler);
         label(w, "upgrade_label", &button->gameObject(), -55, 0, LocalizeAtlas::text("label_upgrade"), 20);
         label(w, customObjectName(r.cost), &button->gameObject(), 50, 0, "0", 20, kYellow);

@@ -1,3 +1,4 @@
+#include "content/toolkit/ui_builder.h"
 #include "content/garage/garage_interface.h"
 
 #include <algorithm>
@@ -22,16 +23,15 @@ namespace {
 using G = GarageObj;
 using Side = UiAnchor::Side;
 
-constexpr Color kPanel{0.05f, 0.07f, 0.12f, 0.78f};
+using ui_colors::kBlue;
+using ui_colors::kGrey;
+using ui_colors::kOrange;
+using ui_colors::kRed;
+using ui_colors::kWhite;
+using ui_colors::kYellow;
+constexpr Color kGaragePanel{0.05f, 0.07f, 0.12f, 0.78f};
 constexpr Color kDialog{0.10f, 0.13f, 0.22f, 0.97f};
-constexpr Color kYellow{1, 0.73f, 0, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGrey{0.75f, 0.78f, 0.85f, 1};
-constexpr Color kOrange{0.95f, 0.55f, 0.05f, 1};
-constexpr Color kGreen{0.25f, 0.65f, 0.20f, 1};
-constexpr Color kBlue{0.15f, 0.45f, 0.9f, 1};
 constexpr Color kSlate{0.28f, 0.32f, 0.42f, 1};
-constexpr Color kRed{0.86f, 0.16f, 0.12f, 1};
 
 struct Layout {
     World& w;
@@ -56,7 +56,7 @@ struct Layout {
         return o;
     }
     template <class Id>
-    GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kPanel, int depth = 1) {
+    GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kGaragePanel, int depth = 1) {
         GameObject* o = node(id, parent, x, y);
         UiSprite* s = o->addComponent<UiSprite>();
         s->setSize({width, height});
@@ -107,12 +107,12 @@ void buildTopBar(Layout& l, GameObject* genel) {
     GameObject* tl = l.anchor("Anchor_TopLeft", genel, Side::TopLeft);
     l.button(G::backButton, tl, 110, -52, 170, 64, kSlate, "label_back", l.controller, "backPressed");
     GameObject* tr = l.anchor("Anchor_TopRight", genel, Side::TopRight);
-    GameObject* cash = l.panel("panel_total_money", tr, -180, -52, 300, 64, kPanel, 2);
+    GameObject* cash = l.panel("panel_total_money", tr, -180, -52, 300, 64, kGaragePanel, 2);
     l.panel("sprite_coin", cash, -115, 0, 36, 36, kYellow, 3)->getComponent<UiSprite>()->setCornerRadius(18);
     l.label(G::label_total_money, cash, 20, 0, "0", 32, kYellow);
     // The shop's video for cash, and the free-stuff panel (its builder wires the button and hangs
     // the badge on it); the controller shows them when the scene has what they open.
-    GameObject* shopButton = l.button(G::shopButton, tr, -40, -125, 64, 56, kGreen, nullptr, l.shop, "shopPressed");
+    GameObject* shopButton = l.button(G::shopButton, tr, -40, -125, 64, 56, ui_colors::kGarageGreen, nullptr, l.shop, "shopPressed");
     l.label("shopButton_Label", shopButton, 0, 2, "+", 38);
     shopButton->setActive(false);
     GameObject* freeStuff = l.button(G::freeStuffButton, tr, -110, -125, 64, 56, kOrange, nullptr, l.controller, "");
@@ -124,7 +124,7 @@ void buildCarPanel(Layout& l, GameObject* genel) {
     l.label(G::label_car_name, top, 0, -52, "", 44, kYellow);
     l.label(G::label_car_style, top, 0, -97, "", 24, kGrey);
     l.badge(G::sprite_new_red, top, -95, -135, kRed, "label_new_car");
-    l.badge(G::sprite_extra_life, top, 95, -135, kGreen, "label_extra_life");
+    l.badge(G::sprite_extra_life, top, 95, -135, ui_colors::kGarageGreen, "label_extra_life");
     GameObject* left = l.anchor("Anchor_Browse_Left", genel, Side::Left);
     GameObject* prev = l.button(G::prevCarButton, left, 75, -175, 120, 96, kSlate, nullptr, l.controller, "leftPressed");
     l.label("prevCarButton_Label", prev, 0, 0, "<", 52);
@@ -134,12 +134,12 @@ void buildCarPanel(Layout& l, GameObject* genel) {
     GameObject* bottom = l.anchor("Anchor_Bottom", genel, Side::Bottom);
 
     GameObject* money = l.group(G::carMoneyPanel, bottom, 0, 62);
-    GameObject* normal = l.panel(G::panel_normal_money, money, -140, 0, 230, 70, kPanel, 2);
+    GameObject* normal = l.panel(G::panel_normal_money, money, -140, 0, 230, 70, kGaragePanel, 2);
     l.panel("sprite_price_coin", normal, -88, 0, 34, 34, kYellow, 3)->getComponent<UiSprite>()->setCornerRadius(17);
     l.label(G::carMoneyLabel, normal, 16, 0, "", 32, kYellow);
     l.button(G::buyButton, money, 70, 0, 170, 70, kOrange, "label_buy", l.controller, "buyPressed");
     GameObject* free = l.button(G::freeButton, money, 245, 0, 150, 70, kBlue, "label_free_video", l.controller, "freePressed", 24);
-    l.badge(G::sprite_free_car_video, free, 0, 46, kGreen, "label_video");
+    l.badge(G::sprite_free_car_video, free, 0, 46, ui_colors::kGarageGreen, "label_video");
     GameObject* old = l.group(G::panel_old_money, money, 0, 68);
     GameObject* oldPrice = l.label(G::label_old_money, old, -120, 0, "", 26, kGrey);
     l.panel("sprite_strike", oldPrice, 0, 0, 120, 3, kRed, 2);
@@ -149,12 +149,12 @@ void buildCarPanel(Layout& l, GameObject* genel) {
     GameObject* bl = l.anchor("Anchor_BottomLeft", genel, Side::BottomLeft);
     l.button(G::showRoomOpenButton, bl, 120, 62, 190, 64, kSlate, "label_showroom", l.controller, "openShowroomPressed");
     GameObject* br = l.anchor("Anchor_BottomRight", genel, Side::BottomRight);
-    l.button(G::playButton, br, -140, 62, 230, 80, kGreen, "label_play", l.controller, "playPressed", 34);
+    l.button(G::playButton, br, -140, 62, 230, 80, ui_colors::kGarageGreen, "label_play", l.controller, "playPressed", 34);
 }
 
 void buildRatings(Layout& l, GameObject* ui) {
     GameObject* right = l.anchor("Anchor_Right", ui, Side::Right);
-    GameObject* props = l.panel(G::panel_car_properties, right, -200, 40, 360, 236, kPanel, 1);
+    GameObject* props = l.panel(G::panel_car_properties, right, -200, 40, 360, 236, kGaragePanel, 1);
     const G sliders[3] = {G::slider_speed, G::slider_handling, G::slider_braking};
     const G values[3] = {G::label_speed_value, G::label_handling_value, G::label_braking_value};
     const char* keys[3] = {"label_rating_speed", "label_rating_handling", "label_rating_braking"};
@@ -187,7 +187,7 @@ void buildTabs(Layout& l, GameObject* ui) {
             ->getComponent<UiButton>()
             ->setClickHandler(&l.controller, std::string("tabPressed_") + t.panelType);
         // the tab panels hang from the top of the screen and slide down when their tab opens
-        GameObject* p = l.panel(std::string(t.panelName), strip, 0, 0, 330, 380, kPanel, 1);
+        GameObject* p = l.panel(std::string(t.panelName), strip, 0, 0, 330, 380, kGaragePanel, 1);
         if (t.build) t.build({l.w, *p, l.controller});
         if (i > 0) p->setActive(false);
     }
@@ -217,7 +217,7 @@ void buildDialogs(Layout& l, GameObject* ui, ShopManager& shop) {
     GameObject* buy = l.dialog(G::panel_are_you_sure_to_buy, ui, 300);
     GameObject* text = l.label(G::label_are_you_sure_to_buy, buy, 0, 45, "", 32);
     text->getComponent<UiLabel>()->setMaxWidth(560);
-    l.button(G::PopupAreYouSureToBuyOkButton, buy, -140, -85, 220, 72, kGreen, "label_buy", l.controller,
+    l.button(G::PopupAreYouSureToBuyOkButton, buy, -140, -85, 220, 72, ui_colors::kGarageGreen, "label_buy", l.controller,
              "popupAreYouSureToBuyOkPressed");
     l.button(G::PopupAreYouSureToBuyNoButton, buy, 140, -85, 220, 72, kSlate, "label_cancel", l.controller,
              "popupAreYouSureToBuyNoPressed");

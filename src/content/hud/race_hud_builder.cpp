@@ -1,3 +1,4 @@
+#include "content/toolkit/ui_builder.h"
 #include "content/hud/race_hud_builder.h"
 
 #include "localisation/localize_atlas.h"
@@ -19,15 +20,14 @@ namespace cc {
 
 namespace {
 
-constexpr Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
-constexpr Color kPanelLight{0.12f, 0.16f, 0.26f, 0.9f};
-constexpr Color kYellow{1, 0.73f, 0, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGrey{0.75f, 0.78f, 0.85f, 1};
-constexpr Color kGreen{0.33f, 0.72f, 0.17f, 1};
-constexpr Color kRed{0.86f, 0.16f, 0.12f, 1};
-constexpr Color kButton{0.95f, 0.55f, 0.05f, 1};
-constexpr Color kBlue{0.15f, 0.45f, 0.9f, 1};
+using ui_colors::kBlue;
+using ui_colors::kGreen;
+using ui_colors::kGrey;
+using ui_colors::kRed;
+using ui_colors::kWhite;
+using ui_colors::kYellow;
+constexpr Color kHudPanel{0.05f, 0.07f, 0.12f, 0.72f};
+constexpr Color kHudPanelLight{0.12f, 0.16f, 0.26f, 0.9f};
 
 const char* nameOf(HudObj id) { return hudObjectName(id); }
 const char* nameOf(const char* n) { return n; }
@@ -55,7 +55,7 @@ struct Builder {
         return o;
     }
     template <class Id>
-    GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kPanel,
+    GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kHudPanel,
                       int depth = 1) {
         GameObject* o = node(id, parent, x, y);
         UiSprite* s = o->addComponent<UiSprite>();
@@ -93,7 +93,7 @@ struct Builder {
     }
     template <class Id>
     GameObject* button(Id id, GameObject* parent, float x, float y, const char* handler, const char* key,
-                       float width = 200, float height = 64, Color c = kButton) {
+                       float width = 200, float height = 64, Color c = ui_colors::kOrange) {
         GameObject* o = panel(id, parent, x, y, width, height, c, 20);
         UiButton* b = o->addComponent<UiButton>();
         b->setClickHandler(hudObject, handler);
@@ -102,7 +102,7 @@ struct Builder {
     }
     template <class Id>
     GameObject* toggle(Id id, GameObject* parent, float x, float y) {
-        GameObject* o = panel(id, parent, x, y, 44, 44, kPanelLight, 20);
+        GameObject* o = panel(id, parent, x, y, 44, 44, kHudPanelLight, 20);
         UiToggle* t = o->addComponent<UiToggle>();
         GameObject* mark = panel(std::string(nameOf(id)).append("_Check").c_str(), o, 0, 0, 28, 28, kGreen, 1);
         t->setCheckmark(mark->getComponent<Widget>());
@@ -178,9 +178,9 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     b.label(HudObj::Value_TimeLeftPlus, timeP, 135, -10, "+15", 34, kGreen);
 
     // Top right: pause, siren, flash; bottom right: speedometer.
-    b.button(HudObj::Pause_Button, topRight, -55, -50, "pausePressed", "label_pause", 76, 76, kPanelLight);
+    b.button(HudObj::Pause_Button, topRight, -55, -50, "pausePressed", "label_pause", 76, 76, kHudPanelLight);
     b.button(HudObj::Button_Siren, topRight, -70, -300, "sirenPressed", "label_siren", 110, 60, kBlue);
-    b.panel(HudObj::Button_Selektor, topRight, -70, -370, 110, 60, kPanelLight, 20);
+    b.panel(HudObj::Button_Selektor, topRight, -70, -370, 110, 60, kHudPanelLight, 20);
     b.caption("Caption_Selektor", b.w.find(nameOf(HudObj::Button_Selektor)), 0, 0, "label_flash", 24, kWhite);
     GameObject* spd = b.panel(HudObj::Panel_Speed, bottomRight, -150, 300, 230, 90);
     b.label(HudObj::Value_Speed, spd, -25, 0, "", 54, kWhite);
@@ -189,19 +189,19 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     // Indicator panels: parked 600 off their screen edge and shown at x 0, so a parked panel is
     // out of view at any width.
     GameObject* combo = b.group(HudObj::Panel_Combo, edgeLeft, -600, 190);
-    b.panel(HudObj::Sprite_Combo_Background, combo, 100, 0, 180, 56, kPanelLight);
+    b.panel(HudObj::Sprite_Combo_Background, combo, 100, 0, 180, 56, kHudPanelLight);
     b.caption("Caption_Combo", combo, 55, 0, "label_combo", 18, kYellow);
     b.label(HudObj::Value_Combo, combo, 135, 0, "x1", 32, kYellow);
     GameObject* opp = b.group(HudObj::Panel_Opposite, edgeLeft, -600, 120);
-    b.panel("Panel_Opposite_Background", opp, 100, 0, 180, 56, kPanelLight);
+    b.panel("Panel_Opposite_Background", opp, 100, 0, 180, 56, kHudPanelLight);
     b.caption("Caption_Opposite", opp, 55, 0, "label_opposite", 18, kGreen);
     b.label(HudObj::Value_Opposite, opp, 135, 0, "0.0", 30);
     GameObject* chase = b.group(HudObj::Panel_Close_Chase_Timer, edgeLeft, -600, 120);
-    b.panel("Panel_Close_Chase_Background", chase, 100, 0, 180, 56, kPanelLight);
+    b.panel("Panel_Close_Chase_Background", chase, 100, 0, 180, 56, kHudPanelLight);
     b.caption("Caption_Close_Chase", chase, 55, 0, "label_close_chase", 18, kGreen);
     b.label(HudObj::Value_Close_Chase_Timer, chase, 135, 0, "0.0", 30);
     GameObject* topSpeed = b.group(HudObj::Panel_TopSpeed, edgeRight, 600, 190);
-    b.panel("Panel_TopSpeed_Background", topSpeed, -100, 0, 180, 56, kPanelLight);
+    b.panel("Panel_TopSpeed_Background", topSpeed, -100, 0, 180, 56, kHudPanelLight);
     b.caption("Caption_TopSpeed", topSpeed, -145, 0, "label_top_speed", 18, kYellow);
     b.label(HudObj::TopSpeedTimer, topSpeed, -65, 0, "0.0", 30);
 
@@ -237,10 +237,10 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
 
     // Hints and reminders (the control panels themselves come with the race scene).
     b.button(HudObj::Panel_Brake_Helper, centre, 250, -120, "brakeHelperPressed", "label_brake_helper", 320, 60,
-             kPanelLight);
-    b.button(HudObj::Panel_Gas_Helper, centre, 300, 0, "gasHelperPressed", "label_gas_helper", 320, 60, kPanelLight);
+             kHudPanelLight);
+    b.button(HudObj::Panel_Gas_Helper, centre, 300, 0, "gasHelperPressed", "label_gas_helper", 320, 60, kHudPanelLight);
     b.button(HudObj::Panel_Auto_Acc_Helper, centre, 0, -150, "autoAccHelperPressed", "label_auto_acc_helper", 560, 60,
-             kPanelLight);
+             kHudPanelLight);
     const std::string brakes = LocalizeAtlas::text("label_dont_forget_brakes");
     b.label(HudObj::Panel_Dont_Forget_Brakes_Left, centre, -280, -130, brakes, 32, kRed);
     b.label(HudObj::Panel_Dont_Forget_Brakes_Right, centre, 250, -130, brakes, 32, kRed);
@@ -250,23 +250,23 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
 
 void buildMenus(Builder& b, GameObject* ui, float menuDiff) {
     // Pause menu: parked one menuDiff to the left of its place.
-    GameObject* pauseMenu = b.panel(HudObj::Panel_Buttons, ui, -menuDiff, 0, 420, 420, kPanel, 60);
+    GameObject* pauseMenu = b.panel(HudObj::Panel_Buttons, ui, -menuDiff, 0, 420, 420, kHudPanel, 60);
     b.caption("Caption_Paused", pauseMenu, 0, 160, "label_paused", 40, kYellow);
     b.button("Button_Resume", pauseMenu, 0, 70, "pausePressed", "label_resume", 300, 64);
-    b.button("Button_Options", pauseMenu, 0, -10, "optionsPressed", "label_options", 300, 64, kPanelLight);
-    b.button(HudObj::Restart_Button, pauseMenu, 0, -90, "restartPressed", "label_restart", 300, 64, kPanelLight);
-    b.button("Button_MainMenu_Pause", pauseMenu, 0, -170, "mainMenuPressed", "label_main_menu", 300, 64, kPanelLight);
+    b.button("Button_Options", pauseMenu, 0, -10, "optionsPressed", "label_options", 300, 64, kHudPanelLight);
+    b.button(HudObj::Restart_Button, pauseMenu, 0, -90, "restartPressed", "label_restart", 300, 64, kHudPanelLight);
+    b.button("Button_MainMenu_Pause", pauseMenu, 0, -170, "mainMenuPressed", "label_main_menu", 300, 64, kHudPanelLight);
 
     // In-race options: parked one menuDiff to the right.
-    GameObject* opt = b.panel(HudObj::Panel_Options, ui, menuDiff, 0, 520, 520, kPanel, 60);
+    GameObject* opt = b.panel(HudObj::Panel_Options, ui, menuDiff, 0, 520, 520, kHudPanel, 60);
     b.caption("Caption_Options", opt, 0, 220, "label_options", 36, kYellow);
     b.caption("Caption_Steering", opt, -150, 140, "label_steering");
     GameObject* steer = b.button("Button_Steering_Type", opt, 110, 140, "steeringTypePressed", nullptr, 220, 56,
-                                 kPanelLight);
+                                 kHudPanelLight);
     b.label(HudObj::Label_Steering_Type, steer, 0, 0, LocalizeAtlas::getTiltLabel(), 26, kWhite, 2);
     b.caption("Caption_Acceleration", opt, -150, 70, "label_acceleration");
     GameObject* acc = b.button("Button_Acceleration_Type", opt, 110, 70, "accelerationTypePressed", nullptr, 220, 56,
-                               kPanelLight);
+                               kHudPanelLight);
     b.label(HudObj::Label_Acceleration_Type, acc, 0, 0, LocalizeAtlas::getManualLabel(), 26, kWhite, 2);
     b.caption("Caption_Horn", opt, -150, 0, "label_horn");
     b.toggle(HudObj::Checkbox_Horn, opt, 110, 0);
@@ -283,19 +283,19 @@ void buildMenus(Builder& b, GameObject* ui, float menuDiff) {
     volumes->addComponent<OptionsSliderManager>();
     b.button("Button_Options_OK", opt, 0, -230, "optionsOKPressed", "label_ok", 220, 56);
 
-    GameObject* tut = b.panel(HudObj::Panel_Tutorial_Speed, ui, 0, 0, 620, 260, kPanel, 70);
+    GameObject* tut = b.panel(HudObj::Panel_Tutorial_Speed, ui, 0, 0, 620, 260, kHudPanel, 70);
     b.caption("Caption_Tutorial_Speed", tut, 0, 50, "label_tutorial_speed", 26, kWhite);
     b.button("Button_Tutorial_Continue", tut, 0, -70, "tutorialSpeedContinuePressed", "label_continue", 240, 60);
 
     // Daily continue offer: parked above the screen, moved to y = 15.
-    GameObject* dc = b.panel(HudObj::Panel_Daily_Continue, ui, 0, 800, 560, 300, kPanel, 70);
+    GameObject* dc = b.panel(HudObj::Panel_Daily_Continue, ui, 0, 800, 560, 300, kHudPanel, 70);
     b.caption("Caption_Daily_Continue", dc, 0, 80, "label_daily_continue", 28, kWhite);
     b.button(HudObj::Daily_Continue_Button, dc, -120, -60, "watchVideoDailyContinuePressed", "label_watch", 200, 60);
-    b.button("Button_Daily_No_Thanks", dc, 120, -60, "dailyContinueRejected", "label_no_thanks", 200, 60, kPanelLight);
+    b.button("Button_Daily_No_Thanks", dc, 120, -60, "dailyContinueRejected", "label_no_thanks", 200, 60, kHudPanelLight);
 }
 
 void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
-    GameObject* go = b.panel(HudObj::Panel_GameOver, ui, 0, 800, 760, 700, kPanel, 60);
+    GameObject* go = b.panel(HudObj::Panel_GameOver, ui, 0, 800, 760, 700, kHudPanel, 60);
     b.label(HudObj::Label_GameOverMessage, go, 0, 300, LocalizeAtlas::text("label_time_up"), 40, kYellow, 61);
     b.caption(nameOf(HudObj::Label_You_Scored), go, 0, 250, "label_you_scored", 24);
     b.caption(nameOf(HudObj::Label_Your_Daily_Bonus), go, 0, 250, "label_your_daily_bonus", 24);
@@ -324,7 +324,7 @@ void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
          HudObj::Value_Earned_Time_Close_Chase},
     };
     auto row = [&](const Row& r, float y) {
-        GameObject* p = b.panel(r.panel, go, -menuDiff, y, 660, 52, kPanelLight, 61);
+        GameObject* p = b.panel(r.panel, go, -menuDiff, y, 660, 52, kHudPanelLight, 61);
         b.caption("Caption_Row", p, -200, 0, r.key, 22, kWhite);
         b.label(r.value, p, 80, 0, "0", 26, kWhite, 62);
         b.label(r.earned, p, 250, 0, "0", 26, kYellow, 62);
@@ -341,7 +341,7 @@ void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
         row(r, y);
         y -= 60;
     }
-    GameObject* noCrash = b.panel(HudObj::Panel_NO_CRASH_BONUS, go, -menuDiff, -50, 660, 52, kPanelLight, 61);
+    GameObject* noCrash = b.panel(HudObj::Panel_NO_CRASH_BONUS, go, -menuDiff, -50, 660, 52, kHudPanelLight, 61);
     b.caption("Caption_Row", noCrash, -200, 0, "label_no_crash_bonus", 22, kWhite);
     b.panel(HudObj::Sprite_no_crash_green, noCrash, 80, 0, 30, 30, kGreen, 62);
     b.panel(HudObj::Sprite_no_crash_red, noCrash, 80, 0, 30, 30, kRed, 62);
@@ -350,13 +350,13 @@ void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
     GameObject* daily = b.label(HudObj::Value_Close_Overtakes_Daily, go, 0, 100, "0", 44, kWhite, 62);
     b.caption("Caption_Close_Overtakes_Daily", daily, 0, 46, "label_close_overtakes", 24, kGrey);
 
-    GameObject* total = b.panel(HudObj::Panel_TOTAL_MONEY, go, -(menuDiff + 300), -130, 660, 64, kPanelLight, 61);
+    GameObject* total = b.panel(HudObj::Panel_TOTAL_MONEY, go, -(menuDiff + 300), -130, 660, 64, kHudPanelLight, 61);
     b.caption("Caption_Total", total, -200, 0, "label_total", 28, kYellow);
     b.label(HudObj::Label_Total, total, 250, 0, "0", 34, kYellow, 62);
 
     // Buttons come up from below; the 500 video button from the right; the offer from the left.
-    b.button(HudObj::MainMenu_Button_AfterGame, go, -200, -700, "mainMenuPressed", "label_main_menu", 180, 64, kPanelLight);
-    b.button(HudObj::Garage_Button, go, 0, -700, "garagePressed", "label_garage", 180, 64, kPanelLight);
+    b.button(HudObj::MainMenu_Button_AfterGame, go, -200, -700, "mainMenuPressed", "label_main_menu", 180, 64, kHudPanelLight);
+    b.button(HudObj::Garage_Button, go, 0, -700, "garagePressed", "label_garage", 180, 64, kHudPanelLight);
     b.button(HudObj::PlayAgain_Button, go, 200, -700, "restartPressed", "label_play_again", 180, 64);
     GameObject* v500 = b.button(HudObj::N500_Button_AfterGame, go, 1080, -130, "watchVideo500Pressed", "label_watch_500",
                                 420, 64, kBlue);
@@ -364,7 +364,7 @@ void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
     b.button(HudObj::WatchAndShare_Button, go, 300, 300, "watchAndSharePressed", "label_share", 140, 54, kBlue);
     GameObject* offer = b.button(HudObj::panel_video_offer, go, -800 - 420, -200, "watchVideoPressed", nullptr, 420, 64, kBlue);
     b.label(HudObj::Label_Watch_Offer, offer, 0, 0, LocalizeAtlas::text("label_watch_offer"), 24);
-    b.button(HudObj::Button_Leaderboard, go, -300, 300, "leaderboardPressed", "label_best_gc", 160, 54, kPanelLight);
+    b.button(HudObj::Button_Leaderboard, go, -300, 300, "leaderboardPressed", "label_best_gc", 160, 54, kHudPanelLight);
 }
 
 }  // namespace
@@ -394,10 +394,10 @@ HUDManager* buildRaceHud(World& w) {
     GameObject* topRight = b.anchor("Anchor_Money_TopRight", ui, UiAnchor::Side::TopRight);
     // The player's cash after a run: in the top-right corner, beside the game-over panel.
     GameObject* money = b.group(HudObj::Panel_Top_Right_Money, topRight, -150, -40);
-    b.panel(HudObj::Panel_Money_Background, money, 0, 0, 230, 56, kPanel, 64);
+    b.panel(HudObj::Panel_Money_Background, money, 0, 0, 230, 56, kHudPanel, 64);
     b.picture("Sprite_Top_Right_Coin", money, -85, 0, 40, 40, "hud/coin", 66);
     b.label(HudObj::Label_Top_Right_Money, money, 20, 0, "0", 30, kYellow, 66);
-    GameObject* dialog = b.panel(HudObj::Panel_Video_Reward, ui, 0, 0, 560, 260, kPanel, 300);
+    GameObject* dialog = b.panel(HudObj::Panel_Video_Reward, ui, 0, 0, 560, 260, kHudPanel, 300);
     // Wide enough for the reward texts on one line; a saved replay's folder wraps.
     b.label(HudObj::Label_Video_Reward, dialog, 0, 50, "", 28, kWhite, 1)->getComponent<UiLabel>()->setMaxWidth(520);
     b.button("Button_Video_Reward_OK", dialog, 0, -70, "videoRewardBackPressed", "label_ok", 200, 56);

@@ -6,7 +6,7 @@
 
 namespace cc {
 
-const LocationRecipe& autumnLocation() {
+CC_LOCATION_RECIPE(autumn) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::AUTUMN;

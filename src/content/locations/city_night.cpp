@@ -6,7 +6,7 @@
 
 namespace cc {
 
-const LocationRecipe& cityNightLocation() {
+CC_LOCATION_RECIPE(city_night) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::CITY_NIGHT;

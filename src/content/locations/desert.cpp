@@ -6,7 +6,7 @@
 
 namespace cc {
 
-const LocationRecipe& desertLocation() {
+CC_LOCATION_RECIPE(desert) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::DESERT;

@@ -1,8 +1,7 @@
 #pragma once
 // A location as data: everything the race scene builder needs to dress one level scene, from the
 // road sets and their pieces to the light, the weather, the parked cars and the scenery palette.
-// Each location's recipe lives in its own file in this folder; adding a location is one new recipe
-// (and its line in locations.cpp).
+// Each location's recipe lives in its own file in this folder (see locations.h and README.md).
 
 #include <array>
 #include <vector>

@@ -6,7 +6,7 @@
 
 namespace cc {
 
-const LocationRecipe& rainyLocation() {
+CC_LOCATION_RECIPE(rainy) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::RAINY;

@@ -6,7 +6,7 @@
 
 namespace cc {
 
-const LocationRecipe& snowLocation() {
+CC_LOCATION_RECIPE(snow) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::SNOW;

@@ -5,7 +5,7 @@
 
 namespace cc {
 
-const LocationRecipe& suburbLocation() {
+CC_LOCATION_RECIPE(suburb) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::SUBURB;

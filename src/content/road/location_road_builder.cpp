@@ -1,10 +1,13 @@
 #include "content/road/location_road_builder.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "content/locations/location_recipe.h"
+#include "content/road/heat_haze.h"
 #include "content/road/parked_cars.h"
 #include "content/road/road_piece_builder.h"
+#include "content/road/wet_road_shine.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "platform/engine/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -45,22 +48,28 @@ std::vector<MaterialPtr> pieceMaterials(World& w, const LocationRecipe& loc) {
             made("light", false, BlendMode::Additive), made("shade", false, BlendMode::Alpha)};
 }
 
-// Pieces are generated once per process and shared by every copy (and every restart).
-std::shared_ptr<Mesh> pieceMesh(World& w, const LocationRecipe& loc, const PieceRecipe& p) {
+// Pieces are generated once per process and shared by every copy (and every restart); so are the
+// lights a wet piece mirrors.
+const RoadPiece& pieceOf(World& w, const LocationRecipe& loc, const PieceRecipe& p) {
+    static std::unordered_map<std::string, RoadPiece> built;
     const std::string path = std::string("road/") + loc.name + "/" + kindName(p.kind) + "_" + std::to_string(p.variant);
-    if (std::shared_ptr<Mesh> m = w.resources().meshes().get(path)) return m;
-    std::shared_ptr<Mesh> m = buildRoadPiece(loc, p, path);
-    w.resources().meshes().put(path, m);
-    return m;
+    auto it = built.find(path);
+    if (it == built.end()) it = built.emplace(path, buildRoadPiece(loc, p, path)).first;
+    // The world's resources hold the mesh too (a world of its own builds nothing twice either).
+    if (!w.resources().meshes().get(path)) w.resources().meshes().put(path, it->second.mesh);
+    return it->second;
 }
 
-YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, const std::vector<MaterialPtr>& mats, float startZ) {
+YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, const std::vector<MaterialPtr>& mats, float startZ,
+                 WetRoadShine* shine) {
     auto* set = w.createObject(r.name)->addComponent<YolSet>();
     for (size_t i = 0; i < r.pieces.size(); ++i) {
         GameObject* piece = w.createObject(std::string(r.name) + "_" + std::to_string(i));
         piece->transform().setPosition(Vec3(0, 0, startZ + float(i) * loc.pieceLength));
         auto* mr = piece->addComponent<MeshRenderer>();
-        mr->mesh = pieceMesh(w, loc, r.pieces[i]);
+        const RoadPiece& built = pieceOf(w, loc, r.pieces[i]);
+        mr->mesh = built.mesh;
+        if (shine) shine->addPieceLights(piece->transform(), built.mirroredLights);
         mr->materials = mats;
         // Every copy of a piece lights like the piece itself wherever the road moves it.
         piece->addComponent<LightmapConnection>()->AddData(0, Vec4(1, 1, 0, 0));
@@ -73,11 +82,12 @@ YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, co
 
 YolManager2* buildLocationRoad(World& world, const LocationRecipe& loc) {
     const std::vector<MaterialPtr> mats = pieceMaterials(world, loc);
+    WetRoadShine* shine = loc.road.wet ? world.createObject("WetRoadShine")->addComponent<WetRoadShine>() : nullptr;
     std::vector<YolSet*> sets;
     for (size_t s = 0; s < loc.roadSets.size(); ++s) {
         // The first set starts a piece behind the car, so the camera sees road behind it too.
         const float startZ = s == 0 ? -loc.pieceLength : kParkedSetZ * float(s);
-        sets.push_back(buildSet(world, loc, loc.roadSets[s], mats, startZ));
+        sets.push_back(buildSet(world, loc, loc.roadSets[s], mats, startZ, shine));
     }
     GameObject* obj = world.createObject("YolManager2");
     auto* road = obj->addComponent<YolManager2>();
@@ -89,6 +99,7 @@ YolManager2* buildLocationRoad(World& world, const LocationRecipe& loc) {
     road->rainOn = loc.rainOn;
     road->isNight = loc.isNight;
     if (loc.isNight && loc.parkedCars.enabled) buildParkedCars(world, loc, *road);
+    if (loc.road.heatHaze) buildHeatHaze(world, loc);
     return road;
 }
 

@@ -1,10 +1,11 @@
 #include "content/road/road_piece_builder.h"
 
 #include <cmath>
+#include <utility>
 
 namespace cc {
 
-std::shared_ptr<Mesh> buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName) {
+RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName) {
     SceneryLayers L;
     // Shadows fall away from the sun; the road pieces never turn, so they can be painted in.
     const Vec3 sun = loc.light.sunDirection;
@@ -19,7 +20,7 @@ std::shared_ptr<Mesh> buildRoadPiece(const LocationRecipe& loc, const PieceRecip
     buildLandmark(L, loc, piece, plan);
     scatterRoadside(L, loc, piece, plan);
     buildRoadSurface(L, loc, piece, plan);
-    return L.build(meshName);
+    return {L.build(meshName), std::move(L.mirroredLights)};
 }
 
 }  // namespace cc

@@ -28,8 +28,13 @@ struct PiecePlan {
     std::vector<ClearZone> clear;
 };
 
-// The piece's mesh, four material slots in the order of SceneryLayers.
-std::shared_ptr<Mesh> buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName);
+// A built piece: its mesh (four material slots in the order of SceneryLayers) and, on a wet road,
+// the lights its asphalt mirrors.
+struct RoadPiece {
+    std::shared_ptr<Mesh> mesh;
+    std::vector<SceneryLayers::MirroredLight> mirroredLights;
+};
+RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName);
 
 // Parts of the piece, one file each.
 PiecePlan planLandmark(const LocationRecipe& loc, const PieceRecipe& piece);

@@ -77,9 +77,37 @@ void buildRain(World& w, GameObject& root) {
     s->boxSize = {100, 0.2f, kPiece};
 }
 
+// Sand blown across the road by a side wind, the emitter kept abreast of the camera by HeatHaze:
+// low soft clouds drifting over the asphalt and fine grains streaking along the ground.
+void buildDust(World& w, GameObject& root) {
+    ParticleSystem* haze = volume(w, root, "dust_clouds", {0, 3, kPiece * 0.8f}, {-4, 90, 0});
+    haze->material = particleMaterial(w, "dust_cloud", false);
+    haze->startColor = {0.95f, 0.82f, 0.60f, 0.42f};
+    haze->startSize = 13;
+    haze->sizeOverLife = 1.8f;
+    haze->startSpeed = 24;
+    haze->spread = 0.3f;
+    haze->lifetime = 2.6f;
+    haze->emissionRate = 40;
+    haze->maxParticles = 120;
+    haze->boxSize = {kWidth, 4, kPiece * 1.6f};
+    ParticleSystem* grains = volume(w, root, "dust_grains", {0, 1.2f, kPiece * 0.6f}, {-6, 90, 0});
+    grains->material = particleMaterial(w, "rain_streak", true);
+    grains->streak = true;
+    grains->startColor = {1, 0.92f, 0.72f, 0.7f};
+    grains->startSize = 7;
+    grains->startSpeed = 55;
+    grains->spread = 0.08f;
+    grains->lifetime = 0.5f;
+    grains->emissionRate = 300;
+    grains->maxParticles = 170;
+    grains->boxSize = {kWidth * 0.8f, 2.5f, kPiece * 1.2f};
+}
+
 }  // namespace
 
 void registerWeatherParticles(World& world) {
+    world.resources().registerPrefab("particles/desert_dust", buildDust);
     world.resources().registerPrefab("particles/snow_low_2", buildSnow);
     world.resources().registerPrefab("particles/my_rain", buildRain);
 }

@@ -39,7 +39,7 @@ public:
     }
 };
 
-void build(World& w) {
+void buildCarSheet(World& w) {
     World::ConstructionScope scope(w);
     UiSystem::ensure(w);
     auto* rs = w.createObject("RenderSettings")->addComponent<SceneRenderSettings>();
@@ -91,6 +91,6 @@ void build(World& w) {
 
 }  // namespace
 
-void registerCarSheetScene(World& world) { world.scenes().registerScene("car_sheet", 90, build); }
+void registerCarSheetScene(World& world) { world.scenes().registerScene("car_sheet", 90, buildCarSheet); }
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/audio/sound_manager_builder.h"
+#include "content/traffic/low_poly_mesh.h"
 #include "content/toolkit/mesh_builder.h"
 #include "content/toolkit/texture_painter.h"
 #include "content/toolkit/ui_builder.h"
@@ -30,22 +31,14 @@ namespace cc {
 namespace {
 
 using namespace ui_colors;
-const char* N(MenuObj o) { return menuObjectName(o); }
+using main_menu_build::N;
 
 // ---- the 3D scene: dusk sky, the road streaming under the player's car ----
-
-MaterialPtr material(std::string name, Color color, std::shared_ptr<Texture> tex = nullptr) {
-    auto m = std::make_shared<Material>();
-    m->name = std::move(name);
-    m->color = color;
-    m->mainTexture = std::move(tex);
-    return m;
-}
 
 // Four lanes of 25 units, as in a race: the car keeps to the second lane from the left.
 constexpr float kRoadHalfWidth = 50;
 
-std::shared_ptr<Texture> roadTexture() {
+std::shared_ptr<Texture> menuRoadTexture() {
     TexturePainter p(256, 256, Color(0.2f, 0.2f, 0.22f));
     p.noise(Color(0.17f, 0.17f, 0.19f), Color(0.29f, 0.29f, 0.31f), 32, 4, 5);
     const Color white(0.92f, 0.92f, 0.9f);
@@ -103,13 +96,13 @@ void buildWorld(World& w, GameObject* controller) {
 
     auto* mover = controller->addComponent<MenuRoadMover>();
     mover->camera = &cam->transform();
-    mover->roadMaterial = material("menu_road_mat", Color::white(), roadTexture());
+    mover->roadMaterial = lowpoly::texturedMaterial("menu_road_mat", Color::white(), menuRoadTexture());
     GameObject* road = w.createObject("MenuRoad");
     road->addComponent<MeshRenderer>(flatStrip("menu/road", kRoadHalfWidth, 0, 1.0f / mover->textureLength),
                                      mover->roadMaterial);
     GameObject* ground = w.createObject("MenuGround");
     ground->addComponent<MeshRenderer>(flatStrip("menu/ground", 420, -0.05f, 0.01f),
-                                       material("menu_ground_mat", {0.46f, 0.4f, 0.3f, 1}));
+                                       lowpoly::material("menu_ground_mat", {0.46f, 0.4f, 0.3f, 1}));
     for (GameObject* g : {road, ground}) {
         g->transform().setPosition({0, 0, cam->transform().position().z});
         mover->followers.push_back(&g->transform());
@@ -118,7 +111,7 @@ void buildWorld(World& w, GameObject* controller) {
     MeshBuilder post;
     post.box({0, 4, 0}, {0.8f, 8, 0.8f});
     std::shared_ptr<Mesh> postMesh = post.build("menu/post");
-    MaterialPtr postMat = material("menu_post_mat", {0.85f, 0.85f, 0.88f, 1});
+    MaterialPtr postMat = lowpoly::material("menu_post_mat", {0.85f, 0.85f, 0.88f, 1});
     const float firstPost = cam->transform().position().z - mover->propsBehind + 5;
     for (int i = 0; i < 20; ++i) {
         GameObject* p = w.createObject("MenuPost");

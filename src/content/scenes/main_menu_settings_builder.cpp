@@ -13,7 +13,7 @@ namespace cc {
 
 namespace {
 using namespace ui_colors;
-const char* N(MenuObj o) { return menuObjectName(o); }
+using main_menu_build::N;
 }  // namespace
 
 void buildMainMenuSettingsPage(UiBuilder& b, GameObject* page) {

@@ -1,3 +1,4 @@
+#include "content/traffic/low_poly_mesh.h"
 #include "content/scenes/sandbox_scene.h"
 
 #include <array>
@@ -24,19 +25,11 @@ namespace cc {
 
 namespace {
 
-constexpr float kRoadHalfWidth = 20;   // world units; four lanes of 10
-constexpr float kRoadLength = 600;     // from z = -40 forward
-
-MaterialPtr material(std::string name, Color color, std::shared_ptr<Texture> tex = nullptr) {
-    auto m = std::make_shared<Material>();
-    m->name = std::move(name);
-    m->color = color;
-    m->mainTexture = std::move(tex);
-    return m;
-}
+constexpr float kSandboxRoadHalfWidth = 20;   // world units; four lanes of 10
+constexpr float kSandboxRoadLength = 600;     // from z = -40 forward
 
 // Asphalt with edge lines and dashed lane lines; one repeat covers 40 units of road.
-std::shared_ptr<Texture> roadTexture() {
+std::shared_ptr<Texture> sandboxRoadTexture() {
     TexturePainter p(256, 256, Color(0.23f, 0.23f, 0.25f));
     p.noise(Color(0.20f, 0.20f, 0.22f), Color(0.33f, 0.33f, 0.35f), 32, 4, 7);
     const Color white(0.92f, 0.92f, 0.9f);
@@ -54,20 +47,20 @@ void addRenderer(GameObject& o, std::shared_ptr<Mesh> mesh, MaterialPtr mat) {
 
 void buildGround(World& w) {
     MeshBuilder road;
-    const std::array<Vec3, 2> left = {Vec3(-kRoadHalfWidth, 0, -40), Vec3(-kRoadHalfWidth, 0, kRoadLength - 40)};
-    const std::array<Vec3, 2> right = {Vec3(kRoadHalfWidth, 0, -40), Vec3(kRoadHalfWidth, 0, kRoadLength - 40)};
+    const std::array<Vec3, 2> left = {Vec3(-kSandboxRoadHalfWidth, 0, -40), Vec3(-kSandboxRoadHalfWidth, 0, kSandboxRoadLength - 40)};
+    const std::array<Vec3, 2> right = {Vec3(kSandboxRoadHalfWidth, 0, -40), Vec3(kSandboxRoadHalfWidth, 0, kSandboxRoadLength - 40)};
     road.strip(left, right, 1.0f / 40.0f);
-    addRenderer(*w.createObject("Road"), road.build("sandbox/road"), material("road_mat", Color::white(), roadTexture()));
+    addRenderer(*w.createObject("Road"), road.build("sandbox/road"), lowpoly::texturedMaterial("road_mat", Color::white(), sandboxRoadTexture()));
 
     MeshBuilder grass;
     for (float side : {-1.0f, 1.0f}) {
         grass.setColor(side < 0 ? Color(0.33f, 0.55f, 0.25f) : Color(0.36f, 0.58f, 0.27f));
-        const float x0 = side * kRoadHalfWidth, x1 = side * 400;
+        const float x0 = side * kSandboxRoadHalfWidth, x1 = side * 400;
         const Vec3 a(std::min(x0, x1), -0.05f, -40), b(std::max(x0, x1), -0.05f, -40);
-        const Vec3 c(std::max(x0, x1), -0.05f, kRoadLength), d(std::min(x0, x1), -0.05f, kRoadLength);
+        const Vec3 c(std::max(x0, x1), -0.05f, kSandboxRoadLength), d(std::min(x0, x1), -0.05f, kSandboxRoadLength);
         grass.quad(a, d, c, b);
     }
-    addRenderer(*w.createObject("Grass"), grass.build("sandbox/grass"), material("grass_mat", Color::white()));
+    addRenderer(*w.createObject("Grass"), grass.build("sandbox/grass"), lowpoly::material("grass_mat", Color::white()));
 }
 
 // A low-poly coupe: extruded side profile, bevelled cabin glass, four lathed wheels.
@@ -94,10 +87,10 @@ std::shared_ptr<Mesh> carMesh() {
 GameObject* buildCar(World& w, const Vec3& at) {
     GameObject* car = w.createObject("SandboxCar");
     car->transform().setPosition(at);
-    auto body = material("car_body", Color::white());
+    auto body = lowpoly::material("car_body", Color::white());
     body->setFloat("_EmissionFactor", 0.06f);
-    auto glass = material("car_cam", Color::white());
-    auto tyres = material("car_teker", Color::white());
+    auto glass = lowpoly::material("car_cam", Color::white());
+    auto tyres = lowpoly::material("car_teker", Color::white());
     auto* r = car->addComponent<MeshRenderer>();
     r->mesh = carMesh();
     r->materials = {body, glass, tyres};
@@ -127,7 +120,7 @@ void buildLamp(World& w, const Vec3& at) {
     b.cylinder(0.18f, 9.0f, 8, Axis::Y);
     b.setTransform(glm::translate(Mat4(1), at + Vec3(1.2f, 9.0f, 0)));
     b.box({0, 0, 0}, {2.8f, 0.3f, 0.6f});
-    addRenderer(*w.createObject("LampPost"), b.build("sandbox/lamp"), material("lamp_mat", Color::white()));
+    addRenderer(*w.createObject("LampPost"), b.build("sandbox/lamp"), lowpoly::material("lamp_mat", Color::white()));
 
     GameObject* bulb = w.createObject("LampLight");
     bulb->transform().setPosition(at + Vec3(2.3f, 8.7f, 0));
@@ -140,7 +133,7 @@ void buildLamp(World& w, const Vec3& at) {
     auto* glow = bulb->addComponent<Billboard>();
     glow->size = {3.2f, 3.2f};
     glow->color = Color(1.0f, 0.7f, 0.35f, 0.9f);
-    glow->material = material("lamp_glow", Color::white());
+    glow->material = lowpoly::material("lamp_glow", Color::white());
     glow->material->blend = BlendMode::Additive;
     glow->material->lit = false;
     glow->material->mainTexture = [] {
@@ -164,7 +157,7 @@ void buildProps(World& w) {
     const std::array<Vec2, 3> tip = {Vec2(0.3f, 0.9f), Vec2(0.08f, 1.5f), Vec2(0, 1.5f)};
     cone.lathe(tip, 10, Axis::Y);
     auto coneMesh = cone.build("sandbox/cone");
-    auto coneMat = material("cone_mat", Color::white());
+    auto coneMat = lowpoly::material("cone_mat", Color::white());
     for (int i = 0; i < 8; ++i) {
         GameObject* c = w.createObject("Cone");
         c->transform().setPosition({14.0f, 0, 12.0f + float(i) * 6.0f});
@@ -172,7 +165,7 @@ void buildProps(World& w) {
         addRenderer(*c, coneMesh, coneMat);
     }
     // Blocks of buildings further off, each a bevelled box.
-    auto blockMat = material("block_mat", Color::white());
+    auto blockMat = lowpoly::material("block_mat", Color::white());
     for (int i = 0; i < 12; ++i) {
         MeshBuilder b;
         const float hgt = 14.0f + float((i * 7) % 5) * 6.0f;
@@ -251,7 +244,7 @@ void registerSandboxScene(World& world) {
 
         buildGround(w);
         buildCar(w, {-5, 0, 6});
-        buildLamp(w, {-kRoadHalfWidth - 2, 0, 16});
+        buildLamp(w, {-kSandboxRoadHalfWidth - 2, 0, 16});
         buildProps(w);
         buildInterface(w, rs->settings, *light, *c);
 

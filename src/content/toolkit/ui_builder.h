@@ -24,6 +24,7 @@ inline constexpr Color kGreen{0.33f, 0.72f, 0.17f, 1};
 inline constexpr Color kRed{0.86f, 0.16f, 0.12f, 1};
 inline constexpr Color kOrange{0.95f, 0.55f, 0.05f, 1};
 inline constexpr Color kBlue{0.15f, 0.45f, 0.9f, 1};
+inline constexpr Color kGarageGreen{0.25f, 0.65f, 0.20f, 1};  // the garage's buy and confirm buttons
 }  // namespace ui_colors
 
 struct UiBuilder {

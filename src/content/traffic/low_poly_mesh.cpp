@@ -68,4 +68,10 @@ MaterialPtr material(const std::string& name, const Color& color, bool lit, Blen
     return mat;
 }
 
+MaterialPtr texturedMaterial(const std::string& name, const Color& color, std::shared_ptr<Texture> texture) {
+    auto mat = material(name, color);
+    mat->mainTexture = std::move(texture);
+    return mat;
+}
+
 }  // namespace cc::lowpoly

@@ -19,5 +19,7 @@ void addBox(Mesh& m, const Vec3& c, const Vec3& size, const Color& color);
 void addQuadUp(Mesh& m, const Vec3& c, float sizeX, float sizeZ, const Color& color);
 std::shared_ptr<Mesh> finish(std::shared_ptr<Mesh> m);
 MaterialPtr material(const std::string& name, const Color& color, bool lit = true, BlendMode blend = BlendMode::Opaque);
+// A lit, opaque material showing a texture tinted by a colour.
+MaterialPtr texturedMaterial(const std::string& name, const Color& color, std::shared_ptr<Texture> texture);
 
 }  // namespace cc::lowpoly

@@ -36,7 +36,7 @@ bool BotDriver::findCar() {
 }
 
 void BotDriver::look(LaneView (&lanes)[4]) const {
-    const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+    const bool twoWay = GameStateManager::twoWayRoad();
     const bool lht = GameStateManager::leftHandTrafficEnabled;
     for (int i = 0; i < 4; ++i) lanes[i].oncoming = twoWay && ((i <= 1) != lht);
     const float z = car_->getPosZ(), v = car_->getSpeed();
@@ -153,7 +153,7 @@ bool BotDriver::decide(bool& left, bool& right, bool& gas, bool& brake) {
     holdTimer_ -= dt;
     spellTimer_ -= dt;
     if (spellTimer_ <= 0) {
-        const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::CIFT_YON;
+        const bool twoWay = GameStateManager::twoWayRoad();
         oncomingSpell_ = twoWay && !oncomingSpell_;
         spellTimer_ = oncomingSpell_ ? 8.0f : 20.0f + 15.0f * world_.random().value();
     }

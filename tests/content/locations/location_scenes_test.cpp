@@ -10,6 +10,8 @@
 
 #include "audio/sound_manager.h"
 #include "car/camera_shaker_mover.h"
+#include "car/car_mover.h"
+#include "car/car_snow_manager.h"
 #include "content/locations/locations.h"
 #include "content/traffic/traffic_models.h"
 #include "location_scene.h"
@@ -184,6 +186,40 @@ TEST_P(SnowSpray, OnlyWhereTheWeatherThrowsIt) {
     EXPECT_EQ(rear, c.rearSmokes);
 }
 
+// The spray follows the car's speed on the real SNOW scene: thin at the start speed, the prefab's
+// full rate at cruising speed, and no more than the cap however fast the car goes (a car that
+// stands still throws nothing: sprayFactor(0) is 0).
+TEST(SnowSprayRate, ThickensWithTheCarsSpeed) {
+    LocationScene s(Level::SNOW, GfxQuality::LOW);
+    s.tw.frames(2);
+    auto* spray = s.tw.world.findComponent<CarSnowManager>();
+    ASSERT_NE(spray, nullptr);
+    auto* car = spray->getComponent<CarMover>();
+    GameObject* dummy = s.tw.world.find("snow_splash_dummy_RL");
+    ASSERT_TRUE(car && dummy);
+    ParticleSystem* smoke = nullptr;
+    for (Transform* child : dummy->transform().children())
+        if (child->gameObject().name() == "particle_snow_smoke") smoke = child->gameObject().getComponentInChildren<ParticleSystem>();
+    ASSERT_NE(smoke, nullptr);
+    // After the countdown the race starts the car (which sets its starting speed); from then on
+    // the car holds the speed the test sets.
+    for (int i = 0; i < 600 && !car->enabled(); ++i) s.tw.frames(1);
+    ASSERT_TRUE(car->enabled());
+    s.tw.frames(1);
+    car->setEnabled(false);
+    auto rateAt = [&](float speed) {
+        car->setSpeed(speed);
+        s.tw.frames(1);
+        return smoke->emissionRate;
+    };
+    EXPECT_EQ(CarSnowManager::sprayFactor(0), 0.0f);
+    const float full = rateAt(CarSnowManager::kFullSpraySpeed);
+    EXPECT_GT(full, 60.0f);  // a plume, not a few flakes
+    EXPECT_NEAR(rateAt(CarSnowManager::kFullSpraySpeed * 0.3f), full * 0.3f, 1e-3f);
+    EXPECT_NEAR(rateAt(CarSnowManager::kFullSpraySpeed * 0.5f), full * 0.5f, 1e-3f);
+    EXPECT_NEAR(rateAt(CarSnowManager::kFullSpraySpeed * 10), full * CarSnowManager::kMaxSprayFactor, 1e-3f);
+}
+
 // Every parked car that stands in view stands beside the carriageway, clear of the outer lanes.
 void expectParkedCarsBesideTheRoad(const YolManager2& road, int& seen) {
     int shownLeft = 0, shownRight = 0;
@@ -229,6 +265,32 @@ TEST(ParkedCars, OnlyAtNightAndNeverInALane) {
         if (HasFailure()) return;
     }
     EXPECT_GT(seen, 0);
+}
+
+// The recipe list is made from the folder: one recipe per level, in Level order, each with a scene
+// of its own, and every registered recipe builds its race scene with the road it describes.
+TEST(LocationRegistry, EveryRegisteredLocationBuildsItsRaceScene) {
+    const std::vector<const LocationRecipe*>& all = locationRecipes();
+    ASSERT_GE(all.size(), 6u);  // SUBURB .. AUTUMN, each once
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(int(all[i]->level), int(i)) << all[i]->name;
+        for (size_t j = 0; j < i; ++j) EXPECT_STRNE(all[i]->scene, all[j]->scene);
+        EXPECT_EQ(&locationRecipe(all[i]->level), all[i]);
+    }
+    LocationScene s(Level::SUBURB, GfxQuality::LOW);
+    for (const LocationRecipe* loc : all) {
+        SCOPED_TRACE(loc->name);
+        s.load(loc->level, GfxQuality::LOW);
+        EXPECT_EQ(s.tw.world.scenes().currentSceneName(), loc->scene);
+        ASSERT_NE(s.road, nullptr);
+        ASSERT_EQ(s.road->yolSetleri.size(), loc->roadSets.size());
+        for (size_t k = 0; k < loc->roadSets.size(); ++k) {
+            ASSERT_NE(s.road->yolSetleri[k], nullptr);
+            EXPECT_EQ(s.road->yolSetleri[k]->gameObject().name(), loc->roadSets[k].name);
+            EXPECT_EQ(s.road->yolSetleri[k]->getYolParcalari().size(), loc->roadSets[k].pieces.size());
+        }
+        EXPECT_FLOAT_EQ(s.road->yollarArasiFark, loc->pieceLength);
+    }
 }
 
 TEST(LocationResources, NoneMissingInAnyLocationAtEitherQuality) {

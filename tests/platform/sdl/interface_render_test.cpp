@@ -19,13 +19,13 @@ namespace {
 using test::brightness;
 using test::pixelAt;
 
-constexpr int kW = 320, kH = 240;  // 768 interface units tall: 3.2 units per pixel
+constexpr int kUiW = 320, kUiH = 240;  // 768 interface units tall: 3.2 units per pixel
 
 class InterfaceRenderTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        host = test::makeGlTestHost(kW, kH, error);
+        host = test::makeGlTestHost(kUiW, kUiH, error);
         if (!host) CC_MISSING("gl", "no OpenGL ES 3 context: " << error);
         world = std::make_unique<World>(*host, 1);
     }
@@ -35,12 +35,12 @@ protected:
     }
     // Pixel of an interface point (units, origin at the screen centre, y up).
     test::Rgb at(Vec2 units) const {
-        const float perPixel = 768.0f / float(kH);
-        return pixelAt(*host, int(float(kW) / 2 + units.x / perPixel), int(float(kH) / 2 - units.y / perPixel));
+        const float perPixel = 768.0f / float(kUiH);
+        return pixelAt(*host, int(float(kUiW) / 2 + units.x / perPixel), int(float(kUiH) / 2 - units.y / perPixel));
     }
     // Inked pixels in a box of units.
     int inkIn(Vec2 lo, Vec2 hi) const {
-        const float perPixel = 768.0f / float(kH);
+        const float perPixel = 768.0f / float(kUiH);
         int n = 0;
         for (float y = lo.y; y <= hi.y; y += perPixel)
             for (float x = lo.x; x <= hi.x; x += perPixel)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/toolkit/mesh_builder.h"
 
@@ -20,6 +21,13 @@ struct SceneryLayers {
     Vec2 shadowDir{0, 1};     // direction a shadow falls along the ground (unit)
     float shadowLength = 0;   // shadow length as a multiple of the caster's height; 0: no shadows
     bool wetGround = false;   // lights are mirrored on the road
+
+    // A light a wet road mirrors (a lamp head), in the piece's coordinates; only on wet ground.
+    struct MirroredLight {
+        Vec3 position;
+        Color color;
+    };
+    std::vector<MirroredLight> mirroredLights;
 
     // The layers merged in the order above into one mesh of four material slots (a layer left
     // empty is an empty slot, which draws nothing). The solid layer must not be empty.

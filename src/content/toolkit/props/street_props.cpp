@@ -21,11 +21,8 @@ void lamp(SceneryLayers& L, const PropPalette& p, const Site& s) {
         scenery::lightPool(L.light, headX, s.z, 19 * s.scale, 0.1f, p.lampPool);
         // a faint halo round the head
         scenery::panel(L.light, head + Vec3(0, 0, -1.2f), {3.5f, 0, 0}, {0, 2.2f, 0}, {0, 0, -1}, shade(p.lampPool, 0.35f));
-        if (L.wetGround) {
-            // on a wet road the lamp is mirrored as a long streak running towards the viewer
-            const Vec2 streak[4] = {{headX - 1.6f, s.z + 2}, {headX + 1.6f, s.z + 2}, {headX + 0.8f, s.z - 46}, {headX - 0.8f, s.z - 46}};
-            scenery::groundPolygon(L.light, streak, 4, 0.11f, shade(p.lampPool, 0.55f));
-        }
+        // a wet road mirrors the head where the viewer sees it (WetRoadShine), so it moves with the camera
+        if (L.wetGround) L.mirroredLights.push_back({head, p.lampHead});
     } else {
         L.solid.setColor(p.lampHead).box(head, {2.8f, 0.7f, 1.6f});
     }
