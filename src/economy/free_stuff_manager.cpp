@@ -22,11 +22,11 @@ namespace cc {
 
 namespace {
 
-using F = FreeStuffObj;
+using FS = FreeStuffObj;
 
 // One social page: its row, its address, its stored flag and its reward.
 struct SocialPage {
-    F button, check, background;
+    FS button, check, background;
     std::string LinkAddresses::*address;
     bool (*taken)();
     void (*save)(bool);
@@ -34,31 +34,31 @@ struct SocialPage {
     int reward;
 };
 
-const SocialPage kPages[] = {
-    {F::facebookLikeButton, F::sprite_facebook_check, F::sprite_facebook_background, &LinkAddresses::facebookPage,
+const SocialPage kSocialPages[] = {
+    {FS::facebookLikeButton, FS::sprite_facebook_check, FS::sprite_facebook_background, &LinkAddresses::facebookPage,
      &SaveGameManager::getFacebookLiked, &SaveGameManager::saveFacebookLiked, &GeneralUtils::OpenFacebookPage,
      FreeStuffManager::REWARD_FACEBOOK_LIKE},
-    {F::instagramFollowButton, F::sprite_instagram_check, F::sprite_instagram_background, &LinkAddresses::instagramPage,
+    {FS::instagramFollowButton, FS::sprite_instagram_check, FS::sprite_instagram_background, &LinkAddresses::instagramPage,
      &SaveGameManager::getInstagramFollowed, &SaveGameManager::saveInstagramFollowed, &GeneralUtils::OpenInstagramPage,
      FreeStuffManager::REWARD_INSTAGRAM_FOLLOW},
-    {F::youtubeSubscribeButton, F::sprite_youtube_check, F::sprite_youtube_background, &LinkAddresses::youtubePage,
+    {FS::youtubeSubscribeButton, FS::sprite_youtube_check, FS::sprite_youtube_background, &LinkAddresses::youtubePage,
      &SaveGameManager::getYoutubeSubscribed, &SaveGameManager::saveYoutubeSubscribed, &GeneralUtils::OpenYoutubePage,
      FreeStuffManager::REWARD_YOUTUBE_SUBSCRIBE},
 };
 
-bool offered(const SocialPage& p) { return !(GeneralUtils::links().*p.address).empty(); }
+bool pageOffered(const SocialPage& p) { return !(GeneralUtils::links().*p.address).empty(); }
 
-constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 0.5f};
+constexpr Color kFreeStuffGreyedOut{0.5f, 0.5f, 0.5f, 0.5f};
 
 }  // namespace
 
-UiButton* FreeStuffManager::button(F o) const {
+UiButton* FreeStuffManager::button(FS o) const {
     GameObject* g = object(o);
     return g ? g->getComponent<UiButton>() : nullptr;
 }
 
 void FreeStuffManager::findObjects() {
-    for (int i = 0; i < int(F::Count); ++i) {
+    for (int i = 0; i < int(FS::Count); ++i) {
         const char* name = kFreeStuffObjectNames[i];
         GameObject* found = !uiRoot ? nullptr : uiRoot->name() == name ? uiRoot : findNamed(*uiRoot, name);
         if (!found && button_free_stuff) found = findNamed(*button_free_stuff, name);
@@ -72,7 +72,7 @@ void FreeStuffManager::awake() {
     if (GameObject* o = world().find("ShopManager")) shopManager = o->getComponent<ShopManager>();
     if (GameObject* o = world().find("CarSelectOSDManager")) carSelectOSDManager = o->getComponent<CarSelectOSDManager>();
     if (GameObject* cam = world().findWithTag("MainCamera")) rtsCam = cam->getComponent<RTSCam>();
-    if (GameObject* back = object(F::button_free_stuff_back)) back->setActive(false);
+    if (GameObject* back = object(FS::button_free_stuff_back)) back->setActive(false);
     const std::pair<const char*, void (FreeStuffManager::*)()> handlers[] = {
         {"freeStuffPressed", &FreeStuffManager::freeStuffPressed},
         {"freeStuffBackPressed", &FreeStuffManager::freeStuffBackPressed},
@@ -94,15 +94,15 @@ void FreeStuffManager::awake() {
 }
 
 void FreeStuffManager::start() {
-    for (F b : {F::sprite_facebook_background, F::sprite_instagram_background, F::sprite_youtube_background,
-                F::sprite_twitter_background, F::sprite_watch_background}) {
+    for (FS b : {FS::sprite_facebook_background, FS::sprite_instagram_background, FS::sprite_youtube_background,
+                FS::sprite_twitter_background, FS::sprite_watch_background}) {
         GameObject* o = object(b);
         if (auto* w = o ? o->getComponent<Widget>() : nullptr) ownColour_[size_t(b)] = w->color();
     }
-    sprite_watch_background_color_orj = ownColour_[size_t(F::sprite_watch_background)];
-    for (const SocialPage& p : kPages)
+    sprite_watch_background_color_orj = ownColour_[size_t(FS::sprite_watch_background)];
+    for (const SocialPage& p : kSocialPages)
         if (GameObject* check = object(p.check)) check->setActive(false);
-    if (GameObject* panel = object(F::panel_free_stuff)) {
+    if (GameObject* panel = object(FS::panel_free_stuff)) {
         parkDialog(*panel, kPanelSlide);
         panel->setActive(false);
     }
@@ -121,7 +121,7 @@ void FreeStuffManager::freeStuffPressed() {
 
 void FreeStuffManager::showFreeStuffPanel() {
     panelOpen_ = true;
-    if (GameObject* panel = object(F::panel_free_stuff)) {
+    if (GameObject* panel = object(FS::panel_free_stuff)) {
         panel->setActive(true);
         slideVertical(*panel, kPanelSlide, "showFreeStuffBackButton");
     }
@@ -129,24 +129,24 @@ void FreeStuffManager::showFreeStuffPanel() {
 }
 
 void FreeStuffManager::showFreeStuffBackButton() {
-    if (GameObject* back = object(F::button_free_stuff_back)) back->setActive(panelOpen_);
+    if (GameObject* back = object(FS::button_free_stuff_back)) back->setActive(panelOpen_);
 }
 
 void FreeStuffManager::freeStuffBackPressed() {
     if (!panelOpen_) return;
     hideFreeStuffPanel();
-    if (GameObject* back = object(F::button_free_stuff_back)) back->setActive(false);
+    if (GameObject* back = object(FS::button_free_stuff_back)) back->setActive(false);
     setShopScreensBackKey({});
 }
 
 void FreeStuffManager::hideFreeStuffPanel() {
     panelOpen_ = false;
-    if (GameObject* panel = object(F::panel_free_stuff)) slideVertical(*panel, -kPanelSlide, "disableFreeStuffPanel");
+    if (GameObject* panel = object(FS::panel_free_stuff)) slideVertical(*panel, -kPanelSlide, "disableFreeStuffPanel");
 }
 
 void FreeStuffManager::disableFreeStuffPanel() {
     if (panelOpen_) return;  // opened again while it slid away
-    if (GameObject* panel = object(F::panel_free_stuff)) panel->setActive(false);
+    if (GameObject* panel = object(FS::panel_free_stuff)) panel->setActive(false);
     if (!shopScreensDialogOpen()) turnModalOff();  // unless a dialog took over meanwhile
 }
 
@@ -154,8 +154,8 @@ void FreeStuffManager::disableFreeStuffPanel() {
 
 int FreeStuffManager::notificationCount(bool videoAvailable) const {
     int count = videoAvailable ? 1 : 0;
-    for (const SocialPage& p : kPages)
-        if (offered(p) && !p.taken()) ++count;
+    for (const SocialPage& p : kSocialPages)
+        if (pageOffered(p) && !p.taken()) ++count;
     return count;
 }
 
@@ -169,29 +169,29 @@ bool FreeStuffManager::updateAll(bool checkVideo) {
 
 void FreeStuffManager::updateNotificationNumber(bool videoAvailable) {
     const int count = notificationCount(videoAvailable);
-    if (GameObject* badge = object(F::panel_notification)) badge->setActive(count > 0);
-    if (GameObject* o = object(F::label_notification))
+    if (GameObject* badge = object(FS::panel_notification)) badge->setActive(count > 0);
+    if (GameObject* o = object(FS::label_notification))
         if (auto* l = o->getComponent<UiLabel>()) l->setText(std::to_string(count));
 }
 
-void FreeStuffManager::greyOut(F background, bool grey) {
+void FreeStuffManager::greyOut(FS background, bool grey) {
     GameObject* o = object(background);
     Widget* w = o ? o->getComponent<Widget>() : nullptr;
-    if (w) w->setColor(grey ? kGreyedOut : ownColour_[size_t(background)]);
+    if (w) w->setColor(grey ? kFreeStuffGreyedOut : ownColour_[size_t(background)]);
 }
 
 void FreeStuffManager::updateButtonsAndChecks(bool videoAvailable) {
-    for (const SocialPage& p : kPages) {
-        const bool shown = offered(p);
+    for (const SocialPage& p : kSocialPages) {
+        const bool shown = pageOffered(p);
         const bool taken = p.taken();
         if (GameObject* row = object(p.button)) row->setActive(shown);
         if (UiButton* b = button(p.button)) b->setIsEnabled(!taken);
         if (GameObject* check = object(p.check)) check->setActive(taken);
         greyOut(p.background, taken);
     }
-    if (UiButton* b = button(F::watchButton)) b->setIsEnabled(videoAvailable);
-    greyOut(F::sprite_watch_background, !videoAvailable);
-    if (GameObject* l = object(F::label_try_again)) l->setActive(!videoAvailable);
+    if (UiButton* b = button(FS::watchButton)) b->setIsEnabled(videoAvailable);
+    greyOut(FS::sprite_watch_background, !videoAvailable);
+    if (GameObject* l = object(FS::label_try_again)) l->setActive(!videoAvailable);
 }
 
 // ---- social pages ----
@@ -201,10 +201,10 @@ void FreeStuffManager::instagramFollowButtonPressed() { socialPressed(1); }
 void FreeStuffManager::youtubeSubscribeButtonPressed() { socialPressed(2); }
 
 void FreeStuffManager::socialPressed(int page) {
-    const SocialPage& p = kPages[page];
+    const SocialPage& p = kSocialPages[page];
     // The stored flag, not the button, decides: a second press in the same frame, a press during
     // the wait below or a scripted call all find the reward taken.
-    if (!offered(p) || p.taken() || !shopManager) return;
+    if (!pageOffered(p) || p.taken() || !shopManager) return;
     if (!p.open(world())) return;  // the page did not open: nothing is paid, the offer stays
     if (UiButton* b = button(p.button)) b->setIsEnabled(false);
     {
@@ -218,7 +218,7 @@ void FreeStuffManager::socialPressed(int page) {
 Routine FreeStuffManager::takeSocialReward(int page) {
     co_await waitRealSeconds(kRewardDialogDelay);
     updateAll(true);
-    displayRewardDialog(kPages[page].reward);
+    displayRewardDialog(kSocialPages[page].reward);
 }
 
 // ---- videos ----
@@ -247,7 +247,7 @@ void FreeStuffManager::checkVideoAvailable() {
 
 void FreeStuffManager::watchVideoButtonPressed() {
     auto* video = world().service<RewardedVideoService>();
-    UiButton* watch = button(F::watchButton);
+    UiButton* watch = button(FS::watchButton);
     if (!video || cashVideoShowing_ || (watch && !watch->isEnabled())) return;
     Globals::shouldUnlockFreeCarPos = -1;  // this video is for cash, not for a car
     if (watch) watch->setIsEnabled(false);
