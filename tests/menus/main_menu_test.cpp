@@ -118,6 +118,13 @@ TEST(MainMenu, OpeningSettingsCollapsesTheColumnAndItsButtonIsDeadWhileItMoves) 
             EXPECT_GT(w->finalAlpha(), 0.9f) << b->name() << "/" << part->gameObject().name();
             EXPECT_FLOAT_EQ(part->localScale().x, 1);
         }
+    // Unfolded, no pill lies over the play button (a touch there would go to the pill).
+    const UiRect play = m.game.world.find("button_play")->getComponent<Widget>()->worldBounds();
+    for (GameObject* b : shown) {
+        const UiRect r = b->transform().findDeep("Sprite")->gameObject().getComponent<Widget>()->worldBounds();
+        const bool overlaps = r.x0 < play.x1 && play.x0 < r.x1 && r.y0 < play.y1 && play.y0 < r.y1;
+        EXPECT_FALSE(overlaps) << b->name();
+    }
     m.menu->callHandler("settingsPressed");
     m.settle();
     EXPECT_EQ(m.menu->buttonSwitchState, "OFF");

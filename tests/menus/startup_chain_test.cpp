@@ -49,7 +49,13 @@ TEST(StartupChain, AnEarlierAgreementSkipsTheFormAndReachesTheMenuInAboutSixSeco
     EXPECT_FALSE(game.world.find(consent_names::kPanelAgreement));
     EXPECT_TRUE(game.world.find(consent_names::kPanelSplash));
     ASSERT_TRUE(game.runUntilScene("menu", 6.5));
-    EXPECT_LT(game.world.time().time, 6.3);  // 3 s splash + 0.5 s start + 2.5 s logo
+    // 3 s splash + 0.5 s start + 2.5 s logo, and the frame each of the three scene changes takes.
+    EXPECT_GE(game.world.time().time, 6.0);
+    EXPECT_LE(game.world.time().time, 6.0 + 4 * HeadlessHost::kFrameSeconds);
+    // The title page takes a press from its first frame.
+    ASSERT_TRUE(game.tap("button_play"));
+    game.frames(1);
+    EXPECT_EQ(game.scene(), "menu_loader");
 }
 
 TEST(StartupChain, TheLogoFadesInAndOutWithTheCosineOfTheTweenedAngle) {

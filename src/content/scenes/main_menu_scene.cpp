@@ -149,8 +149,9 @@ GameObject* buildTitlePage(UiBuilder& b, GameObject* strip) {
     GameObject* cash = b.panel("panel_cash", right, -170, 330, 280, 64, kPanel, 5, 32);
     b.panel("sprite_coin", cash, -105, 0, 40, 40, kYellow, 2, 20);
     b.label(N(MenuObj::label_cash), cash, 20, 0, "0", 32, kYellow, 3);
-    b.button("button_play", right, -330, -290, "playPressed", "label_play", 320, 110, kOrange);
-    GameObject* column = b.group("panel_extra_buttons", right, -70, -300, 10);
+    // The column's first unfolded pill (80 above the switch) clears the play button's top edge.
+    b.button("button_play", right, -330, -300, "playPressed", "label_play", 320, 100, kOrange);
+    GameObject* column = b.group("panel_extra_buttons", right, -70, -290, 10);
     GameObject* bg = b.panel(N(MenuObj::switchBackground), column, 0, -40, 84, 80, kPanel, 0, 20);
     bg->getComponent<UiSprite>()->setPivot({0.5f, 0});
     struct ColumnEntry {
