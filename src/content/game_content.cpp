@@ -9,6 +9,7 @@
 #include "content/hud/hud_art.h"
 #include "content/localization/localization_dictionary.h"
 #include "content/scenes/car_sheet_scene.h"
+#include "content/scenes/gamemode_scene.h"
 #include "content/scenes/garage_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/paint/color_spectrum_texture.h"
@@ -47,6 +48,7 @@ void registerGameContent(World& world) {
     registerMenuLoaderScenes(world);
     registerCarSheetScene(world);
     registerGarageScene(world);
+    registerGameModeScene(world);
     registerMainMenuScene(world);
     registerCustomisationGalleries(world);
 }
