@@ -341,6 +341,10 @@ int runGame(const Options& given) {
             figures.triangles = t.triangles;
             figures.interfaceFilledScreens = t.interfaceFilledScreens;
             figures.blendedFilledScreens = t.blendedFilledScreens;
+            figures.sceneSubmitSeconds = t.sceneSubmitSeconds;
+            figures.interfaceSubmitSeconds = t.interfaceSubmitSeconds;
+            figures.rasteriserWaitSeconds = t.rasteriserWaitSeconds;
+            figures.swapSeconds = t.swapSeconds;
         }
         figures.fill(s);
         if (std::string why; !writeSummary(o.summary, s.toJson(), why)) {

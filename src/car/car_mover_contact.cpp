@@ -153,9 +153,9 @@ void CarMover::stopChaseEffect() {
 }
 
 bool CarMover::isVisible() const {
-    if (auto* r = getComponent<MeshRenderer>()) return r->isVisible;
+    if (auto* r = getComponent<MeshRenderer>()) return r->visible();
     return std::any_of(fullBodyComponents.begin(), fullBodyComponents.end(),
-                       [](const MeshRenderer* r) { return r && r->isVisible; });
+                       [](const MeshRenderer* r) { return r && r->visible(); });
 }
 
 }  // namespace cc

@@ -26,12 +26,16 @@ struct RunFigures {
     int64_t drawnFrames = 0;
     int64_t sceneDrawCalls = 0, interfaceDrawCalls = 0, triangles = 0;
     double interfaceFilledScreens = 0, blendedFilledScreens = 0;
+    // Main-thread seconds summed over the drawn frames: scene and interface submission, the wait
+    // for the rasteriser, the swap.
+    double sceneSubmitSeconds = 0, interfaceSubmitSeconds = 0, rasteriserWaitSeconds = 0, swapSeconds = 0;
 
     // Adds frameMsMedian, frameMsP99, fps and the further keys (frameMsMax, playFrameMsMax,
     // playFrameCpuMsMax,
     // soundsMadeInPlay, startupMs,
     // sceneLoadMs, realTimeFactor, cpuMsPerFrame, drawCalls, interfaceDrawCalls, triangles,
-    // interfaceFilledScreens, blendedFilledScreens, residentMB, peakResidentMB).
+    // interfaceFilledScreens, blendedFilledScreens, sceneSubmitMs, interfaceSubmitMs,
+    // rasteriserWaitMs, swapMs, residentMB, peakResidentMB).
     void fill(RunSummary& s) const;
 };
 

@@ -8,6 +8,9 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "content/audio/audio_content_version.h"
 #include "content/audio/clip_store.h"
@@ -164,13 +167,20 @@ void startAudioWarmUp() {
     if (warm.thread.joinable()) return;
     warm.stop = false;
     warm.thread = std::thread([&warm] {
-        // A few clips at a time, so that stopping waits for one clip per thread at most.
+        // A few clips at a time, so that stopping waits for one clip per thread at most. Music
+        // tracks are made one at a time: making one holds its whole length in float stems (tens of
+        // megabytes), and three at once would nearly double a first launch's memory.
         const std::vector<std::string> paths = musicFirst(allAudioPaths());
         const size_t threads = size_t(std::max(1, audioWorkerThreads() - 1));
-        for (size_t i = 0; i < paths.size() && !warm.stop; i += threads) {
+        for (size_t i = 0; i < paths.size() && !warm.stop;) {
+            const size_t n = isMusic(paths[i]) ? 1 : std::min(threads, paths.size() - i);
             const auto from = paths.begin() + std::ptrdiff_t(i);
-            store().prepare({from, from + std::ptrdiff_t(std::min(threads, paths.size() - i))}, int(threads));
+            store().prepare({from, from + std::ptrdiff_t(n)}, int(n));
+            i += n;
         }
+#if defined(__GLIBC__)
+        malloc_trim(0);  // the stems' pages go back to the system rather than stay in the heap
+#endif
     });
 }
 

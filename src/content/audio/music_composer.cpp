@@ -241,10 +241,12 @@ SynthBuffer MusicComposer::render() {
     renderChords(bus, send);
     applyPump(bus);
     mix.add(bus, 0);
+    bus = SynthBuffer();  // each whole-length stem is megabytes: gone as soon as it is mixed
     renderLead(mix, send);
     Reverb reverb(0.75f, 0.45f);
     reverb.wet = style_.reverb;
     for (size_t i = 0; i < totalFrames_; ++i) reverb.process(send[i], mix.left[i], mix.right[i]);
+    std::vector<float>().swap(send);
     // Master: remove rumble below 30 Hz, then gentle saturation (harder for rock).
     OnePole dcL(30), dcR(30);
     const float drive = std::max(1.0f, style_.drive);

@@ -12,6 +12,7 @@
 // Disabled components get no updates; their routines keep running. Deactivating or destroying the
 // object stops its routines.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,11 @@ public:
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // A component that does not override one of these is taken off the world's list for it the
+    // first time it is called (the world then no longer visits it every frame).
+    virtual void update() { unused_ |= kUpdate; }
+    virtual void lateUpdate() { unused_ |= kLateUpdate; }
+    virtual void fixedUpdate() { unused_ |= kFixedUpdate; }
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -96,7 +99,9 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
     GameObject* owner_ = nullptr;
+    uint8_t unused_ = 0;          // the per-frame calls this component does not override
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

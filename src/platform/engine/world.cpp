@@ -55,6 +55,9 @@ GameObject* World::instantiate(const PrefabBuilder& builder, const Vec3& positio
 
 void World::registerComponent(Component* c) {
     components_.push_back(c);
+    updating_.push_back(c);
+    lateUpdating_.push_back(c);
+    fixedUpdating_.push_back(c);
     if (constructionDepth_ > 0) pendingAwake_.push_back(c);
     else wake(c);
 }
@@ -226,6 +229,8 @@ void World::processDestroys() {
         // A component queued for its start may be among the dead.
         std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
         std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        for (auto* list : {&updating_, &lateUpdating_, &fixedUpdating_})
+            std::erase_if(*list, [](Component* c) { return c->destroyed_; });
         for (auto& o : objects_)
             if (!o->destroyPending_)
                 std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
@@ -284,15 +289,25 @@ void World::fixedStep() {
     time_.fixedTime += time_.fixedDeltaTime;
     ++time_.physicsStepCount;
     runPendingStarts();
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) c->fixedUpdate();
-    }
+    runEach(fixedUpdating_, fixedUpdating_.size(), &Component::fixedUpdate, Component::kFixedUpdate);
     physics_.step();
     routines_.resumeFixedStep();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(*this);
     time_.inFixedStep = false;
+}
+
+void World::runEach(std::vector<Component*>& list, size_t count, void (Component::*fn)(), uint8_t bit) {
+    // Components made during the calls join the end of the list: counted or not as count says
+    // (size_t(-1): all of them). Index loop, the list may grow.
+    bool unused = false;
+    for (size_t i = 0; i < list.size() && i < count; ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) {
+            (c->*fn)();
+            unused |= (c->unused_ & bit) != 0;
+        }
+    }
+    if (unused) std::erase_if(list, [bit](Component* c) { return (c->unused_ & bit) != 0; });
 }
 
 void World::frame(double realDelta) {
@@ -313,16 +328,9 @@ void World::frame(double realDelta) {
     time_.deltaTime = float(scaled);
 
     runPendingStarts();
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) c->update();
-    }
+    runEach(updating_, updating_.size(), &Component::update, Component::kUpdate);
     routines_.resumeFrame();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) c->lateUpdate();
-    }
+    runEach(lateUpdating_, size_t(-1), &Component::lateUpdate, Component::kLateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame(*this);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeRender(*this);
     host_->render(*this);

@@ -115,6 +115,9 @@ private:
     void queueStart(Component* c);
     void runPendingStarts();
     void fixedStep();
+    // Calls fn (update, lateUpdate or fixedUpdate) on the started, active components of list
+    // (its first count entries), then drops those that do not override it.
+    void runEach(std::vector<Component*>& list, size_t count, void (Component::*fn)(), uint8_t bit);
     void processDestroys();
     void destroyNow(GameObject* obj);
     void destroyComponentNow(Component* c);
@@ -132,6 +135,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;       // creation order
+    // The components that may override update, lateUpdate and fixedUpdate, in creation order.
+    std::vector<Component*> updating_, lateUpdating_, fixedUpdating_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroy_;

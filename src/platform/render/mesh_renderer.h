@@ -23,7 +23,10 @@ public:
     bool castShadows = false;
     int lightmapIndex = -1;     // baked-lighting index the road pieces carry; -1 = none
     Vec4 lightmapScaleOffset{1, 1, 0, 0};  // baked-lighting UV scale (x, y) and offset (z, w)
-    bool isVisible = false;     // set by the renderer: inside the camera's view last frame
+    // Inside the main camera's view last frame. The window's renderer sets it as it draws; a
+    // headless run works it out here when asked (against last frame's view).
+    bool visible() const;
+    mutable bool isVisible = false;  // what visible() answers; set by the renderer
 
     Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }
 
@@ -32,6 +35,7 @@ public:
 
 private:
     RenderRegistration<MeshRenderer> registration_;
+    mutable uint64_t visibleFrame_ = 0;  // the deferred view isVisible was worked out for
 };
 
 }  // namespace cc

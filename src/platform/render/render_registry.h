@@ -4,8 +4,11 @@
 // the scene. The registry is a world service that lives as long as any render component holds it.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/render/frustum.h"
 
 namespace cc {
 
@@ -40,6 +43,15 @@ public:
     // The camera the scene is seen from: the one tagged "MainCamera", else the first enabled one.
     Camera* mainCamera() const;
 
+    // A host that draws nothing (headless) leaves the mesh renderers' visibility to be worked out
+    // when asked (MeshRenderer::visible), against the view it sets here each frame.
+    void deferVisibility(const Frustum& view) {
+        deferredView_ = view;
+        ++deferredFrame_;
+    }
+    const Frustum& deferredView() const { return deferredView_; }
+    uint64_t deferredFrame() const { return deferredFrame_; }  // 0: visibility is set by a renderer
+
     template <class T> static void add(std::vector<T*>& list, T* c) {
         if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
     }
@@ -47,6 +59,8 @@ public:
 
 private:
     World* world_;
+    Frustum deferredView_;
+    uint64_t deferredFrame_ = 0;
 };
 
 // Held by each render component: joins the registry on enable, leaves on disable.
@@ -60,6 +74,7 @@ public:
     void leave(std::vector<T*> RenderRegistry::*list, T* self) {
         if (registry_) RenderRegistry::remove((*registry_).*list, self);
     }
+    RenderRegistry* registry() const { return registry_.get(); }
 
 private:
     std::shared_ptr<RenderRegistry> registry_;

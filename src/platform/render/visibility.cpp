@@ -26,18 +26,20 @@ void meshLocalBounds(const Mesh& mesh, Vec3& mn, Vec3& mx) {
     }
 }
 
+bool insideView(const MeshRenderer& r, const Frustum& view) {
+    if (!r.mesh) return false;
+    // A mesh built without its bounds gets them once, not a walk over its vertices per frame.
+    if (r.mesh->boundsMin == r.mesh->boundsMax && !r.mesh->positions.empty()) r.mesh->recalculateBounds();
+    Vec3 lmin, lmax, wmin, wmax;
+    meshLocalBounds(*r.mesh, lmin, lmax);
+    transformBounds(r.transform().localToWorld(), lmin, lmax, wmin, wmax);
+    return view.intersectsBox(wmin, wmax);
+}
+
 void updateVisibility(RenderRegistry& registry, const Camera& camera, float aspect) {
     const Frustum f = Frustum::fromViewProjection(viewProjection(camera, aspect));
-    for (MeshRenderer* r : registry.meshRenderers) {
-        r->isVisible = false;
-        if (!r->mesh) continue;
-        Vec3 lmin, lmax, wmin, wmax;
-        // A mesh built without its bounds gets them once, not a walk over its vertices per frame.
-        if (r->mesh->boundsMin == r->mesh->boundsMax && !r->mesh->positions.empty()) r->mesh->recalculateBounds();
-        meshLocalBounds(*r->mesh, lmin, lmax);
-        transformBounds(r->transform().localToWorld(), lmin, lmax, wmin, wmax);
-        r->isVisible = f.intersectsBox(wmin, wmax);
-    }
+    // Game logic asks about a few renderers (the suspect's car): the rest are not worked out.
+    registry.deferVisibility(f);
     for (Billboard* b : registry.billboards) {
         const Vec3 s = glm::abs(b->transform().lossyScale());
         const float radius = 0.5f * glm::length(b->size) * std::max(s.x, std::max(s.y, s.z));

@@ -1,6 +1,7 @@
 #include "platform/sdl/gl_resources.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cc {
 
@@ -16,6 +17,25 @@ struct PackedVertex {
 static_assert(sizeof(PackedVertex) == 36);
 
 uint8_t unorm8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The next smaller mip level of RGBA8 pixels: each texel the mean of the 2 × 2 above it (edge
+// texels repeat along an odd or unit side). w and h become the new size.
+void halve(const std::vector<uint8_t>& in, int& w, int& h, std::vector<uint8_t>& out) {
+    const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+    out.resize(size_t(nw) * size_t(nh) * 4);
+    auto at = [&](int x, int y, int c) { return unsigned(in[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(c)]); };
+    for (int y = 0; y < nh; ++y) {
+        const int y0 = std::min(y * 2, h - 1), y1 = std::min(y * 2 + 1, h - 1);
+        for (int x = 0; x < nw; ++x) {
+            const int x0 = std::min(x * 2, w - 1), x1 = std::min(x * 2 + 1, w - 1);
+            for (int c = 0; c < 4; ++c)
+                out[(size_t(y) * size_t(nw) + size_t(x)) * 4 + size_t(c)] =
+                    uint8_t((at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+        }
+    }
+    w = nw;
+    h = nh;
+}
 
 }  // namespace
 
@@ -136,7 +156,15 @@ void GlTextureCache::uploadPixels(GLuint tex, int w, int h, const uint8_t* rgba,
     const GLint mag = filtered ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (mipmaps && (w > 1 || h > 1)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are averaged here rather than by glGenerateMipmap: Mesa's software
+        // rasteriser would draw them into the texture, and a texture it drew into makes every
+        // frame that samples it stop and wait for the part of the scene drawn so far.
+        std::vector<uint8_t> level(rgba, rgba + size_t(w) * size_t(h) * 4), next;
+        for (int l = 1; w > 1 || h > 1; ++l) {
+            halve(level, w, h, next);
+            glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+            level.swap(next);
+        }
         // One mip level per sample: trilinear costs the software rasteriser a second fetch.
         min = filtered ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     }

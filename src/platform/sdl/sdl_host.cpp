@@ -72,7 +72,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostConfig& config, std::strin
 }
 
 bool SdlHost::open(std::string& error) {
-    // EGL for OpenGL ES on every video driver (X11, Wayland, offscreen, KMS).
+    // EGL for OpenGL ES on every video driver (Wayland, offscreen, KMS) but X11, below.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");      // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -83,6 +83,11 @@ bool SdlHost::open(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // On X11, GLX when it offers OpenGL ES 3 (SDL falls back to EGL when it does not): Mesa's
+    // software rasteriser presents through shared memory under GLX but sends every EGL frame over
+    // the X connection, about 4 ms at 1280 × 720.
+    if (const char* video = SDL_GetCurrentVideoDriver(); video && std::strcmp(video, "x11") == 0)
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "0");
     // Optional devices: a desktop without them still plays.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_InitSubSystem(SDL_INIT_SENSOR);
@@ -224,10 +229,14 @@ void SdlHost::render(World& world) {
     if (ui) ui->buildDrawList(uiList_);
     else uiList_.clear();
     renderer_->setSceneWash(uiList_.sceneWash);
+    const double t0 = now();
     renderer_->render(world, screen_.width, screen_.height);
+    const double t1 = now();
+    totals_.sceneSubmitSeconds += t1 - t0;
     const double screenPixels = double(screen_.width) * double(screen_.height);
     if (ui) {
         ui_->render(uiList_, screen_.width, screen_.height);
+        totals_.interfaceSubmitSeconds += now() - t1;
         totals_.interfaceDrawCalls += ui_->drawCalls();
         totals_.interfaceFilledScreens += ui_->filledPixels() / screenPixels;
     }
@@ -264,10 +273,13 @@ void SdlHost::endFrame() {
     if (!minimised_) {
         // The rasteriser's work is the frame's: wait for it here, so that what the swap takes
         // beyond it is the display's wait alone (and, without vsync, the copy to the window).
-        glFinish();
         const double t0 = now();
+        glFinish();
+        const double t1 = now();
         SDL_GL_SwapWindow(window_);
-        present = now() - t0;
+        present = now() - t1;
+        totals_.rasteriserWaitSeconds += t1 - t0;
+        totals_.swapSeconds += present;
     }
     lastWait_ = config_.paced ? pacer_->waitForNextTick(present, vsync_ && !minimised_) : 0;
 }

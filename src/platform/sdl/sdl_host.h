@@ -27,6 +27,9 @@ struct RenderTotals {
     int64_t triangles = 0;
     double interfaceFilledScreens = 0;   // area the interface's quads covered, in screens
     double blendedFilledScreens = 0;     // area of the scene's blended quads (particles, glows, flares)
+    // Where the frames' time went on the main thread, in seconds summed: handing the scene and the
+    // interface to GL, waiting for the rasteriser to finish them, and the swap.
+    double sceneSubmitSeconds = 0, interfaceSubmitSeconds = 0, rasteriserWaitSeconds = 0, swapSeconds = 0;
 };
 
 struct SdlHostConfig {

@@ -102,6 +102,43 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdatesButStartWaitsForEnable) {
     EXPECT_EQ(log, (std::vector<std::string>{"r.enable", "r.start"}));
 }
 
+// Overrides only update; the world stops visiting it for the other two calls.
+struct UpdateOnly : Component {
+    std::vector<std::string>* log;
+    explicit UpdateOnly(std::vector<std::string>* l) : log(l) {}
+    void update() override { log->push_back("u.update"); }
+};
+
+TEST(Lifecycle, ComponentsKeepTheirOrderWhenOthersNeedNoFrameCalls) {
+    test::TestWorld tw;
+    std::vector<std::string> log;
+    GameObject* o = tw.world.createObject("car");
+    o->addComponent<Recorder>(&log, "a");
+    tw.world.createObject("plain")->addComponent<Component>();
+    o->addComponent<UpdateOnly>(&log);
+    tw.world.createObject("plain")->addComponent<Component>();
+    o->addComponent<Recorder>(&log, "c");
+    tw.frames(1);
+    log.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        tw.frames(1);
+        // A 1/60 s frame takes a physics step in four frames of five: keep the steps apart.
+        std::vector<std::string> frameCalls;
+        for (const std::string& e : log)
+            if (e.find(".fixed") == std::string::npos) frameCalls.push_back(e);
+        EXPECT_EQ(frameCalls, (std::vector<std::string>{"a.update", "u.update", "c.update", "a.late", "c.late"}))
+            << "frame " << frame;
+        log.clear();
+    }
+    // One made in the middle of the run is visited after them, from its first frame on.
+    o->addComponent<Recorder>(&log, "d");
+    log.clear();
+    tw.frames(1);
+    std::erase_if(log, [](const std::string& e) { return e.find(".fixed") != std::string::npos; });
+    EXPECT_EQ(log, (std::vector<std::string>{"d.start", "a.update", "u.update", "c.update", "d.update", "a.late",
+                                             "c.late", "d.late"}));
+}
+
 // Adds a component to a fresh object every update, and destroys the previous one.
 struct Churner : Component {
     std::vector<GameObject*> made;

@@ -26,8 +26,18 @@ TEST(HeadlessHost, MarksWhatTheMainCameraSees) {
     MeshRenderer* ahead = place({0, 0, 50});
     MeshRenderer* behind = place({0, 0, -50});
     tw.frames(1);
-    EXPECT_TRUE(ahead->isVisible);
-    EXPECT_FALSE(behind->isVisible);
+    EXPECT_TRUE(ahead->visible());
+    EXPECT_FALSE(behind->visible());
+    // Asked again after they changed places (the camera looks down +z), the answers follow.
+    ahead->transform().setPosition({0, 0, -50});
+    behind->transform().setPosition({0, 0, 50});
+    tw.frames(1);
+    EXPECT_FALSE(ahead->visible());
+    EXPECT_TRUE(behind->visible());
+    // A disabled renderer is not seen.
+    behind->setEnabled(false);
+    tw.frames(1);
+    EXPECT_FALSE(behind->visible());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(Visibility, HeadlessPassMarksWhatTheCameraSees) {
     bo->transform().setPosition({0, 0, 5});
     auto* glow = bo->addComponent<Billboard>();
     updateVisibility(*RenderRegistry::find(w), *cam, 16.0f / 9.0f);
-    for (size_t i = 0; i < rs.size(); ++i) EXPECT_EQ(rs[i]->isVisible, cases[i].seen) << i;
+    for (size_t i = 0; i < rs.size(); ++i) EXPECT_EQ(rs[i]->visible(), cases[i].seen) << i;
     EXPECT_TRUE(glow->isVisible);
 }
 

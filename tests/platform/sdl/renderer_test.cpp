@@ -184,6 +184,22 @@ TEST_F(RendererTest, EmissionBrightensAndTextureOffsetPicksTheFrame) {
     EXPECT_NEAR(centre().g, 191, 4);
 }
 
+TEST_F(RendererTest, AFarTexturedSquareShowsTheAverageOfItsTexels) {
+    // Red and blue texels one by one: drawn a few pixels wide, the smallest levels of the mip
+    // chain give their mix, where sampling the full image alone would pick red or blue.
+    TexturePainter p(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) p.blend(x, y, (x + y) % 2 ? Color(1, 0, 0) : Color(0, 0, 1));
+    MaterialPtr m = flat(Color::white());
+    m->mainTexture = p.build("checker", true, true, true);
+    square({0, 0, 60}, 1.5f, m);
+    frame();
+    const Rgb far = centre();
+    EXPECT_NEAR(far.r, 128, 24);
+    EXPECT_NEAR(far.b, 128, 24);
+    EXPECT_LT(far.g, 8);
+}
+
 TEST_F(RendererTest, GroundPoolLightsTheRoadBelowALampAtNight) {
     settings->night = true;
     camera->transform().setPosition({0, 12, -12});
