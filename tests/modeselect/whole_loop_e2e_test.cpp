@@ -8,13 +8,11 @@
 #include <fstream>
 #include <limits>
 
-#include "content/audio/audio_content.h"
 #include "content/cars/car_catalogue.h"
 #include "core/game_state_manager.h"
 #include "garage/car_properties.h"
 #include "garage/car_select_osd_manager.h"
 #include "menus/game_launch.h"
-#include "modeselect/mode_select_scene.h"
 #include "menus/general_utils.h"
 #include "menus/start_ui_manage.h"
 #include "modeselect/location_offers.h"
@@ -54,9 +52,6 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
         std::ofstream prefs(dir.path + "/preferences.txt");
         prefs << "closecall-preferences 1\n_hostSetting_totalMoney=" << seeded << "\nend\n";
     }
-    // Like the game under the other end-to-end tests, it keeps its sounds in the build tree's
-    // shared cache, so only the suite's first run synthesises them.
-    setAudioCacheFolder(test::sharedSoundCache());
     const CatalogueCar& car = cheapestCarToBuy();
     int carPrice = 0;  // as the garage shows it (a first-day price drop may be on)
     std::string cashInGarage;
