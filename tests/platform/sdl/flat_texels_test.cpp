@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/engine/texture.h"
@@ -34,6 +35,7 @@ struct Case {
     bool mipmaps;
     bool flat;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class FlatTexelsCases : public testing::TestWithParam<Case> {};
 
