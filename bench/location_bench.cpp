@@ -1,7 +1,8 @@
 // A race frame in each location, drawn by the OpenGL ES renderer at 1280 × 720 on the offscreen
 // driver with Mesa's software rasteriser on two threads: the real level scene with its scenery,
 // weather and traffic, the bot driving. Reports the frame times (logic, drawing, the rasteriser's
-// work, presenting) and what the scene costs the renderer: draw calls, triangles, quads.
+// work, presenting) and what the scene costs the renderer: draw calls, triangles, quads (particles,
+// billboards, pools, flares) and the screen area the blended quads cover.
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +65,7 @@ void runLocation(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
     FrameStats stats;
-    double drawCalls = 0, triangles = 0, quads = 0;
+    double drawCalls = 0, triangles = 0, quads = 0, blended = 0;
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
             const double t0 = host->now();
@@ -74,6 +75,7 @@ void runLocation(benchmark::State& state) {
             drawCalls += rs.drawCalls;
             triangles += double(rs.triangles);
             quads += rs.quads;
+            blended += rs.blendedPixels / (double(cfg.width) * double(cfg.height));
         }
     }
     state.SetLabel(kLevels[state.range(0)]);
@@ -82,6 +84,7 @@ void runLocation(benchmark::State& state) {
     state.counters["drawCalls"] = drawCalls / kFrames;
     state.counters["triangles"] = triangles / kFrames;
     state.counters["quads"] = quads / kFrames;
+    state.counters["blendedScreens"] = blended / kFrames;  // screen area the blended quads cover
 }
 
 // One case per location, in Level order (0 SUBURB .. 5 AUTUMN).

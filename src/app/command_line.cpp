@@ -136,6 +136,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              if (comma == std::string::npos || at == std::string::npos || at < comma || !parseNumber(v.substr(0, comma), t.x) ||
                  !parseNumber(v.substr(comma + 1, at - comma - 1), t.y) || !parseNumber(v.substr(at + 1), t.frame) || t.frame < 0)
                  return "expects X,Y@FRAME";
+             if (!std::isfinite(t.x) || !std::isfinite(t.y)) return "expects finite numbers X and Y in X,Y@FRAME";
              o.taps.push_back(t);
              return "";
          }},

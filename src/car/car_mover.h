@@ -89,6 +89,7 @@ public:
     float vertical = 0;                 // -1 braking, 0 coasting, +1 accelerating
     bool gasPressed = false, brakePressed = false, leftPressed = false, rightPressed = false;
     bool arrowKeysHeld[4] = {};  // left, right, up, down as the controls last saw them
+    bool triggersHeld[2] = {};   // a controller's gas and brake triggers past half, likewise
     bool changingGear = false;
     bool stopsOn = false;               // brake lights lit
     bool canPlayHit = false;            // road-edge hit armed

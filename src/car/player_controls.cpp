@@ -33,14 +33,20 @@ void PlayerControls::readFrame(CarMover& car, const InputState& input, float dt)
                                         {Key::Right, &CarMover::rightPressed},
                                         {Key::Up, &CarMover::gasPressed},
                                         {Key::Down, &CarMover::brakePressed}};
+    // A controller's triggers act as the up and down keys while pressed past half (without changing
+    // the steering scheme, which only the arrow keys switch to the buttons).
+    const bool triggers[4] = {false, false, input.axisGas > kTriggerPressed, input.axisBrake > kTriggerPressed};
     // Compared with what this car saw last, not with this frame's edges: a key pressed or released
     // while the car was switched off after a crash counts on its first frame back.
     for (size_t i = 0; i < 4; ++i) {
-        const bool held = input.getKey(keys[i].key);
-        if (held == car.arrowKeysHeld[i]) continue;
-        car.arrowKeysHeld[i] = held;
-        car.*keys[i].flag = held;
-        GameStateManager::controllerMode = ControllerMode::DIGITAL;
+        const bool key = input.getKey(keys[i].key);
+        const bool keyChanged = key != car.arrowKeysHeld[i];
+        const bool triggerChanged = i >= 2 && triggers[i] != car.triggersHeld[i - 2];
+        if (!keyChanged && !triggerChanged) continue;
+        car.arrowKeysHeld[i] = key;
+        if (i >= 2) car.triggersHeld[i - 2] = triggers[i];
+        car.*keys[i].flag = key || triggers[i];
+        if (keyChanged) GameStateManager::controllerMode = ControllerMode::DIGITAL;
     }
 
     switch (GameStateManager::controllerMode) {
@@ -52,6 +58,9 @@ void PlayerControls::readFrame(CarMover& car, const InputState& input, float dt)
             if (car.steeringController) car.horizontal = car.steeringController->getHorizontal();
             break;
     }
+    // A controller's stick steers as far as it is pushed, whatever the scheme; let go, the scheme
+    // takes over again (the buttons' ramp brings the wheels back to the centre).
+    if (input.axisSteer != 0) car.horizontal = std::clamp(input.axisSteer, -1.0f, 1.0f);
 }
 
 void PlayerControls::readTouchZones(CarMover& car, const InputState& input) {

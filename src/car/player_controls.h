@@ -1,7 +1,8 @@
 #pragma once
 // The player's controls, turned into the car's three inputs (gasPressed, brakePressed, horizontal):
-// auto-acceleration, the arrow keys, and steering by tilt, by the ramped touch buttons or by the
-// on-screen wheel; and, with tilt and manual gas, the touch zones read every physics step.
+// auto-acceleration, the arrow keys and a controller's stick and triggers, and steering by tilt, by
+// the ramped touch buttons or by the on-screen wheel; and, with tilt and manual gas, the touch zones
+// read every physics step.
 
 namespace cc {
 
@@ -10,6 +11,7 @@ class InputState;
 
 struct PlayerControls {
     static constexpr float kButtonSteerRate = 6;  // horizontal units per second of a held button
+    static constexpr float kTriggerPressed = 0.5f;  // a trigger past this gives gas or brakes
 
     // Once per frame, before the driving model.
     static void readFrame(CarMover& car, const InputState& input, float dt);

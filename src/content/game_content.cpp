@@ -8,6 +8,7 @@
 #include "content/hud/hud_art.h"
 #include "content/localization/localization_dictionary.h"
 #include "content/scenes/car_sheet_scene.h"
+#include "content/scenes/gamemode_scene.h"
 #include "content/scenes/garage_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/paint/color_spectrum_texture.h"
@@ -45,6 +46,7 @@ void registerGameContent(World& world) {
     registerMenuLoaderScenes(world);
     registerCarSheetScene(world);
     registerGarageScene(world);
+    registerGameModeScene(world);
     registerMainMenuScene(world);
     registerCustomisationGalleries(world);
 }

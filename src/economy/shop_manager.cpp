@@ -4,6 +4,7 @@
 #include "economy/dialog_slide.h"
 #include "garage/car_select_osd_manager.h"
 #include "garage/rts_cam.h"
+#include "modeselect/game_mode_osd_manager.h"
 #include "localisation/localize_atlas.h"
 #include "persistence/cash_arithmetic.h"
 #include "persistence/save_game_manager.h"
@@ -21,11 +22,11 @@ void ShopManager::awake() {
     bindHandler("popupSuccessOkPressed", [this] { popupSuccessOkPressed(); });
     bindHandler("disableNeedCashPopUp", [this] {
         if (panel_popup) panel_popup->setActive(false);
-        if (CarSelectOSDManager::closeDialogCallback.empty()) turnModalOff();
+        if (noDialogOpen()) turnModalOff();
     });
     bindHandler("disableMessagePopUp", [this] {
         if (panel_purchase_success) panel_purchase_success->setActive(false);
-        if (shouldTurnOffModal && CarSelectOSDManager::closeDialogCallback.empty()) turnModalOff();
+        if (shouldTurnOffModal && noDialogOpen()) turnModalOff();
     });
     weAreAtShop = false;
     if (GameObject* cam = world().findWithTag("MainCamera")) rtsCam = cam->getComponent<RTSCam>();
@@ -79,9 +80,14 @@ bool ShopManager::purchaseCar(int carId, int price) {
     return true;
 }
 
+bool ShopManager::noDialogOpen() {
+    return CarSelectOSDManager::closeDialogCallback.empty() && GameModeOSDManager::closeDialogCallback.empty();
+}
+
 void ShopManager::setBackKeyCallbacks(const std::string& handler) {
-    // The mode-select screen's controller takes the same callback when it exists.
+    // The garage's and the mode-select screen's controllers (only the current scene's reads it).
     CarSelectOSDManager::closeDialogCallback = handler;
+    GameModeOSDManager::closeDialogCallback = handler;
 }
 
 void ShopManager::prepareNeedCashPanel(int amount) {

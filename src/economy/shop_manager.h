@@ -67,6 +67,8 @@ private:
     void showTotal();
     // Both garage-side controllers' back-key callbacks.
     static void setBackKeyCallbacks(const std::string& handler);
+    // No screen has a dialog open that needs the blocker (one may open while another slides away).
+    static bool noDialogOpen();
 };
 
 }  // namespace cc

@@ -13,8 +13,8 @@ struct CarPalette {
     static constexpr int CUSTOM_COLOR = 7;
     // orange, blue, red, green, purple, black, gray; an out-of-range number reads as orange.
     static Color color(int colorNo);
-    // The colour of the picker spectrum under thumb position (x, y): the 168 × 110 spectrum widget
-    // is centred on its origin, sampled bilinearly; white when there is no spectrum.
+    // The paint of the custom colour at thumb position (x, y): the spectrum's colour there, sampled
+    // as the picker samples it (spectrumColorAt), made opaque; white when there is no spectrum.
     static Color spectrumColor(const Texture* spectrum, const Vec3& thumbPos);
 };
 

@@ -268,13 +268,7 @@ void CarSelectOSDManager::playPressed() {
     car->setCurWheelNo(curWheel[size_t(curCar)]);
     car->setCurColorNo(curColor[size_t(curCar)]);
     SaveGameManager::saveLastSelectedCarID(getCurCarID());
-    // The mode-select screen comes next; until it exists the race starts at the chosen location.
-    if (world().scenes().hasScene("gamemode")) {
-        world().scenes().loadScene("gamemode");
-    } else {
-        GameStateManager::menuToLoad = "game";
-        world().scenes().loadScene("menu_loader");
-    }
+    world().scenes().loadScene("gamemode");  // the mode and location come next
 }
 
 void CarSelectOSDManager::backPressed() {

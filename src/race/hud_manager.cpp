@@ -193,10 +193,17 @@ void HUDManager::hornKeyPressed(bool down) {
     else if (GameStateManager::gameState == GameState::RUNNING && !paused) soundManager->playCarHorn();
 }
 
+std::array<GameObject*, 7> HUDManager::controlPanels() const {
+    return {analogSteerPanel,     button_brakeForAutoAccAnalog, digitalSteerPanel, digitalGasBrakePanel,
+            digitalSteerAutoAccPanel, button_brakeForAutoAccDigital, wheelSteerPanel};
+}
+
+void HUDManager::hideControls() {
+    for (GameObject* p : controlPanels())
+        if (p) p->setActive(false);
+}
+
 void HUDManager::SwitchSteeringPanelTo(ControllerMode steering, AccelerationMode acceleration) {
-    GameObject* all[7] = {analogSteerPanel,         button_brakeForAutoAccAnalog, digitalSteerPanel,
-                          digitalGasBrakePanel,     digitalSteerAutoAccPanel,     button_brakeForAutoAccDigital,
-                          wheelSteerPanel};
     GameObject* shown[2] = {nullptr, nullptr};
     const bool autoAcc = acceleration == AccelerationMode::AUTO;
     switch (steering) {
@@ -212,7 +219,7 @@ void HUDManager::SwitchSteeringPanelTo(ControllerMode steering, AccelerationMode
             shown[1] = autoAcc ? button_brakeForAutoAccDigital : digitalGasBrakePanel;
             break;
     }
-    for (GameObject* p : all)
+    for (GameObject* p : controlPanels())
         if (p) p->setActive(p == shown[0] || p == shown[1]);
     brakePressed(false);
     if (!autoAcc) gasPressed(false);

@@ -11,6 +11,7 @@
 // The documented operations stay here and hand over to them. A helper owns the state it alone uses;
 // HUDManager keeps the documented names of those fields as references to the helper's own.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,9 @@ public:
     // Shows the controls of the chosen scheme, hides the rest, releases the brake (and the gas for
     // MANUAL) and stores both modes in GameStateManager.
     void SwitchSteeringPanelTo(ControllerMode controllerMode, AccelerationMode accelerationMode);
+    // Hides every control panel (the game-over screen and the daily continue offer cover the road);
+    // SwitchSteeringPanelTo brings the chosen ones back.
+    void hideControls();
 
     // ---- scoring ----
     // A traffic car reports a close overtake once the player is safely past it. posX is the screen x
@@ -243,6 +247,7 @@ public:
 
 private:
     void bindHandlers();
+    std::array<GameObject*, 7> controlPanels() const;
     void readControlsSetting();
 };
 

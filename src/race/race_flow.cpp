@@ -416,6 +416,7 @@ void RaceFlow::playGameOverScreen() {
     SaveGameManager::incrementTimesPlayed();
     SaveGameManager::incrementTimesPlayedAfter_2_4();
     p.show(HudObj::Panel_GameOver, true);
+    hud_.hideControls();
     p.show(HudObj::Sprite_HighScoreStamp, false);
     p.show(HudObj::WatchAndShare_Button, false);
     if (!p.shown(HudObj::Sprite_Black_Fader)) p.fadeBlackIn(0.35f);
@@ -495,6 +496,7 @@ void RaceFlow::showDailyContinue() {
     hud_.dailyContinuedOnce = true;
     GameStateManager::gameState = GameState::FINISHED;
     p.show(HudObj::PanelHUD, false);
+    hud_.hideControls();
     p.show(HudObj::Panel_Daily_Continue, true);
     p.moveTo(HudObj::Panel_Daily_Continue, {0, 15, 0}, 0.35f, [this] {
         if (!hud_.paused) pause(true);
@@ -510,6 +512,7 @@ void RaceFlow::dailyContinueAccepted() {
     hud_.panels().fadeBlackOut(0.35f);
     startResumeCountdown(false);
     hud_.panels().show(HudObj::Panel_Daily_Continue, false);
+    hud_.SwitchSteeringPanelTo(GameStateManager::controllerMode, GameStateManager::accelerationMode);
     HUDManager::closeDialogCallback.clear();
     hud_.curTime = 50;
     replay_.resume();

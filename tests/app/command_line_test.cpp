@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--mode", "POLICE", "--two-way"}, "--two-way"}, BadLine{{"--bot=yes"}, "--bot"},
                       BadLine{{"--call", "CarSelectOSDManager"}, "--call"}, BadLine{{"--call", ":h@3"}, "--call"},
                       BadLine{{"--call", "o:h@x"}, "--call"}, BadLine{{"--tap", "10@3"}, "--tap"},
-                      BadLine{{"--tap", "1,2@-1"}, "--tap"}),
+                      BadLine{{"--tap", "1,2@-1"}, "--tap"}, BadLine{{"--tap", "nan,5@3"}, "--tap"},
+                      BadLine{{"--tap", "5,-inf@3"}, "--tap"}, BadLine{{"--tap", "infinity,0@0"}, "--tap"},
+                      BadLine{{"--tap", "1e39,0@0"}, "--tap"}),
     test::PrintedCaseName());
 
 TEST(CommandLine, GoodLineParsesEveryValue) {
@@ -88,6 +90,7 @@ TEST(Executable, ExitCodes) {
         {{"--size", "12"}, 2, false, true},
         {{"--seed", "x"}, 2, false, true},
         {{"--mode", "FAST"}, 2, false, true},
+        {{"--headless", "--tap", "nan,5@3", "--frames", "5"}, 2, false, true},
         {{"--headless", "--scene", "nowhere", "--frames", "1"}, 2, false, true},
         {{"--headless", "--frames", "30"}, 0, false, false},
         {{"--headless", "--seconds", "0.5"}, 0, false, false},

@@ -72,6 +72,42 @@ TEST(PlayerControls, KeysChangedWhileTheCarIsOffCountWhenItComesBack) {
     EXPECT_TRUE(s.car->leftPressed);
 }
 
+// A controller's stick steers as far as it is pushed in every scheme and, let go, the buttons' ramp
+// takes the wheels back; its triggers give gas and brake past half, as the up and down keys do.
+TEST(PlayerControls, AControllersStickAndTriggersDriveTheCar) {
+    for (const ControllerMode mode : {ControllerMode::DIGITAL, ControllerMode::ANALOG, ControllerMode::WHEEL}) {
+        SCOPED_TRACE(test::enumName(mode));
+        CarScene s;
+        GameStateManager::controllerMode = mode;
+        GameStateManager::accelerationMode = AccelerationMode::MANUAL;
+        const int64_t f = s.w.time().frameCount;
+        s.tw.host.scheduleInput(f + 1, [](InputState& in) {
+            in.axisSteer = -0.6f;
+            in.axisGas = 0.8f;
+        });
+        s.tw.frames(1);
+        EXPECT_FLOAT_EQ(s.car->horizontal, -0.6f);
+        EXPECT_TRUE(s.car->gasPressed);
+        EXPECT_FALSE(s.car->brakePressed);
+        s.tw.host.scheduleInput(f + 2, [](InputState& in) {
+            in.axisSteer = 1;
+            in.axisGas = 0.3f;
+            in.axisBrake = 0.9f;
+        });
+        s.tw.frames(1);
+        EXPECT_FLOAT_EQ(s.car->horizontal, 1);
+        EXPECT_FALSE(s.car->gasPressed);
+        EXPECT_TRUE(s.car->brakePressed);
+        s.tw.host.scheduleInput(f + 3, [](InputState& in) { in.axisSteer = in.axisGas = in.axisBrake = 0; });
+        s.tw.frames(1);
+        EXPECT_FALSE(s.car->brakePressed);
+        EXPECT_EQ(GameStateManager::controllerMode, mode) << "the scheme stays";
+        if (mode == ControllerMode::DIGITAL) {
+            EXPECT_NEAR(s.car->horizontal, 0.9f, 1e-4f) << "the ramp takes over from the stick";
+        }
+    }
+}
+
 struct ZoneCase {
     float x, y;
     bool gas, brake;

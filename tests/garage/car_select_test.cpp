@@ -271,9 +271,8 @@ TEST(CarSelect, TheFreeCashNoticeShowsOnceAndItsBackButtonClosesIt) {
     EXPECT_FALSE(g.shown(G::sprite_modal_background));
 }
 
-TEST(CarSelect, PlayHandsTheOwnedCarToTheRace) {
+TEST(CarSelect, PlayHandsTheOwnedCarToTheRaceAndOpensTheModes) {
     test::GarageScene g;
-    g.w.scenes().registerScene("menu_loader", 2, [](World& w) { w.createObject("MenuLoaderStandIn"); });
     SaveGameManager::saveAvailableForCar(26, true, true);
     g.open(26);
     g.tap(G::playButton);
@@ -281,7 +280,7 @@ TEST(CarSelect, PlayHandsTheOwnedCarToTheRace) {
     EXPECT_EQ(GameStateManager::carSpeed, catalogueCar(26)->traits.baseSpeed + 30);
     EXPECT_EQ(GameStateManager::carMaterialNo, 5);
     EXPECT_EQ(SaveGameManager::getLastSelectedCarID(), 26);
-    EXPECT_EQ(GameStateManager::menuToLoad, "game");
+    EXPECT_EQ(g.w.scenes().currentSceneName(), "gamemode") << "the mode and location come next";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/paint/color_spectrum_texture.h"
+#include "garage/car_palette.h"
 #include "garage/color_spectrum.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_texture.h"
@@ -67,6 +68,20 @@ TEST_F(ColorPicker, CornersAndCentreReadTheSpectrum) {
     picker->SetThumbPosition({-hw, 0, 0});
     EXPECT_GT(picker->GetValue().r, 0.95f);
     EXPECT_LT(picker->GetValue().g, 0.05f);
+}
+
+// The paint the garage's copy, the menu car and the race put on the car for a stored thumb position
+// is the colour the picker showed there (opaque).
+TEST_F(ColorPicker, TheCarsPaintIsThePickedColour) {
+    const Vec3 stored[] = {{30, -20, 0}, {-56.1f, -0.5f, 0}, {83.9f, 54.9f, 0}, {-84, -55, 0}, {12.3f, 40.7f, 0}};
+    for (const Vec3& at : stored) {
+        picker->SetThumbPosition(at);
+        const Color paint = CarPalette::spectrumColor(spectrum.get(), at);
+        expectNear(paint, picker->GetValue(), "paint at the stored position");
+        EXPECT_EQ(paint.a, 1);
+    }
+    const Color none = CarPalette::spectrumColor(nullptr, {0, 0, 0});
+    EXPECT_EQ(none.r + none.g + none.b + none.a, 4) << "white without a spectrum";
 }
 
 TEST_F(ColorPicker, TouchAndDragMoveTheThumbWithinTheSpectrum) {

@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kGameFolders = {"car",       "road",        "traffic", "race",  "garage", "menus",
-                                            "economy",   "persistence", "audio",   "localisation"};
+const std::set<std::string> kGameFolders = {"car",       "road",        "traffic", "race",  "garage", "modeselect",
+                                            "menus", "economy",   "persistence", "audio",   "localisation"};
 
 // The layer of a path relative to src/ ("car/car_mover.h" → "game").
 std::string layerOf(const std::string& path) {

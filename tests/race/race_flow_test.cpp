@@ -135,6 +135,49 @@ TEST(RaceFlow, BackKeyAfterTheGameOverButtonsLeavesForTheMainMenu) {
     EXPECT_FLOAT_EQ(s.w.time().timeScale, 1);
 }
 
+// The touch control panels that show now, by name.
+std::vector<std::string> shownControls(RaceTestScene& s) {
+    std::vector<std::string> out;
+    for (const char* name : {"Panel_AnalogSteer", "Button_BrakeForAutoAccAnalog", "Panel_DigitalSteer",
+                             "Panel_DigitalGasBrake", "Panel_DigitalSteerAutoAcc", "Button_BrakeForAutoAccDigital",
+                             "Panel_WheelSteer"})
+        if (GameObject* o = s.w.find(name); o && o->activeInHierarchy()) out.push_back(name);
+    return out;
+}
+
+// Nothing of the touch controls shows through the game-over screen.
+TEST(RaceFlow, TheControlsGoUnderTheGameOverScreen) {
+    RaceTestScene s({.mode = GameMode::TIME_ATTACK, .controls = true});
+    s.untilRunning();
+    const std::vector<std::string> during = shownControls(s);
+    ASSERT_FALSE(during.empty());
+    s.setSpeed(80);
+    s.hud->curTime = 0.05f;
+    ASSERT_TRUE(s.untilFinished(1));
+    s.realSeconds(2);
+    ASSERT_TRUE(s.shown(HudObj::Panel_GameOver));
+    EXPECT_EQ(shownControls(s), std::vector<std::string>{});
+}
+
+// The daily continue offer covers them too; taking the continue brings the same controls back.
+TEST(RaceFlow, TheDailyContinueHidesTheControlsUntilItIsTaken) {
+    RaceTestScene s({.mode = GameMode::DAILY, .controls = true});
+    s.untilRunning();
+    const std::vector<std::string> during = shownControls(s);
+    ASSERT_FALSE(during.empty());
+    s.setSpeed(80);
+    s.setVideoReady(true);
+    s.hud->curTime = 0.5f;
+    ASSERT_TRUE(s.untilFinished(1));
+    s.realSeconds(0.5);
+    ASSERT_TRUE(s.shown(HudObj::Panel_Daily_Continue));
+    EXPECT_EQ(shownControls(s), std::vector<std::string>{});
+    s.hud->watchVideoDailyContinuePressed();
+    s.hud->adEnded(true);
+    ASSERT_EQ(GameStateManager::gameState, GameState::RUNNING);
+    EXPECT_EQ(shownControls(s), during);
+}
+
 TEST(RaceFlow, LeavingButtonsNameTheirScene) {
     struct Case {
         const char* handler;

@@ -5,6 +5,7 @@
 
 #include "car/car_mover.h"
 #include "content/hud/race_hud_builder.h"
+#include "content/scenes/race_controls.h"
 #include "content/localization/localization_dictionary.h"
 #include "core/game_state_manager.h"
 #include "platform/services/rewarded_video_service.h"
@@ -57,6 +58,7 @@ RaceTestScene::RaceTestScene(RaceOptions o) {
         GameStateManager::curAINo = 1;
         GameStateManager::policeState = PoliceState::IDLE;
     }
+    if (o.controls) buildRaceControls(w);
     hud = buildRaceHud(w);
     tw.frames(1);
 }

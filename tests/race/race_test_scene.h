@@ -28,6 +28,7 @@ struct RaceOptions {
     bool suspect = false;             // a suspect car (POLICE)
     bool trafficWarmedUp = true;      // the countdown waits for it
     bool cityHas2X = false;
+    bool controls = false;            // the race's touch controls, as the real scene builds them
 };
 
 // A rewarded-video service whose readiness the test sets.

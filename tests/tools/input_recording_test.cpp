@@ -10,6 +10,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_system.h"
+#include "support/case_names.h"
 #include "support/test_world.h"
 #include "tools/script/input_recorder.h"
 #include "tools/script/script_player.h"
@@ -115,6 +116,7 @@ struct ScreenCase {
     const char* name;
     int width, height;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class TwoButtons : public testing::TestWithParam<ScreenCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "tools/script/input_script.h"
 #include "tools/script/script_text.h"
 
@@ -47,6 +48,7 @@ struct EventCase {
     const char* text;
     std::vector<ScriptEvent> events;
 };
+void PrintTo(const EventCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class EventKinds : public testing::TestWithParam<EventCase> {};
 
@@ -101,6 +103,7 @@ struct ErrorCase {
     const char* text;
     const char* error;  // the start of the message
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { test::printCase(os, "case", c.name); }
 
 class RefusedScripts : public testing::TestWithParam<ErrorCase> {};
 

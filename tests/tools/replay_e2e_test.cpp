@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 
+#include "support/case_names.h"
 #include "support/process.h"
 #include "support/test_world.h"
 
@@ -60,6 +61,18 @@ TEST(Replay, ABotRaceWithItsCrashAndEarningsTableRepeatsExactly) {
     EXPECT_EQ(jsonValue(s, "earningsTableTotal"), jsonValue(s, "cashEarned"));
 }
 
+// A controller's trigger in a script gives gas through the player's controls (the car idles at 25
+// without it), and the recording of the run repeats it exactly.
+TEST(Replay, AScriptedControllerTriggerDrivesTheCarAndRepeats) {
+    TempDir dir;
+    writeFile(dir.path + "/pad.txt", "1 axis gas 1\n");
+    std::string s;
+    expectReplayMatches({"--headless", "--race", "--mode", "SPRINT", "--seed", "4", "--seconds", "9", "--input",
+                         dir.path + "/pad.txt"},
+                        s);
+    EXPECT_GT(std::stod(jsonValue(s, "topSpeed")), 50) << s;
+}
+
 // The example script of the README: title page, a race, the pause menu, back to the title page.
 TEST(Replay, TheExampleMenuSessionRepeatsExactly) {
     std::string s;
@@ -96,6 +109,7 @@ struct RefusedReplay {
     const char* recording;           // the file's text
     const char* error;
 };
+void PrintTo(const RefusedReplay& c, std::ostream* os) { printCase(os, "case", c.name); }
 
 class RefusedReplays : public testing::TestWithParam<RefusedReplay> {};
 

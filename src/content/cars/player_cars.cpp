@@ -437,7 +437,7 @@ void registerShared(World& w) {
             p->material = carparts::softMaterial(path, Color::white(), BlendMode::Alpha);
             p->startColor = k.color;
             p->startSize = k.size;
-            p->sizeOverLife = 2.8f;
+            p->sizeOverLife = 2.3f;
             p->startSpeed = k.speed;
             p->spread = 0.35f;
             p->lifetime = k.lifetime;
@@ -450,7 +450,7 @@ void registerShared(World& w) {
         };
     };
     res.registerPrefab("particles/particle_snow_splash", spray("particle_snow_splash", {{1, 1, 1, 0.95f}, 1.4f, 90, 0.4f, 11}));
-    res.registerPrefab("particles/particle_snow_smoke", spray("particle_snow_smoke", {{0.96f, 0.97f, 1, 0.75f}, 3.4f, 120, 0.6f, 8}));
+    res.registerPrefab("particles/particle_snow_smoke", spray("particle_snow_smoke", {{0.96f, 0.97f, 1, 0.8f}, 3.0f, 110, 0.5f, 8}));
 }
 
 }  // namespace

@@ -174,6 +174,28 @@ label_refused_note,The game starts once you agree.,同意以上说明后即可�
 label_maxed_out,MAXED OUT,已满级
 label_custom_color,CUSTOM,自定义
 label_no_vinyl,NONE,无
+label_choose_mode,CHOOSE A MODE,选择模式
+label_choose_location,CHOOSE A LOCATION,选择地点
+label_best_score,BEST,最高
+label_mode_one_way,ENDLESS ONE-WAY,无尽单行道
+label_mode_two_way,ENDLESS TWO-WAY,无尽双行道
+label_mode_time_trial,TIME TRIAL,计时赛
+label_mode_relax,FREE RIDE,自由驾驶
+label_mode_daily,DAILY RUN,每日挑战
+label_mode_police,POLICE CHASE,警察追击
+label_daily_opens_in,OPENS IN,开放倒计时
+label_relax_note,"No game over, your traffic",无失败，自选车流
+label_police_needs_car,Needs the police car,需要警车
+label_need_police_car,The police chase is driven in the police car. Get it in the garage?,警察追击需要驾驶警车。去车库看看？
+label_to_garage,GARAGE,去车库
+label_traffic_density,TRAFFIC DENSITY,车流密度
+label_unlock,UNLOCK,解锁
+label_location_suburb,SUBURB,郊区
+label_location_desert,DESERT,沙漠
+label_location_snow,SNOW,雪地
+label_location_city_night,CITY AT NIGHT,城市夜景
+label_location_rainy,RAIN,雨天
+label_location_autumn,AUTUMN,秋日
 )csv";
 
 }  // namespace

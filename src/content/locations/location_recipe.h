@@ -52,8 +52,8 @@ struct RoadLook {
     EdgeKind edge = EdgeKind::GUARD_RAIL;
     Color edgeColor;               // rail, snow, sand, kerb or leaf colour
     Color water{0.12f, 0.25f, 0.32f};  // under a bridge (ice in the snow)
-    bool wet = false;              // lamps and sky mirrored on the asphalt, puddles
-    bool heatHaze = false;         // bright shimmer patches and sand dust on the asphalt
+    bool wet = false;              // lights mirrored on the asphalt (WetRoadShine), puddles
+    bool heatHaze = false;         // a mirage on the road ahead, blowing sand, sand over the shoulders
     bool snowyEdge = false;        // snow crust over the outer lane lines and tyre tracks
     float shadowLength = 0;        // baked shadows of props, as a multiple of their height (0: none)
 };

@@ -72,8 +72,8 @@ void surfaceDetails(SceneryLayers& L, const LocationRecipe& loc, uint32_t seed, 
         const Vec2 pts[5] = {c + Vec2(-w, -d * 0.3f), c + Vec2(-w * 0.4f, d), c + Vec2(w * 0.7f, d * 0.7f), c + Vec2(w, -d * 0.2f),
                              c + Vec2(0, -d)};
         groundPolygon(L.solid, pts, 5, kDetailY, r.asphaltPatch);
-        // a puddle shows the sky, a hot patch the glare
-        if (r.wet || r.heatHaze) groundPolygon(L.light, pts, 5, kDetailY + 0.06f, r.wet ? Color{0.05f, 0.06f, 0.08f} : Color{0.10f, 0.09f, 0.07f});
+        // a puddle shows the sky (the heat's glare is the mirage ahead, HeatHaze)
+        if (r.wet) groundPolygon(L.light, pts, 5, kDetailY + 0.06f, Color{0.05f, 0.06f, 0.08f});
     }
     if (r.heatHaze) {
         // sand blown over the shoulder and the edge line in tongues

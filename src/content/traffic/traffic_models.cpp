@@ -12,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/world.h"
+#include "platform/render/billboard.h"
 #include "platform/render/mesh_renderer.h"
 #include "traffic/back_trigger.h"
 #include "traffic/front_trigger.h"
@@ -148,6 +149,22 @@ std::shared_ptr<Mesh> quadMesh(const char* name, float sx, float sz, const Color
     return m.build(meshName);
 }
 
+// The lamps of every traffic car share one mesh and one material per kind, so the renderer draws
+// all the lit signal (stop, tail, head) lamps on the road in one instanced call.
+std::shared_ptr<Mesh> sharedLampMesh(World& w, const char* path, const char* name, const Vec3& size) {
+    if (std::shared_ptr<Mesh> m = w.resources().meshes().get(path)) return m;
+    std::shared_ptr<Mesh> m = boxMesh(name, size, Color::white());
+    w.resources().meshes().put(path, m);
+    return m;
+}
+
+MaterialPtr sharedLampMaterial(World& w, const char* path, const char* name, const Color& c) {
+    if (MaterialPtr m = w.resources().materials().get(path)) return m;
+    MaterialPtr m = lowpoly::material(name, c, false);
+    w.resources().materials().put(path, m);
+    return m;
+}
+
 Collider* volume(World& w, GameObject& car, const char* name, const char* tag, const Vec3& centre, const Vec3& size) {
     GameObject* o = child(w, car, name, centre);
     o->setTag(tag);
@@ -177,27 +194,33 @@ void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelRe
     root.addComponent<TrafficTrigger>();
 
     const float lampY = s.height * 0.35f;
-    auto lampMesh = boxMesh("traffic_lamp", {1.4f, 0.8f, 0.3f}, Color::white());
-    auto glow = lowpoly::material("traffic_flare", {1, 0.9f, 0.7f, 0.6f}, false, BlendMode::Additive);
+    auto lampMesh = sharedLampMesh(w, "traffic/lamp", "traffic_lamp", {1.4f, 0.8f, 0.3f});
+    auto signalMat = sharedLampMaterial(w, "traffic/lamp_signal", "traffic_signal", kSignal);
+    auto stopMat = sharedLampMaterial(w, "traffic/lamp_stop", "traffic_stop", {1, 0.1f, 0.1f});
+    auto tailMat = sharedLampMaterial(w, "traffic/lamp_tail", "traffic_tail", kTail);
+    auto headMat = sharedLampMaterial(w, "traffic/lamp_head", "traffic_head", kHead);
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? -1.0f : 1.0f;
         const char* sig = side == 0 ? "signal_left" : "signal_right";
         GameObject* signal = child(w, root, sig, {sx * (s.halfWidth - 0.6f), lampY + 0.9f, -s.backLength});
-        addRenderer(*signal, lampMesh, lowpoly::material("traffic_signal", kSignal, false));
+        addRenderer(*signal, lampMesh, signalMat);
         child(w, *signal, "signal_mirror", {0, 0, -0.3f});
         signal->addComponent<SignalBlinker>();
 
         GameObject* stop = child(w, root, side == 0 ? "stop_left" : "stop_right",
                                  {sx * (s.halfWidth - 1.4f), lampY, -s.backLength - 0.05f});
-        addRenderer(*stop, lampMesh, lowpoly::material("traffic_stop", {1, 0.1f, 0.1f}, false));
+        addRenderer(*stop, lampMesh, stopMat);
+        // the braking glow: a soft additive billboard, drawn with the others of its kind in one call
         GameObject* mirror = child(w, *stop, side == 0 ? "left_flare_mirror" : "right_flare_mirror", {0, 0, -0.4f});
-        addRenderer(*mirror, quadMesh("traffic_flare_quad", 2.5f, 2.5f, kTail), glow);
+        auto* glow = mirror->addComponent<Billboard>();
+        glow->size = {3.2f, 3.2f};
+        glow->color = {kTail.r, kTail.g * 0.9f + 0.05f, kTail.b * 0.7f + 0.03f, 0.6f};
 
         GameObject* tail = child(w, root, side == 0 ? "left_flare" : "right_flare", {sx * (s.halfWidth - 1.4f), lampY, -s.backLength - 0.2f});
-        addRenderer(*tail, lampMesh, lowpoly::material("traffic_tail", kTail, false));
+        addRenderer(*tail, lampMesh, tailMat);
         GameObject* head = child(w, root, side == 0 ? "front_left_flare" : "front_right_flare",
                                  {sx * (s.halfWidth - 1.4f), lampY, s.frontLength + 0.1f});
-        addRenderer(*head, lampMesh, lowpoly::material("traffic_head", kHead, false));
+        addRenderer(*head, lampMesh, headMat);
         child(w, *head, side == 0 ? "front_left_flare_mirror" : "front_right_flare_mirror", {0, 0, 0.3f});
     }
     GameObject* pool = child(w, root, "tr_light_ground", {0, 0.08f, s.frontLength + 12});

@@ -1,27 +1,50 @@
 #include "platform/sdl/png_image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
 namespace cc {
 
+namespace {
+
+// A temporary name of this writer's own (process and count): two games, or two threads, writing
+// the same picture never share one, and a file left at any other name is never touched.
+std::string temporaryFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return false;
+    const std::string tmp = temporaryFor(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        std::remove(tmp.c_str());
+        return false;
+    }
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     img.width = png_uint_32(width);
     img.height = png_uint_32(height);
     img.format = PNG_FORMAT_RGBA;
-    const std::string tmp = path + ".tmp";
-    if (!png_image_write_to_file(&img, tmp.c_str(), 0, rgba.data(), 0, nullptr)) {
-        png_image_free(&img);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    bool ok = png_image_write_to_stdio(&img, f, 0, rgba.data(), 0, nullptr) != 0;
+    png_image_free(&img);
+    // The whole picture is on the disk before its name appears: a reader sees the old file or the new one.
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;
     }

@@ -7,8 +7,9 @@
 
 namespace cc {
 
-// rgba: width × height × 4 bytes, rows from the top. Writes a temporary file and renames it over
-// path, so a failed write never leaves half a picture. False when the file cannot be written.
+// rgba: width × height × 4 bytes, rows from the top. Writes a temporary file of its own (named
+// after the process and a count), syncs it and renames it over path, so a failed write never
+// leaves half a picture and writers at the same time never mix. False when it cannot be written.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 // Reads any PNG as RGBA8, rows from the top; false (and nothing changed) for a file that is not one.

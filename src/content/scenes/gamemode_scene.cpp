@@ -1,0 +1,46 @@
+#include "content/scenes/gamemode_scene.h"
+
+#include "content/audio/sound_manager_builder.h"
+#include "content/modeselect/mode_pictures.h"
+#include "content/modeselect/mode_select_interface.h"
+#include "economy/shop_manager.h"
+#include "localisation/localize_atlas.h"
+#include "menus/global_menu_manager.h"
+#include "modeselect/game_mode_osd_manager.h"
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/ui_system.h"
+
+namespace cc {
+
+namespace {
+
+constexpr int kGameModeIndex = 5;
+
+void buildGameModeScene(World& w) {
+    World::ConstructionScope scope(w);
+    UiSystem::ensure(w);
+    LocalizeAtlas::bind(w.service<Localization>());
+    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
+    GameObject* cam = w.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<Camera>()->backgroundColor = {0.07f, 0.08f, 0.14f, 1};
+    buildSoundManager(w);  // the menu music goes on from the garage
+    w.createObject("GlobalMenuManager")->addComponent<GlobalMenuManager>();
+    GameObject* controller = w.createObject("GameModeOSDManager");
+    auto* shop = w.createObject("ShopManager")->addComponent<ShopManager>();
+    GameObject* ui = buildModeSelectInterface(w, *controller, *shop);
+    // The free-cash panel ("FreeStuffManager") is built here by its own builder, under the
+    // interface's "panel_free_stuff_spot".
+    controller->addComponent<GameModeOSDManager>()->uiRoot = ui;
+}
+
+}  // namespace
+
+void registerGameModeScene(World& world) {
+    registerModePictures(world);
+    world.scenes().registerScene("gamemode", kGameModeIndex, buildGameModeScene);
+}
+
+}  // namespace cc
