@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "assembly/process_state.h"
+#include "content/audio/audio_content.h"
 #include "content/cars/car_catalogue.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
@@ -18,7 +21,20 @@
 
 namespace cc::test {
 
+std::string sharedSoundCache() {
+    // This executable lives in <build>/tests/; the game's end-to-end runs use <build>/test-sound-cache.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || self.empty()) return {};  // no disk cache: the sounds stay in memory
+    return (self.parent_path().parent_path() / "test-sound-cache").string();
+}
+
 ModeSelectScene::ModeSelectScene(int carId) {
+    static const bool sharedSounds = [] {
+        setAudioCacheFolder(sharedSoundCache());
+        return true;
+    }();
+    (void)sharedSounds;
     ProcessState::reset();
     GlobalMenuManager::restoreInitialValues();
     bindStores();

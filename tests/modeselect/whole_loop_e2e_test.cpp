@@ -8,11 +8,13 @@
 #include <fstream>
 #include <limits>
 
+#include "content/audio/audio_content.h"
 #include "content/cars/car_catalogue.h"
 #include "core/game_state_manager.h"
 #include "garage/car_properties.h"
 #include "garage/car_select_osd_manager.h"
 #include "menus/game_launch.h"
+#include "modeselect/mode_select_scene.h"
 #include "menus/general_utils.h"
 #include "menus/start_ui_manage.h"
 #include "modeselect/location_offers.h"
@@ -52,6 +54,9 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
         std::ofstream prefs(dir.path + "/preferences.txt");
         prefs << "closecall-preferences 1\n_hostSetting_totalMoney=" << seeded << "\nend\n";
     }
+    // Like the game under the other end-to-end tests, it keeps its sounds in the build tree's
+    // shared cache, so only the suite's first run synthesises them.
+    setAudioCacheFolder(test::sharedSoundCache());
     const CatalogueCar& car = cheapestCarToBuy();
     int carPrice = 0;  // as the garage shows it (a first-day price drop may be on)
     std::string cashInGarage;
@@ -59,11 +64,13 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
     {
         GameLaunch game(dir.path);
         World& w = game.world;
-        // Nothing here listens: a short silence stands in for the synthesised menu music.
+        // Nothing here listens: a short silence stands in for the menu's and the race's music, so
+        // the test does not spend its time composing it.
         auto silence = std::make_shared<AudioClip>();
-        silence->name = "menu_music_stand_in";
+        silence->name = "music_stand_in";
         silence->samples.assign(4410, 0);
         w.resources().clips().put("music/menu1", silence);
+        for (int i = 1; i <= 7; ++i) w.resources().clips().put("music/" + std::to_string(i), silence);
         game.frames(1);
         ASSERT_EQ(game.scene(), "consent");
         ASSERT_TRUE(game.tap(consent_names::kButtonAgree));
