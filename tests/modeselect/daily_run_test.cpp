@@ -94,5 +94,26 @@ TEST(DailyRun, ADateTwoDaysOrMoreAheadIsPulledInToTwelveHours) {
     }
 }
 
+// The choice carries through the loader into the race: the daily run's own car, and the run's
+// start closes the daily button for 12 hours.
+TEST(DailyRun, ChosenItRacesItsOwnCarAndClosesForTwelveHours) {
+    ModeSelectScene s(7);
+    s.open();
+    ASSERT_TRUE(dailyOpen(s));
+    s.tap(M::dailyBonusButton);
+    s.settle();
+    s.tap(M::location1Button);
+    for (int i = 0; i < 120 && s.scene() != "lvl1_yeni"; ++i) s.tw.frames(1);
+    ASSERT_EQ(s.scene(), "lvl1_yeni");
+    s.tw.frames(5);
+    EXPECT_EQ(GameStateManager::gameMode, GameMode::DAILY);
+    EXPECT_EQ(GameStateManager::selectedCarNo, -1);
+    EXPECT_EQ(GameStateManager::carKey(), "_daily1");
+    ASSERT_TRUE(s.w.scenes().loadScene("gamemode"));
+    s.tw.frames(3);
+    EXPECT_FALSE(dailyOpen(s));
+    EXPECT_EQ(s.text(M::dailyTimeLeft), "12:00:00");
+}
+
 }  // namespace
 }  // namespace cc

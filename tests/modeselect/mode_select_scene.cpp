@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "assembly/process_state.h"
+#include "content/audio/audio_content.h"
 #include "content/cars/car_catalogue.h"
 #include "content/game_content.h"
 #include "core/game_state_manager.h"
@@ -15,10 +18,18 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widget.h"
+#include "support/process.h"
 
 namespace cc::test {
 
 ModeSelectScene::ModeSelectScene(int carId) {
+    // The build tree's shared sound cache (the end-to-end tests' too): the menu's sounds are
+    // synthesised once for the whole suite, not once per test process.
+    static const bool sharedSounds = [] {
+        setAudioCacheFolder((std::filesystem::path(gameBinary()).parent_path().parent_path() / "test-sound-cache").string());
+        return true;
+    }();
+    (void)sharedSounds;
     ProcessState::reset();
     GlobalMenuManager::restoreInitialValues();
     bindStores();

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
+#include "content/audio/audio_content.h"
 #include "content/cars/car_catalogue.h"
 #include "core/game_state_manager.h"
 #include "garage/car_properties.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/ui_label.h"
 #include "race/hud_manager.h"
 #include "race/race_flow.h"
+#include "support/process.h"
 
 namespace cc {
 namespace {
@@ -52,6 +55,9 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
         std::ofstream prefs(dir.path + "/preferences.txt");
         prefs << "closecall-preferences 1\n_hostSetting_totalMoney=" << seeded << "\nend\n";
     }
+    // Like the game under the other end-to-end tests, it keeps its sounds in the build tree's
+    // shared cache, so only the suite's first run synthesises them.
+    setAudioCacheFolder((std::filesystem::path(test::gameBinary()).parent_path().parent_path() / "test-sound-cache").string());
     const CatalogueCar& car = cheapestCarToBuy();
     int carPrice = 0;  // as the garage shows it (a first-day price drop may be on)
     std::string cashInGarage;
@@ -59,11 +65,13 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
     {
         GameLaunch game(dir.path);
         World& w = game.world;
-        // Nothing here listens: a short silence stands in for the synthesised menu music.
+        // Nothing here listens: a short silence stands in for the menu's and the race's music, so
+        // the test does not spend its time composing it.
         auto silence = std::make_shared<AudioClip>();
-        silence->name = "menu_music_stand_in";
+        silence->name = "music_stand_in";
         silence->samples.assign(4410, 0);
         w.resources().clips().put("music/menu1", silence);
+        for (int i = 1; i <= 7; ++i) w.resources().clips().put("music/" + std::to_string(i), silence);
         game.frames(1);
         ASSERT_EQ(game.scene(), "consent");
         ASSERT_TRUE(game.tap(consent_names::kButtonAgree));
