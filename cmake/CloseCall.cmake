@@ -24,6 +24,12 @@ function(cc_test_dir dir)
     add_executable(${tname} ${sources})
     target_include_directories(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${tname} PRIVATE cc_warnings cc_test_support ${ARGN} GTest::gtest GTest::gtest_main)
+    if("cc_content" IN_LIST ARGN)
+        # Scenes built in the test process keep their sounds in the suite's shared cache.
+        target_sources(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/shared_sound_cache.cpp)
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/shared_sound_cache.cpp
+                                    PROPERTIES COMPILE_DEFINITIONS CC_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    endif()
     # A game run without --data-dir keeps progress in the default preference folder: in tests that
     # is one under the build tree, never the user's own saved game. (One variable per property:
     # a list in ENVIRONMENT does not survive test discovery.)

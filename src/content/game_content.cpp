@@ -3,6 +3,7 @@
 #include "content/audio/audio_content.h"
 #include "content/audio/audio_sandbox_scene.h"
 #include "content/config/link_addresses.h"
+#include "content/economy/free_stuff_art.h"
 #include "content/cars/player_cars.h"
 #include "content/cars/suspect_cars.h"
 #include "content/hud/hud_art.h"
@@ -42,6 +43,7 @@ void registerGameContent(World& world) {
     registerLocalizationDictionary(world);
     applyLinkAddresses();
     registerMenuArt(world);
+    registerFreeStuffArt(world);
     registerStartupScenes(world);
     registerMenuLoaderScenes(world);
     registerCarSheetScene(world);

@@ -9,7 +9,7 @@ void slideDialog(GameObject& panel, float amount, GameObject* oncompletetarget, 
     TweenSystem& tweens = TweenSystem::ensure(panel.world());
     tweens.cancelAll(panel);
     Vec3 to = panel.transform().localPosition();
-    to.y = amount > 0 ? 0 : -kDialogSlide;
+    to.y = amount > 0 ? 0 : amount;
     // Menus run on real time: a paused race's dialogs still slide.
     TweenOptions o;
     o.duration = kDialogSlideSeconds;
@@ -20,9 +20,9 @@ void slideDialog(GameObject& panel, float amount, GameObject* oncompletetarget, 
     tweens.moveLocal(panel, to, o);
 }
 
-void parkDialog(GameObject& panel) {
+void parkDialog(GameObject& panel, float distance) {
     Vec3 p = panel.transform().localPosition();
-    p.y = -kDialogSlide;
+    p.y = -distance;
     panel.transform().setLocalPosition(p);
 }
 

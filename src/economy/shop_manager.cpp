@@ -1,15 +1,17 @@
 #include "economy/shop_manager.h"
 
 #include "menus/global_menu_manager.h"
+#include "economy/back_key_callbacks.h"
 #include "economy/dialog_slide.h"
+#include "economy/free_stuff_manager.h"
 #include "garage/car_select_osd_manager.h"
 #include "garage/rts_cam.h"
-#include "modeselect/game_mode_osd_manager.h"
 #include "localisation/localize_atlas.h"
 #include "persistence/cash_arithmetic.h"
 #include "persistence/save_game_manager.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
+#include "platform/services/advertising_service.h"
 #include "menus/general_utils.h"
 #include "platform/ui/tween_system.h"
 #include "platform/ui/ui_label.h"
@@ -22,12 +24,14 @@ void ShopManager::awake() {
     bindHandler("popupSuccessOkPressed", [this] { popupSuccessOkPressed(); });
     bindHandler("disableNeedCashPopUp", [this] {
         if (panel_popup) panel_popup->setActive(false);
-        if (noDialogOpen()) turnModalOff();
+        if (!shopScreensDialogOpen()) turnModalOff();
     });
     bindHandler("disableMessagePopUp", [this] {
         if (panel_purchase_success) panel_purchase_success->setActive(false);
-        if (shouldTurnOffModal && noDialogOpen()) turnModalOff();
+        if (liftModalWhenHidden_ && !shopScreensDialogOpen()) turnModalOff();
     });
+    bindHandler("shopPressed", [this] { shopPressed(); });
+    bindHandler("VideoGetCoin", [this] { VideoGetCoin(); });
     weAreAtShop = false;
     if (GameObject* cam = world().findWithTag("MainCamera")) rtsCam = cam->getComponent<RTSCam>();
     const std::string& scene = world().scenes().currentSceneName();
@@ -50,6 +54,10 @@ void ShopManager::awake() {
         MODAL_LEVEL_1 = MODAL_LEVEL_g1;
         MODAL_LEVEL_2 = MODAL_LEVEL_g2;
     }
+}
+
+void ShopManager::start() {
+    if (GameObject* o = world().find("FreeStuffManager")) freeStuff_ = o->getComponent<FreeStuffManager>();
 }
 
 void ShopManager::showTotal() {
@@ -80,23 +88,13 @@ bool ShopManager::purchaseCar(int carId, int price) {
     return true;
 }
 
-bool ShopManager::noDialogOpen() {
-    return CarSelectOSDManager::closeDialogCallback.empty() && GameModeOSDManager::closeDialogCallback.empty();
-}
-
-void ShopManager::setBackKeyCallbacks(const std::string& handler) {
-    // The garage's and the mode-select screen's controllers (only the current scene's reads it).
-    CarSelectOSDManager::closeDialogCallback = handler;
-    GameModeOSDManager::closeDialogCallback = handler;
-}
-
 void ShopManager::prepareNeedCashPanel(int amount) {
     if (label_need_cash) label_need_cash->setText(LocalizeAtlas::getNeedMoreCashLabel(amount));
     if (panel_popup) {
         panel_popup->setActive(true);
         slideVertical(*panel_popup, kDialogSlide);
     }
-    setBackKeyCallbacks("popupNoPressed");
+    setShopScreensBackKey("popupNoPressed");
     turnModalOn();
     setModalLevel(MODAL_LEVEL_1);
 }
@@ -104,7 +102,7 @@ void ShopManager::prepareNeedCashPanel(int amount) {
 void ShopManager::popupNoPressed() {
     if (!GlobalMenuManager::tryPress(time().realtimeSinceStartup)) return;
     if (panel_popup) slideVertical(*panel_popup, -kDialogSlide, &gameObject(), "disableNeedCashPopUp");
-    setBackKeyCallbacks({});
+    setShopScreensBackKey({});
 }
 
 void ShopManager::showMessage(const std::string& text, bool closeModal) {
@@ -114,14 +112,39 @@ void ShopManager::showMessage(const std::string& text, bool closeModal) {
         panel_purchase_success->setActive(true);
         slideVertical(*panel_purchase_success, kDialogSlide);
     }
-    setBackKeyCallbacks("popupSuccessOkPressed");
+    setShopScreensBackKey("popupSuccessOkPressed");
     turnModalOn();
     setModalLevel(MODAL_LEVEL_1);
 }
 
 void ShopManager::popupSuccessOkPressed() {
     if (panel_purchase_success) slideVertical(*panel_purchase_success, -kDialogSlide, &gameObject(), "disableMessagePopUp");
-    setBackKeyCallbacks({});
+    const bool backToPanel = !shouldTurnOffModal && weAreAtShop && freeStuff_ && freeStuff_->isPanelOpen();
+    shouldTurnOffModal = false;
+    liftModalWhenHidden_ = !backToPanel;
+    if (backToPanel) {
+        setModalLevel(MODAL_LEVEL_1);
+        setShopScreensBackKey("freeStuffBackPressed");
+    } else {
+        setShopScreensBackKey({});
+    }
+}
+
+void ShopManager::shopPressed() {
+    auto* ads = world().service<AdvertisingService>();
+    if (!ads || !ads->isRewardedVideoReady(kCoinVideoTag)) {
+        showMessage(LocalizeAtlas::text("label_video_not_ready"), true);
+        return;
+    }
+    coinVideoShowing_ = true;
+    ads->showRewardedVideo(kCoinVideoTag, &gameObject(), "VideoGetCoin");
+}
+
+void ShopManager::VideoGetCoin() {
+    // One reward per video asked for: a repeated or stray grant pays nothing.
+    if (!coinVideoShowing_) return;
+    coinVideoShowing_ = false;
+    addMoney(kCoinVideoReward);
 }
 
 void ShopManager::turnModalOn() {

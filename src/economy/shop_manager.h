@@ -5,6 +5,9 @@
 //
 // The stored total can change under the scene's feet (a race credits its earnings to storage), so
 // every change starts from the stored total, never from the copy taken when the scene opened.
+//
+// The shop button asks the advertising component for its rewarded video ("AddCoins"); each
+// granted view pays 500000 once (VideoGetCoin), and with no video ready the button says so.
 
 #include <string>
 
@@ -12,6 +15,7 @@
 
 namespace cc {
 
+class FreeStuffManager;
 class GameObject;
 class RTSCam;
 class UiLabel;
@@ -38,8 +42,11 @@ public:
     static constexpr float MODAL_LEVEL_m1 = 50, MODAL_LEVEL_m2 = 50;    // main menu
     static constexpr float MODAL_LEVEL_g1 = 50, MODAL_LEVEL_g2 = 255;   // race
     static inline float MODAL_LEVEL_1 = 185, MODAL_LEVEL_2 = 455;       // this scene's two depths
+    static constexpr int kCoinVideoReward = 500000;
+    static constexpr const char* kCoinVideoTag = "AddCoins";
 
     void awake() override;
+    void start() override;
 
     int getTotalMoney() const { return totalMoney; }
     // Adds amount (negative to spend) to the stored total, held at the 32-bit limits, shows and
@@ -55,7 +62,15 @@ public:
     void popupNoPressed();
     // The message dialog with a text; closeModal lifts the blocker when it closes.
     void showMessage(const std::string& text, bool closeModal);
+    void setShouldTurnOffModal() { shouldTurnOffModal = true; }
+    // Closes the message dialog: back to the free-stuff panel when it is open beneath, else the
+    // blocker goes too.
     void popupSuccessOkPressed();
+
+    // The shop button: the rewarded video for cash, or the no-video message.
+    void shopPressed();
+    // The advertising component granted the shop video's reward: 500000, once per video asked for.
+    void VideoGetCoin();
 
     void turnModalOn();
     void turnModalOff();
@@ -65,10 +80,10 @@ public:
 
 private:
     void showTotal();
-    // Both garage-side controllers' back-key callbacks.
-    static void setBackKeyCallbacks(const std::string& handler);
-    // No screen has a dialog open that needs the blocker (one may open while another slides away).
-    static bool noDialogOpen();
+
+    FreeStuffManager* freeStuff_ = nullptr;  // the scene's free-stuff panel, if it has one
+    bool coinVideoShowing_ = false;           // the shop video was asked for and not yet rewarded
+    bool liftModalWhenHidden_ = false;        // the closing message dialog takes the blocker with it
 };
 
 }  // namespace cc

@@ -102,6 +102,9 @@ void CarSelectOSDManager::start() {
     if (GameObject* o = world().find("ShopManager")) shopManager = o->getComponent<ShopManager>();
     freeStuffManager = world().find("FreeStuffManager");
     show(GarageObj::showRoomShareButton, false);
+    // The free-cash buttons need the panel and the cash account they open.
+    show(GarageObj::freeStuffButton, freeStuffManager != nullptr);
+    show(GarageObj::shopButton, shopManager != nullptr);
     NUMBER_OF_CARS = int(carProperties.size());
     curPanel = object(GarageObj::panel_paint);
     curPanelType = "PAINT";
@@ -204,6 +207,7 @@ void CarSelectOSDManager::updateGUI() {
 }
 
 void CarSelectOSDManager::updateCarMoneyPanel() { price_->updateCarMoneyPanel(); }
+void CarSelectOSDManager::updateFreeOfferButton(bool isVideoAvailable) { price_->updateFreeOfferButton(isVideoAvailable); }
 
 void CarSelectOSDManager::updateExtraLife() {
     const CarProperties* car = current();

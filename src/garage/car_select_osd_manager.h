@@ -84,6 +84,7 @@ public:
     void backPressed();
     void afterUnlockFreeCarSuccess();
     void updateCarMoneyPanel();
+    void updateFreeOfferButton(bool isVideoAvailable);
     void updateExtraLife();
     void updateIsNewCarBadge();
     int getCarPositionByID(int carID) const;

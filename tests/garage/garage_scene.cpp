@@ -42,7 +42,7 @@ void GarageScene::reopenStores() {
     bindStores();
 }
 
-void GarageScene::open(int carId) {
+void GarageScene::registerContent() {
     if (!contentRegistered_) {
         registerGameContent(w);
         // The garage's tests listen to nothing: a short silence stands in for the synthesised menu
@@ -53,6 +53,10 @@ void GarageScene::open(int carId) {
         w.resources().clips().put("music/menu1", silence);
         contentRegistered_ = true;
     }
+}
+
+void GarageScene::open(int carId) {
+    registerContent();
     if (carId > 0) GameStateManager::openGarageWithCarOrder = catalogueCar(carId)->traits.garagePosition;
     ASSERT_TRUE(w.scenes().loadScene("carselect_new"));
     tw.frames(3);

@@ -30,6 +30,9 @@ public:
 
     // Loads the garage (at the car with carId when given, else as the game would) and lets it start.
     void open(int carId = 0);
+    // The game's content on the world, once (open() does it; call it first to change what the
+    // content set up, such as the link addresses, before the scene loads).
+    void registerContent();
     // Closes the stores and opens them again on the same directory (the next launch).
     void reopenStores();
 

@@ -18,15 +18,20 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/widget.h"
-#include "support/process.h"
 
 namespace cc::test {
 
+std::string sharedSoundCache() {
+    // This executable lives in <build>/tests/; the game's end-to-end runs use <build>/test-sound-cache.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || self.empty()) return {};  // no disk cache: the sounds stay in memory
+    return (self.parent_path().parent_path() / "test-sound-cache").string();
+}
+
 ModeSelectScene::ModeSelectScene(int carId) {
-    // The build tree's shared sound cache (the end-to-end tests' too): the menu's sounds are
-    // synthesised once for the whole suite, not once per test process.
     static const bool sharedSounds = [] {
-        setAudioCacheFolder((std::filesystem::path(gameBinary()).parent_path().parent_path() / "test-sound-cache").string());
+        setAudioCacheFolder(sharedSoundCache());
         return true;
     }();
     (void)sharedSounds;

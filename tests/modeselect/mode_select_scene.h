@@ -22,6 +22,10 @@ class ShopManager;
 
 namespace cc::test {
 
+// The sound cache the build tree's tests share (next to the test executables' folder), so the
+// sounds are synthesised once for the whole suite, not once per test process.
+std::string sharedSoundCache();
+
 class ModeSelectScene {
 public:
     // The garage handed over car carId (its ratings and number, as its play button does).

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -15,6 +14,7 @@
 #include "garage/car_properties.h"
 #include "garage/car_select_osd_manager.h"
 #include "menus/game_launch.h"
+#include "modeselect/mode_select_scene.h"
 #include "menus/general_utils.h"
 #include "menus/start_ui_manage.h"
 #include "modeselect/location_offers.h"
@@ -27,7 +27,6 @@
 #include "platform/ui/ui_label.h"
 #include "race/hud_manager.h"
 #include "race/race_flow.h"
-#include "support/process.h"
 
 namespace cc {
 namespace {
@@ -57,7 +56,7 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
     }
     // Like the game under the other end-to-end tests, it keeps its sounds in the build tree's
     // shared cache, so only the suite's first run synthesises them.
-    setAudioCacheFolder((std::filesystem::path(test::gameBinary()).parent_path().parent_path() / "test-sound-cache").string());
+    setAudioCacheFolder(test::sharedSoundCache());
     const CatalogueCar& car = cheapestCarToBuy();
     int carPrice = 0;  // as the garage shows it (a first-day price drop may be on)
     std::string cashInGarage;

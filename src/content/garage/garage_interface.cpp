@@ -110,10 +110,12 @@ void buildTopBar(Layout& l, GameObject* genel) {
     GameObject* cash = l.panel("panel_total_money", tr, -180, -52, 300, 64, kGaragePanel, 2);
     l.panel("sprite_coin", cash, -115, 0, 36, 36, kYellow, 3)->getComponent<UiSprite>()->setCornerRadius(18);
     l.label(G::label_total_money, cash, 20, 0, "0", 32, kYellow);
-    GameObject* shopButton = l.button(G::shopButton, tr, -40, -125, 64, 56, ui_colors::kGarageGreen, nullptr, l.controller, "freeStuffBackPressed");
+    // The shop's video for cash, and the free-stuff panel (its builder wires the button and hangs
+    // the badge on it); the controller shows them when the scene has what they open.
+    GameObject* shopButton = l.button(G::shopButton, tr, -40, -125, 64, 56, ui_colors::kGarageGreen, nullptr, l.shop, "shopPressed");
     l.label("shopButton_Label", shopButton, 0, 2, "+", 38);
-    shopButton->setActive(false);  // the free-cash offers open from the main menu
-    GameObject* freeStuff = l.button(G::freeStuffButton, tr, -110, -125, 64, 56, ui_colors::kGarageGreen, nullptr, l.controller, "freeStuffBackPressed");
+    shopButton->setActive(false);
+    GameObject* freeStuff = l.button(G::freeStuffButton, tr, -110, -125, 64, 56, kOrange, nullptr, l.controller, "");
     freeStuff->setActive(false);
 }
 

@@ -66,6 +66,11 @@ label_showroom,SHOWROOM,展厅
 label_free_video,FREE,免费
 label_video,VIDEO,视频
 label_video_not_ready,No video is available right now. Please try again later.,暂时没有可观看的视频，请稍后再试。
+label_free_stuff,FREE CASH,免费金币
+label_facebook_like,Like us on Facebook,在 Facebook 上点赞
+label_instagram_follow,Follow us on Instagram,在 Instagram 上关注
+label_youtube_subscribe,Subscribe on YouTube,在 YouTube 上订阅
+label_watch_video,Watch a video,观看视频
 label_new_car,NEW,新车
 label_extra_life,+1 LIFE,额外生命
 label_offer_ends,Offer ends in,优惠剩余

@@ -1,11 +1,14 @@
 #include "content/scenes/gamemode_scene.h"
 
 #include "content/audio/sound_manager_builder.h"
+#include "content/economy/free_stuff_panel.h"
 #include "content/modeselect/mode_pictures.h"
 #include "content/modeselect/mode_select_interface.h"
+#include "core/object_lookup.h"
 #include "economy/shop_manager.h"
 #include "localisation/localize_atlas.h"
 #include "menus/global_menu_manager.h"
+#include "modeselect/game_mode_object_names.h"
 #include "modeselect/game_mode_osd_manager.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
@@ -31,8 +34,9 @@ void buildGameModeScene(World& w) {
     GameObject* controller = w.createObject("GameModeOSDManager");
     auto* shop = w.createObject("ShopManager")->addComponent<ShopManager>();
     GameObject* ui = buildModeSelectInterface(w, *controller, *shop);
-    // The free-cash panel ("FreeStuffManager") is built here by its own builder, under the
-    // interface's "panel_free_stuff_spot".
+    // The free-cash panel ("FreeStuffManager") over the screen, its button at the interface's spot.
+    if (GameObject* spot = findNamed(*ui, modeObjectName(ModeObj::panel_free_stuff_spot)))
+        buildFreeStuffPanelAndButton(w, *ui, *shop, *spot);
     controller->addComponent<GameModeOSDManager>()->uiRoot = ui;
 }
 

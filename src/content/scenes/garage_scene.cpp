@@ -10,6 +10,7 @@
 #include "car/wheel_mover.h"
 #include "content/audio/sound_manager_builder.h"
 #include "content/cars/car_catalogue.h"
+#include "content/economy/free_stuff_panel.h"
 #include "content/garage/garage_interface.h"
 #include "content/toolkit/mesh_builder.h"
 #include "content/traffic/low_poly_mesh.h"
@@ -208,6 +209,7 @@ void build(World& w) {
     buildPlatforms(w, *garage, *records);
     auto* shop = w.createObject("ShopManager")->addComponent<ShopManager>();
     garage->uiRoot = buildGarageInterface(w, *controller, *shop);
+    buildFreeStuffPanel(w, *garage->uiRoot, *shop, findNamed(*garage->uiRoot, garageObjectName(GarageObj::freeStuffButton)));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // ("AddCoins"), whose granted reward reaches the listener object as the handler named when it
 // was asked for ("VideoGetCoin").
 //
-// NoAdvertisingService does nothing: it shows no advertising and grants no reward.
+// NoAdvertisingService does nothing: it shows no advertising, has no rewarded video ready and
+// grants no reward.
 
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
     virtual void showBanner() = 0;
     virtual void hideBanner() = 0;
     virtual void showInterstitial() = 0;
+    // Whether a rewarded video with the tag can be shown now (the shop says so when it cannot).
+    virtual bool isRewardedVideoReady(std::string_view tag) const = 0;
     virtual void showRewardedVideo(std::string_view tag, GameObject* listener,
                                    std::string_view rewardHandler) = 0;
 };
@@ -28,6 +31,7 @@ public:
     void showBanner() override {}
     void hideBanner() override {}
     void showInterstitial() override {}
+    bool isRewardedVideoReady(std::string_view) const override { return false; }
     void showRewardedVideo(std::string_view, GameObject*, std::string_view) override {}
 };
 

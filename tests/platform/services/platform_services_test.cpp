@@ -70,6 +70,7 @@ TEST(PlatformServices, OfflineServicesAnswerWithTheLeastBehaviour) {
     EXPECT_FALSE(video->isVideoReady(true, true));
     EXPECT_FALSE(video->mayOffer(true));
     video->showVideo(false, nullptr);
+    EXPECT_FALSE(w.service<AdvertisingService>()->isRewardedVideoReady("AddCoins"));
     w.service<AdvertisingService>()->showRewardedVideo("AddCoins", nullptr, "VideoGetCoin");
     tw.frames(2);
     EXPECT_EQ(w.service<DeviceInfo>()->systemLanguage(), "Arabic");
