@@ -41,14 +41,15 @@ double GameRun::figure(const std::string& key) const {
     return it == figures.end() ? -1 : it->second;
 }
 
-GameRun runGame(const std::vector<std::string>& args, const std::string& folderKey, bool fresh) {
+GameRun runGame(const std::vector<std::string>& args, const std::string& folderKey, bool fresh, double wallSeconds) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LP_NUM_THREADS", "2", 0);
     const std::string folder = (std::filesystem::temp_directory_path() / ("closecall-bench-" + folderKey)).string();
     std::error_code ec;
     if (fresh) std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
-    std::string cmd = quoted(CC_GAME_BINARY);
+    std::string cmd = wallSeconds > 0 ? "timeout -s TERM " + std::to_string(wallSeconds) + " " : "";
+    cmd += quoted(CC_GAME_BINARY);
     for (const std::string& a : args) cmd += " " + quoted(a);
     cmd += " --data-dir " + quoted(folder) + " --summary - 2>/dev/null";
     GameRun run;
@@ -59,6 +60,7 @@ GameRun runGame(const std::vector<std::string>& args, const std::string& folderK
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
     const int status = pclose(p);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (wallSeconds > 0 && run.exitCode == 124 && !out.empty()) run.exitCode = 0;  // stopped by timeout, summary written
     run.figures = numbers(out);
     return run;
 }

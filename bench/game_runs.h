@@ -22,7 +22,10 @@ struct GameRun {
 
 // Runs the game with args (--summary - is added) in a data folder of its own, kept across runs
 // with the same folderKey so the second launch finds the first's sound cache; fresh empties the
-// folder first (a first launch).
-GameRun runGame(const std::vector<std::string>& args, const std::string& folderKey, bool fresh = false);
+// folder first (a first launch). With wallSeconds the run is ended after that long by SIGTERM,
+// as a player quitting would (for runs played without --seconds or --frames); exitCode is then
+// 0 when it stopped cleanly.
+GameRun runGame(const std::vector<std::string>& args, const std::string& folderKey, bool fresh = false,
+                double wallSeconds = 0);
 
 }  // namespace cc::bench

@@ -2,10 +2,11 @@
 // locations and in the police chase, each timed until its picture is shown (the rasteriser's work
 // and the swap included), drawn back to back (--uncapped) at 1280 × 720; the race scene's load
 // and the title's start-up after the first launch (sound cache filled); resident memory of a
-// windowed race; and how many times faster than real time a headless race runs in every mode.
+// windowed race, and its peak on a first launch; and how many times faster than real time a
+// headless race runs in every mode.
 //
 // Targets: fps ≥ 60 with frameMsP99 ≤ 25 in every race; sceneLoadMs ≤ 150; title startupMs ≤
-// 1000; residentMB ≤ 150; realTimeFactor ≥ 1000.
+// 1000; residentMB and peakResidentMB ≤ 150; realTimeFactor ≥ 1000.
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,8 @@ void raceFrame(benchmark::State& state, const char* mode, const char* level) {
     }
     copyFigures(state, run,
                 {"fps", "frameMsMedian", "frameMsP99", "frameMsMax", "cpuMsPerFrame", "drawCalls", "interfaceDrawCalls",
-                 "triangles", "interfaceFilledScreens", "blendedFilledScreens", "sceneLoadMs", "residentMB"});
+                 "triangles", "interfaceFilledScreens", "blendedFilledScreens", "sceneSubmitMs", "interfaceSubmitMs",
+                 "rasteriserWaitMs", "swapMs", "sceneLoadMs", "residentMB"});
 }
 
 struct RaceCase {
@@ -94,6 +96,18 @@ void BM_WindowedRaceMemory(benchmark::State& state) {
     copyFigures(state, run, {"residentMB", "peakResidentMB"});
 }
 BENCHMARK(BM_WindowedRaceMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A player's very first launch straight into a race, as played (no --seconds: every clip of the
+// game is made in the background meanwhile), quit after 40 s: the peak includes the sound cache's
+// making.
+void BM_FirstLaunchRaceMemory(benchmark::State& state) {
+    bench::GameRun run;
+    for (auto _ : state)
+        run = bench::runGame({"--race", "--mode", "POLICE", "--level", "RAINY", "--bot", "--seed", "5"}, "first", true,
+                             40);
+    copyFigures(state, run, {"residentMB", "peakResidentMB", "sceneLoadMs", "soundsMadeInPlay"});
+}
+BENCHMARK(BM_FirstLaunchRaceMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Game seconds per wall second of a headless bot race (the loop only, sounds from the cache).
 void headlessSpeed(benchmark::State& state, const char* mode) {

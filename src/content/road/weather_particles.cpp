@@ -44,8 +44,8 @@ void buildSnow(World& w, GameObject& root) {
     p->startSpeed = 13;
     p->spread = 0.35f;
     p->lifetime = 3.4f;
-    p->emissionRate = 330;
-    p->maxParticles = 1150;
+    p->emissionRate = 240;
+    p->maxParticles = 840;
     p->boxSize = {kWidth, 14, kPiece};
 }
 
@@ -60,8 +60,8 @@ void buildRain(World& w, GameObject& root) {
     p->startSpeed = 160;
     p->spread = 0.03f;
     p->lifetime = 0.32f;
-    p->emissionRate = 3100;
-    p->maxParticles = 1050;
+    p->emissionRate = 2400;
+    p->maxParticles = 800;
     p->boxSize = {kWidth, 12, kPiece};
     // splashes where the drops hit the road
     ParticleSystem* s = volume(w, root, "rain_splash", {0, 0.6f - kHeight, kPiece * 0.5f}, {-90, 0, 0});

@@ -139,8 +139,12 @@ uniform sampler2D uTexture;
 uniform float uAlphaTexture;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+    // A quad of one colour (u below zero) has it in its vertices: no texture to sample.
+    vec4 t = vec4(1.0);
+    if (vUv.x > -0.5) {
+        t = texture(uTexture, vUv);
+        if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+    }
     fragColor = t * vColor;
 }
 )";

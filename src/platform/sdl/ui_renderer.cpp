@@ -99,30 +99,42 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
             Vec4 uv = item.uv;
             GLuint tex = 0;
             bool alpha = false;
+            Color color = item.color;
+            bool flat = false;  // one colour all over: drawn without the texture
             if (item.kind == UiDrawItem::Kind::Glyph) {
                 if (!item.font || !atlas_.find(*item.font, item.glyph, item.pixelSize, uv)) continue;
                 tex = atlas_.texture();
                 alpha = true;
+            } else if (!item.texture) {
+                flat = true;
             } else {
-                tex = item.texture ? textures_.get(item.texture) : textures_.white();
+                uint8_t texel[4];
+                const float wide = glm::length(item.corners[1] - item.corners[0]);
+                const float high = glm::length(item.corners[3] - item.corners[0]);
+                flat = flatTexels_.find(*item.texture, uv, wide, high, texel);
+                if (flat) color = color * Color(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
+                else tex = textures_.get(item.texture);
             }
             if (item.clipped && (item.clip.x1 <= item.clip.x0 || item.clip.y1 <= item.clip.y0)) continue;
-            const uint8_t r = unorm8(item.color.r), g = unorm8(item.color.g), b = unorm8(item.color.b), a = unorm8(item.color.a);
-            // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
+            if (color.a <= 0) continue;
+            const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
+            // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image. A
+            // flat quad's u of -1 tells the shader to skip the texture.
             const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
             filledPixels_ += quadArea(item.corners, item.clipped ? &item.clip : nullptr, screen);
             const auto quad = uint32_t(vertices_.size() / 4);
             for (int k = 0; k < 4; ++k)
-                vertices_.push_back({item.corners[k].x, item.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
+                vertices_.push_back({item.corners[k].x, item.corners[k].y, flat ? -1.0f : uvs[k].x, flat ? -1.0f : uvs[k].y,
+                                     r, g, b, a});
             if (!batches_.empty()) {
                 Batch& last = batches_.back();
-                if (last.texture == tex && last.alpha == alpha && last.clipped == item.clipped &&
+                if ((flat || (last.texture == tex && last.alpha == alpha)) && last.clipped == item.clipped &&
                     (!item.clipped || sameClip(last.clip, item.clip))) {
                     ++last.quads;
                     continue;
                 }
             }
-            batches_.push_back({tex, alpha, item.clipped, item.clip, quad, 1});
+            batches_.push_back({flat ? textures_.white() : tex, alpha, item.clipped, item.clip, quad, 1});
         }
         if (!atlas_.takeReset()) break;
     }

@@ -1,13 +1,15 @@
 #pragma once
 // Draws the interface layer's draw list over the 3D scene: textured and solid quads and glyphs
 // from the glyph atlas, in painter's order, each clipped by scissor when its panel clips it.
-// Neighbouring items with the same texture and clip go out in one draw call.
+// Neighbouring items with the same texture and clip go out in one draw call; a quad of one colour
+// (solid, or a flat part of its texture) samples no texture and joins whatever batch it follows.
 
 #include <GLES3/gl3.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/flat_texels.h"
 #include "platform/sdl/gl_resources.h"
 #include "platform/sdl/gl_shaders.h"
 #include "platform/sdl/glyph_atlas.h"
@@ -52,6 +54,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<uint32_t> indexScratch_;
+    FlatTexels flatTexels_;
     UiDrawList warmUpList_;
     int drawCalls_ = 0;
     double filledPixels_ = 0;
