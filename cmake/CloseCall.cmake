@@ -25,8 +25,10 @@ function(cc_test_dir dir)
     target_include_directories(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${tname} PRIVATE cc_warnings cc_test_support ${ARGN} GTest::gtest GTest::gtest_main)
     if("cc_content" IN_LIST ARGN)
-        # Scenes built in the test process keep their sounds in the suite's shared cache.
-        target_sources(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/shared_sound_cache.cpp)
+        # Scenes built in the test process keep their sounds in the suite's shared cache; the scene
+        # fixtures bind save data to a folder.
+        target_sources(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/shared_sound_cache.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/support/test_save_stores.cpp)
         set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/shared_sound_cache.cpp
                                     PROPERTIES COMPILE_DEFINITIONS CC_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
     endif()

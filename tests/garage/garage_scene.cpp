@@ -10,7 +10,7 @@
 #include "economy/shop_manager.h"
 #include "garage/car_properties.h"
 #include "garage/car_select_osd_manager.h"
-#include "platform/engine/audio_clip.h"
+#include "persistence/save_game_manager.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
@@ -22,35 +22,17 @@ namespace cc::test {
 GarageScene::GarageScene(std::string dataDir) : path(dataDir.empty() ? dir.path : std::move(dataDir)) {
     ProcessState::reset();
     GlobalMenuManager::restoreInitialValues();
-    bindStores();
+    stores.bind(path, tw.host);
 }
 
 GarageScene::~GarageScene() { SaveGameManager::unbind(); }
 
-void GarageScene::bindStores() {
-    prefs = std::make_unique<PreferenceStore>(path);
-    settings = std::make_unique<SettingsStore>(*prefs);
-    clock = std::make_unique<TrustedClock>(prefs.get(), time);
-    SaveGameManager::bind({prefs.get(), settings.get(), clock.get(), &tw.host});
-}
-
-void GarageScene::reopenStores() {
-    SaveGameManager::unbind();
-    clock.reset();
-    settings.reset();
-    prefs.reset();
-    bindStores();
-}
+void GarageScene::reopenStores() { stores.reopen(); }
 
 void GarageScene::registerContent() {
     if (!contentRegistered_) {
         registerGameContent(w);
-        // The garage's tests listen to nothing: a short silence stands in for the synthesised menu
-        // music, which would take seconds to compose under the sanitizers.
-        auto silence = std::make_shared<AudioClip>();
-        silence->name = "menu_music_stand_in";
-        silence->samples.assign(4410, 0);
-        w.resources().clips().put("music/menu1", silence);
+        silenceMenuMusic(w);
         contentRegistered_ = true;
     }
 }

@@ -7,11 +7,7 @@
 #include <string>
 
 #include "garage/car_select_object_names.h"
-#include "persistence/save_game_manager.h"
-#include "platform/store/manual_time_source.h"
-#include "platform/store/preference_store.h"
-#include "platform/store/settings_store.h"
-#include "platform/store/trusted_clock.h"
+#include "support/test_save_stores.h"
 #include "support/test_world.h"
 
 namespace cc {
@@ -51,15 +47,15 @@ public:
 
     TempDir dir;
     std::string path;
-    ManualTimeSource time{DateTime::fromCivil(2026, 3, 1, 12), 8};
-    std::unique_ptr<PreferenceStore> prefs;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<TrustedClock> clock;
+    TestSaveStores stores{DateTime::fromCivil(2026, 3, 1, 12)};
+    ManualTimeSource& time = stores.time;
+    std::unique_ptr<PreferenceStore>& prefs = stores.prefs;
+    std::unique_ptr<SettingsStore>& settings = stores.settings;
+    std::unique_ptr<TrustedClock>& clock = stores.clock;
     TestWorld tw;
     World& w = tw.world;
 
 private:
-    void bindStores();
     bool contentRegistered_ = false;
 };
 

@@ -11,7 +11,7 @@
 #include "garage/race_car_handoff.h"
 #include "menus/global_menu_manager.h"
 #include "modeselect/game_mode_osd_manager.h"
-#include "platform/engine/audio_clip.h"
+#include "persistence/save_game_manager.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
@@ -22,35 +22,18 @@ namespace cc::test {
 ModeSelectScene::ModeSelectScene(int carId) {
     ProcessState::reset();
     GlobalMenuManager::restoreInitialValues();
-    bindStores();
+    stores.bind(dir.path, tw.host);
     if (const CatalogueCar* car = catalogueCar(carId)) handCarToRace(storedRaceCar(car->traits));
 }
 
 ModeSelectScene::~ModeSelectScene() { SaveGameManager::unbind(); }
 
-void ModeSelectScene::bindStores() {
-    prefs = std::make_unique<PreferenceStore>(dir.path);
-    settings = std::make_unique<SettingsStore>(*prefs);
-    clock = std::make_unique<TrustedClock>(prefs.get(), time);
-    SaveGameManager::bind({prefs.get(), settings.get(), clock.get(), &tw.host});
-}
-
-void ModeSelectScene::reopenStores() {
-    SaveGameManager::unbind();
-    clock.reset();
-    settings.reset();
-    prefs.reset();
-    bindStores();
-}
+void ModeSelectScene::reopenStores() { stores.reopen(); }
 
 void ModeSelectScene::open() {
     if (!contentRegistered_) {
         registerGameContent(w);
-        // Nothing here listens: a short silence stands in for the synthesised menu music.
-        auto silence = std::make_shared<AudioClip>();
-        silence->name = "menu_music_stand_in";
-        silence->samples.assign(4410, 0);
-        w.resources().clips().put("music/menu1", silence);
+        silenceMenuMusic(w);
         contentRegistered_ = true;
     }
     ASSERT_TRUE(w.scenes().loadScene("gamemode"));

@@ -8,11 +8,7 @@
 #include <string>
 
 #include "modeselect/game_mode_object_names.h"
-#include "persistence/save_game_manager.h"
-#include "platform/store/manual_time_source.h"
-#include "platform/store/preference_store.h"
-#include "platform/store/settings_store.h"
-#include "platform/store/trusted_clock.h"
+#include "support/test_save_stores.h"
 #include "support/test_world.h"
 
 namespace cc {
@@ -44,15 +40,15 @@ public:
     std::string scene() const;
 
     TempDir dir;
-    ManualTimeSource time{DateTime::fromCivil(2026, 3, 1, 10), 8};
-    std::unique_ptr<PreferenceStore> prefs;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<TrustedClock> clock;
+    TestSaveStores stores{DateTime::fromCivil(2026, 3, 1, 10)};
+    ManualTimeSource& time = stores.time;
+    std::unique_ptr<PreferenceStore>& prefs = stores.prefs;
+    std::unique_ptr<SettingsStore>& settings = stores.settings;
+    std::unique_ptr<TrustedClock>& clock = stores.clock;
     TestWorld tw;
     World& w = tw.world;
 
 private:
-    void bindStores();
     bool contentRegistered_ = false;
 };
 
