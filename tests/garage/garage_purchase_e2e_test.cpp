@@ -6,8 +6,6 @@
 
 #include <csignal>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 #include "content/cars/car_catalogue.h"
 #include "economy/shop_manager.h"
@@ -15,6 +13,7 @@
 #include "garage/car_select_osd_manager.h"
 #include "garage/garage_scene.h"
 #include "persistence/save_game_manager.h"
+#include "support/process.h"
 
 namespace cc {
 namespace {
@@ -73,23 +72,10 @@ TEST(GaragePurchaseEndToEnd, AKillRightAfterOrDuringThePurchaseKeepsCashAndOwner
             g.settle();
             ASSERT_TRUE(g.shown(G::panel_are_you_sure_to_buy));
             g.prefs->flush();  // nothing of this session is left to write but the purchase
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                if (delay >= 0) {
-                    std::thread([delay] {
-                        usleep(useconds_t(delay));
-                        kill(getpid(), SIGKILL);
-                    }).detach();
-                }
-                g.garage().popupAreYouSureToBuyOkPressed();
-                kill(getpid(), SIGKILL);
-                _exit(3);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "delay " << delay;
-            EXPECT_EQ(WTERMSIG(status), SIGKILL);
+            const std::optional<int> status = test::runAndKill([&] { g.garage().popupAreYouSureToBuyOkPressed(); }, delay);
+            ASSERT_TRUE(status);
+            ASSERT_TRUE(WIFSIGNALED(*status)) << "delay " << delay;
+            EXPECT_EQ(WTERMSIG(*status), SIGKILL);
             const Stored s = readBack(dir.path, id);
             if (delay < 0) {
                 EXPECT_TRUE(s.owned);

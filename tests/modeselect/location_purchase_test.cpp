@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <limits>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 #include "core/game_state_manager.h"
 #include "economy/shop_manager.h"
@@ -19,6 +16,7 @@
 #include "modeselect/mode_select_scene.h"
 #include "persistence/save_game_manager.h"
 #include "platform/store/settings_store.h"
+#include "support/process.h"
 
 namespace cc {
 namespace {
@@ -161,22 +159,9 @@ TEST(LocationPurchase, AKillDuringOrRightAfterThePurchaseKeepsTheUnlockAndTheCas
         s.settle();
         ASSERT_TRUE(s.shown(M::panel_are_you_sure_to_buy));
         s.prefs->flush();  // nothing of this session is left to write but the purchase
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (delay >= 0) {
-                std::thread([delay] {
-                    usleep(useconds_t(delay));
-                    kill(getpid(), SIGKILL);
-                }).detach();
-            }
-            s.modes().popupAreYouSureToBuyOkPressed();
-            kill(getpid(), SIGKILL);
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "delay " << delay;
+        const std::optional<int> status = test::runAndKill([&] { s.modes().popupAreYouSureToBuyOkPressed(); }, delay);
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(WIFSIGNALED(*status)) << "delay " << delay;
         s.reopenStores();
         const int stored = SaveGameManager::getTotalMoney();
         const bool unlocked = SaveGameManager::getLocation3Available();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -216,6 +217,25 @@ double summaryNumber(const std::string& summary, const std::string& key) {
     char* end = nullptr;
     const double v = std::strtod(summary.c_str() + at, &end);
     return end == summary.c_str() + at ? -1 : v;
+}
+
+std::optional<int> runAndKill(const std::function<void()>& act, int delayMicros) {
+    const pid_t child = fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        if (delayMicros >= 0) {
+            std::thread([delayMicros] {
+                usleep(useconds_t(delayMicros));
+                kill(getpid(), SIGKILL);
+            }).detach();
+        }
+        act();
+        kill(getpid(), SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return std::nullopt;
+    return status;
 }
 
 }  // namespace cc::test

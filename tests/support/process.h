@@ -1,6 +1,8 @@
 #pragma once
 // Runs the closecall executable (or any program) for end-to-end tests and captures its output.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ private:
     std::string outPath_, errPath_;
     std::string dataHome_;  // removed with the process
 };
+
+// Runs act in a forked copy of this process and kills the copy with SIGKILL delayMicros after act
+// began (below 0: right after act returned), as a power cut would. Returns the copy's wait status,
+// or nothing when it could not be started or waited for.
+std::optional<int> runAndKill(const std::function<void()>& act, int delayMicros);
 
 // The game binary under test (CC_BINARY, set by CTest).
 std::string gameBinary();
