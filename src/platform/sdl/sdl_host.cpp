@@ -58,9 +58,12 @@ void pinGlDriverModules() {
 
 }  // namespace
 
-// Memory that Mesa's drivers hold until the process exits (leak checking in the test build).
+// Memory that system libraries hold until the process exits (leak checking in the test build):
+// Mesa's drivers, and D-Bus, which keeps its buffers once SDL has asked the session bus anything
+// (it does whenever DISPLAY is set, even under the offscreen video driver).
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:/dri/\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libdrm\n";
+    return "leak:/dri/\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libdrm\n"
+           "leak:libdbus-1\n";
 }
 
 SdlHost::SdlHost(const SdlHostConfig& config) : config_(config) {}
