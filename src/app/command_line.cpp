@@ -6,17 +6,9 @@
 #include <functional>
 #include <span>
 
-#include "content/locations/locations.h"
-
 namespace cc {
 
 const char* const kGameModeNames[5] = {"SPRINT", "TIME_ATTACK", "RELAX", "DAILY", "POLICE"};
-
-std::vector<std::string> levelNames() {
-    std::vector<std::string> names;
-    for (const LocationRecipe* r : locationRecipes()) names.push_back(locationId(*r));
-    return names;
-}
 
 namespace {
 

@@ -98,7 +98,7 @@ void buildModeCardExtras(UiBuilder& b, GameObject* page) {
 
 // Where location card i of n sits and how large it is: three columns of two rows for up to six,
 // then four columns and as many rows as it takes, shrunk to keep the grid inside the area the six
-// fill.
+// fill; a short last row is centred.
 struct CardPlace {
     float x, y, scale;
 };
@@ -108,7 +108,9 @@ CardPlace locationCardPlace(size_t i, size_t n) {
     const size_t cols = std::clamp<size_t>((n + 1) / 2, 3, 4), rows = std::max<size_t>(1, (n + cols - 1) / cols);
     const float w = float(cols - 1) * kPitchX + kCardW, h = float(rows - 1) * kPitchY + kCardH;
     const float s = std::min({1.0f, kAreaW / w, kAreaH / h});
-    const float col = float(i % cols) - float(cols - 1) / 2, row = float(i / cols) - float(rows - 1) / 2;
+    // A short last row is centred under the full ones.
+    const size_t inRow = i / cols + 1 < rows ? cols : n - (rows - 1) * cols;
+    const float col = float(i % cols) - float(inRow - 1) / 2, row = float(i / cols) - float(rows - 1) / 2;
     return {col * kPitchX * s, kAreaY - row * kPitchY * s, s};
 }
 
