@@ -270,8 +270,10 @@ Where to start
   --bot                 the autopilot drives the player's car
 
 Runs for tests and tools
-  --seconds S           stop after S seconds of game time
-  --frames N            stop after N frames
+  --seconds S           stop after S seconds, paused ones too (headless: 60 frames a second);
+                        a headless race without --input also stops once its game-over table
+                        shows its buttons
+  --frames N            stop after N frames (the same early stop)
   --seed N              seed the random generator (runs with the same seed repeat exactly)
   --screenshot F.png    write the last rendered frame to F.png
   --summary FILE|-      write a JSON summary of the run to FILE, or - for standard output
