@@ -1,7 +1,6 @@
 #include "content/toolkit/ui_builder.h"
 #include "content/garage/garage_interface.h"
 
-#include <algorithm>
 #include <string>
 
 #include "content/garage/garage_tabs.h"
@@ -33,52 +32,32 @@ constexpr Color kGaragePanel{0.05f, 0.07f, 0.12f, 0.78f};
 constexpr Color kDialog{0.10f, 0.13f, 0.22f, 0.97f};
 constexpr Color kSlate{0.28f, 0.32f, 0.42f, 1};
 
+using cc::nameOf;
+std::string_view nameOf(G id) { return garageObjectName(id); }
+
+// The garage's look over the shared interface builder: its objects named by GarageObj or by text.
 struct Layout {
-    World& w;
+    UiBuilder ui;
     GameObject& controller;
     GameObject& shop;
 
-    GameObject* node(const std::string& name, GameObject* parent, float x, float y) {
-        GameObject* o = w.createObject(name, parent ? &parent->transform() : nullptr);
-        o->transform().setLocalPosition({x, y, 0});
-        return o;
-    }
-    GameObject* node(G id, GameObject* parent, float x, float y) { return node(garageObjectName(id), parent, x, y); }
     template <class Id>
-    GameObject* group(Id id, GameObject* parent, float x = 0, float y = 0) {
-        GameObject* o = node(id, parent, x, y);
-        o->addComponent<Widget>();
-        return o;
-    }
-    GameObject* anchor(const char* name, GameObject* parent, Side side) {
-        GameObject* o = group(std::string(name), parent);
-        o->addComponent<UiAnchor>()->side = side;
-        return o;
-    }
+    GameObject* node(Id id, GameObject* parent, float x, float y) { return ui.node(nameOf(id), parent, x, y); }
+    template <class Id>
+    GameObject* group(Id id, GameObject* parent, float x = 0, float y = 0) { return ui.group(nameOf(id), parent, x, y); }
+    GameObject* anchor(const char* name, GameObject* parent, Side side) { return ui.anchor(name, parent, side); }
     template <class Id>
     GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kGaragePanel, int depth = 1) {
-        GameObject* o = node(id, parent, x, y);
-        UiSprite* s = o->addComponent<UiSprite>();
-        s->setSize({width, height});
-        s->setColor(c);
-        s->setCornerRadius(std::min(14.0f, std::min(width, height) / 2));
-        s->setDepth(depth);
-        return o;
+        return ui.panel(nameOf(id), parent, x, y, width, height, c, depth);
     }
     template <class Id>
     GameObject* label(Id id, GameObject* parent, float x, float y, std::string_view text, float size = 26, Color c = kWhite,
                       int depth = 3) {
-        GameObject* o = node(id, parent, x, y);
-        UiLabel* l = o->addComponent<UiLabel>();
-        l->setText(text);
-        l->setFontSize(size);
-        l->setColor(c);
-        l->setDepth(depth);
-        return o;
+        return ui.label(nameOf(id), parent, x, y, text, size, c, depth);
     }
     GameObject* caption(const std::string& name, GameObject* parent, float x, float y, const char* key, float size = 24,
                         Color c = kWhite) {
-        return label(name, parent, x, y, LocalizeAtlas::text(key), size, c);
+        return ui.caption(name, parent, x, y, key, size, c);
     }
     // A button whose click runs `handler` on `target`.
     template <class Id>
@@ -188,7 +167,7 @@ void buildTabs(Layout& l, GameObject* ui) {
             ->setClickHandler(&l.controller, std::string("tabPressed_") + t.panelType);
         // the tab panels hang from the top of the screen and slide down when their tab opens
         GameObject* p = l.panel(std::string(t.panelName), strip, 0, 0, 330, 380, kGaragePanel, 1);
-        if (t.build) t.build({l.w, *p, l.controller});
+        if (t.build) t.build({l.ui.w, *p, l.controller});
         if (i > 0) p->setActive(false);
     }
 }
@@ -246,7 +225,7 @@ void buildDialogs(Layout& l, GameObject* ui, ShopManager& shop) {
 }  // namespace
 
 GameObject* buildGarageInterface(World& w, GameObject& controller, ShopManager& shop) {
-    Layout l{w, controller, shop.gameObject()};
+    Layout l{{w, &controller}, controller, shop.gameObject()};
     GameObject* ui = l.group("CarSelectUI", nullptr);
     GameObject* genel = l.group(G::panel_genel, ui);
     buildTopBar(l, genel);

@@ -29,74 +29,47 @@ using ui_colors::kYellow;
 constexpr Color kHudPanel{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr Color kHudPanelLight{0.12f, 0.16f, 0.26f, 0.9f};
 
-const char* nameOf(HudObj id) { return hudObjectName(id); }
-const char* nameOf(const char* n) { return n; }
+using cc::nameOf;
+std::string_view nameOf(HudObj id) { return hudObjectName(id); }
 
+// The HUD's look over the shared interface builder: its objects named by HudObj or by text; click
+// handlers go to the HUDManager's object.
 struct Builder {
-    World& w;
-    GameObject* hudObject;  // click handlers go to the HUDManager's object
+    UiBuilder ui;
 
     template <class Id>
-    GameObject* node(Id id, GameObject* parent, float x, float y) {
-        GameObject* o = w.createObject(nameOf(id), parent ? &parent->transform() : nullptr);
-        o->transform().setLocalPosition({x, y, 0});
-        return o;
-    }
+    GameObject* node(Id id, GameObject* parent, float x, float y) { return ui.node(nameOf(id), parent, x, y); }
     template <class Id>
-    GameObject* group(Id id, GameObject* parent, float x, float y) {
-        GameObject* o = node(id, parent, x, y);
-        o->addComponent<Widget>();
-        return o;
-    }
+    GameObject* group(Id id, GameObject* parent, float x, float y) { return ui.group(nameOf(id), parent, x, y); }
     // A container pinned to a screen edge, so the layout holds from 4:3 to 21:9.
-    GameObject* anchor(const char* name, GameObject* parent, UiAnchor::Side side) {
-        GameObject* o = group(name, parent, 0, 0);
-        o->addComponent<UiAnchor>()->side = side;
-        return o;
-    }
+    GameObject* anchor(const char* name, GameObject* parent, UiAnchor::Side side) { return ui.anchor(name, parent, side); }
     template <class Id>
     GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kHudPanel,
                       int depth = 1) {
-        GameObject* o = node(id, parent, x, y);
-        UiSprite* s = o->addComponent<UiSprite>();
-        s->setSize({width, height});
-        s->setColor(c);
-        s->setCornerRadius(std::min(14.0f, std::min(width, height) / 2));
-        s->setDepth(depth);
-        return o;
+        return ui.panel(nameOf(id), parent, x, y, width, height, c, depth);
     }
     // A painted picture (a sprite resource of hud_art.h or the suspects).
     template <class Id>
     GameObject* picture(Id id, GameObject* parent, float x, float y, float width, float height, const std::string& sprite,
                         int depth = 4) {
-        GameObject* o = panel(id, parent, x, y, width, height, kWhite, depth);
-        UiSprite* s = o->getComponent<UiSprite>();
-        s->setCornerRadius(0);
-        s->setSpriteName(sprite);
-        return o;
+        return ui.sprite(nameOf(id), parent, x, y, width, height, sprite, depth);
     }
     template <class Id>
     GameObject* label(Id id, GameObject* parent, float x, float y, std::string_view text, float size = 28,
                       Color c = kWhite, int depth = 3) {
-        GameObject* o = node(id, parent, x, y);
-        UiLabel* l = o->addComponent<UiLabel>();
-        l->setText(text);
-        l->setFontSize(size);
-        l->setColor(c);
-        l->setDepth(depth);
-        return o;
+        return ui.label(nameOf(id), parent, x, y, text, size, c, depth);
     }
     // A caption from the dictionary.
-    GameObject* caption(const char* name, GameObject* parent, float x, float y, const char* key, float size = 22,
+    GameObject* caption(std::string_view name, GameObject* parent, float x, float y, const char* key, float size = 22,
                         Color c = kGrey) {
-        return label(name, parent, x, y, LocalizeAtlas::text(key), size, c);
+        return ui.caption(name, parent, x, y, key, size, c);
     }
     template <class Id>
     GameObject* button(Id id, GameObject* parent, float x, float y, const char* handler, const char* key,
                        float width = 200, float height = 64, Color c = ui_colors::kOrange) {
         GameObject* o = panel(id, parent, x, y, width, height, c, 20);
         UiButton* b = o->addComponent<UiButton>();
-        b->setClickHandler(hudObject, handler);
+        b->setClickHandler(ui.handlers, handler);
         if (key) label(std::string(nameOf(id)).append("_Label").c_str(), o, 0, 0, LocalizeAtlas::text(key), 26, kWhite, 2);
         return o;
     }
@@ -110,7 +83,7 @@ struct Builder {
     }
     template <class Id>
     GameObject* slider(Id id, GameObject* parent, float x, float y, float width, Color bg, Color fg,
-                       const char* foregroundName) {
+                       std::string_view foregroundName) {
         GameObject* o = panel(id, parent, x, y, width, 16, bg, 20);
         o->getComponent<UiSprite>()->setPivot({0, 0.5f});
         GameObject* f = panel(foregroundName, o, 0, 0, width, 16, fg, 1);
@@ -181,7 +154,7 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     b.button(HudObj::Pause_Button, topRight, -55, -50, "pausePressed", "label_pause", 76, 76, kHudPanelLight);
     b.button(HudObj::Button_Siren, topRight, -70, -300, "sirenPressed", "label_siren", 110, 60, kBlue);
     b.panel(HudObj::Button_Selektor, topRight, -70, -370, 110, 60, kHudPanelLight, 20);
-    b.caption("Caption_Selektor", b.w.find(nameOf(HudObj::Button_Selektor)), 0, 0, "label_flash", 24, kWhite);
+    b.caption("Caption_Selektor", b.ui.w.find(hudObjectName(HudObj::Button_Selektor)), 0, 0, "label_flash", 24, kWhite);
     GameObject* spd = b.panel(HudObj::Panel_Speed, bottomRight, -150, 300, 230, 90);
     b.label(HudObj::Value_Speed, spd, -25, 0, "", 54, kWhite);
     b.caption("Caption_Speed", spd, 72, -22, "label_speed_unit", 16);
@@ -375,7 +348,7 @@ HUDManager* buildRaceHud(World& w) {
     LocalizeAtlas::bind(w.service<Localization>());
     LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
     GameObject* hudObject = w.createObject("HUDManager");
-    Builder b{w, hudObject};
+    Builder b{{w, hudObject}};
     const float menuDiff = 1152;
     GameObject* ui = b.group("HUD Root", nullptr, 0, 0);
     // The lens tints the whole road view under the HUD: the renderer folds it into the scene.

@@ -27,6 +27,10 @@ inline constexpr Color kBlue{0.15f, 0.45f, 0.9f, 1};
 inline constexpr Color kGarageGreen{0.25f, 0.65f, 0.20f, 1};  // the garage's buy and confirm buttons
 }  // namespace ui_colors
 
+// A screen's builder that names its objects by an enum of its own adds nameOf(thatEnum) beside this,
+// so its helpers take either the enum or a plain name and hand UiBuilder the text.
+inline std::string_view nameOf(std::string_view name) { return name; }
+
 struct UiBuilder {
     World& w;
     GameObject* handlers;  // the object whose components receive the clicks
