@@ -68,6 +68,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         const char* name;
         Setter set;  // returns an error text, empty when accepted
     };
+    // An option that keeps its text as given: refused when empty, or when it lacks the suffix asked for.
+    auto text = [&o](std::string Options::*field, const char* expects, std::string_view suffix = {}) -> Setter {
+        return [&o, field, expects, suffix](const std::string& v) -> std::string {
+            if (v.size() <= suffix.size() || !v.ends_with(suffix)) return expects;
+            o.*field = v;
+            return "";
+        };
+    };
     const ValueOption valued[] = {
         {"--size", [&](const std::string& v) -> std::string {
              const size_t x = v.find('x');
@@ -79,16 +87,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.height = h;
              return "";
          }},
-        {"--data-dir", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a directory";
-             o.dataDir = v;
-             return "";
-         }},
-        {"--scene", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a scene name";
-             o.scene = v;
-             return "";
-         }},
+        {"--data-dir", text(&Options::dataDir, "expects a directory")},
+        {"--scene", text(&Options::scene, "expects a scene name")},
         {"--mode", [&](const std::string& v) -> std::string {
              if (!oneOf(v, kGameModeNames)) return "expects one of " + joined(kGameModeNames);
              o.mode = v;
@@ -152,36 +152,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.seed = s;
              return "";
          }},
-        {"--screenshot", [&](const std::string& v) -> std::string {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") return "expects a file name ending in .png";
-             o.screenshot = v;
-             return "";
-         }},
-        {"--audio-capture", [&](const std::string& v) -> std::string {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".wav") return "expects a file name ending in .wav";
-             o.audioCapture = v;
-             return "";
-         }},
-        {"--input", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects an input script file";
-             o.input = v;
-             return "";
-         }},
-        {"--record", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a file for the recording";
-             o.record = v;
-             return "";
-         }},
-        {"--replay", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a recording made with --record";
-             o.replay = v;
-             return "";
-         }},
-        {"--summary", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a file name or - for standard output";
-             o.summary = v;
-             return "";
-         }},
+        {"--screenshot", text(&Options::screenshot, "expects a file name ending in .png", ".png")},
+        {"--audio-capture", text(&Options::audioCapture, "expects a file name ending in .wav", ".wav")},
+        {"--input", text(&Options::input, "expects an input script file")},
+        {"--record", text(&Options::record, "expects a file for the recording")},
+        {"--replay", text(&Options::replay, "expects a recording made with --record")},
+        {"--summary", text(&Options::summary, "expects a file name or - for standard output")},
     };
     struct FlagOption {
         const char* name;
