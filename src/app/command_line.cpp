@@ -9,7 +9,6 @@
 namespace cc {
 
 const char* const kGameModeNames[5] = {"SPRINT", "TIME_ATTACK", "RELAX", "DAILY", "POLICE"};
-const char* const kLevelNames[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
 
 namespace {
 
@@ -22,15 +21,18 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == e;
 }
 
-bool oneOf(const std::string& v, std::span<const char* const> names) {
-    for (const char* n : names)
+template <class Name>
+bool oneOf(const std::string& v, std::span<const Name> names) {
+    for (const Name& n : names)
         if (v == n) return true;
     return false;
 }
 
-std::string joined(std::span<const char* const> names) {
+template <class Name>
+std::string joined(std::span<const Name> names, const char* last = ", ") {
     std::string s;
-    for (const char* n : names) s += (s.empty() ? "" : ", ") + std::string(n);
+    for (size_t i = 0; i < names.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + std::string(names[i]);
     return s;
 }
 
@@ -90,13 +92,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir", text(&Options::dataDir, "expects a directory")},
         {"--scene", text(&Options::scene, "expects a scene name")},
         {"--mode", [&](const std::string& v) -> std::string {
-             if (!oneOf(v, kGameModeNames)) return "expects one of " + joined(kGameModeNames);
+             const std::span<const char* const> modes(kGameModeNames);
+             if (!oneOf(v, modes)) return "expects one of " + joined(modes);
              o.mode = v;
              o.race = true;
              return "";
          }},
         {"--level", [&](const std::string& v) -> std::string {
-             if (!oneOf(v, kLevelNames)) return "expects one of " + joined(kLevelNames);
+             const std::vector<std::string> names = levelNames();
+             const std::span<const std::string> levels(names);
+             if (!oneOf(v, levels)) return "expects one of " + joined(levels);
              o.level = v;
              o.race = true;
              return "";
@@ -225,6 +230,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
+    const std::vector<std::string> names = levelNames();
+    const std::string levels = joined(std::span<const std::string>(names), " or ");
     return R"(Usage: closecall [options]
 
 Close Call (极速超车): an endless traffic racer. With no options the game opens a window at its
@@ -240,7 +247,7 @@ Where to start
   --scene NAME          start at the scene NAME
   --race                start a race straight away, with:
     --mode MODE         SPRINT, TIME_ATTACK, RELAX, DAILY or POLICE
-    --level LEVEL       SUBURB, DESERT, SNOW, CITY_NIGHT, RAINY or AUTUMN
+    --level LEVEL       )" + levels + R"(
     --car ID            car ID 1..39 (with --scene carselect_new: the garage opens at that car)
     --two-way           the endless mode on a two-way road
   --bot                 the autopilot drives the player's car

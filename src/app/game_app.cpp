@@ -19,6 +19,7 @@
 #include "assembly/race_setup.h"
 #include "core/frame_rate.h"
 #include "menus/game_startup.h"
+#include "modeselect/location_offers.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
@@ -317,7 +318,7 @@ int runGame(const Options& given) {
         raceResult.fill(s);
         if (o.race) {
             s.mode = kGameModeNames[int(GameStateManager::gameMode)];
-            s.level = kLevelNames[int(GameStateManager::selectedLevel)];
+            if (const LocationOffer* l = offerForLevel(GameStateManager::selectedLevel)) s.level = l->id;
             s.twoWay = GameStateManager::twoWayRoad();
         }
         s.totalMoney = SaveGameManager::getTotalMoney();
