@@ -70,6 +70,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         const char* name;
         Setter set;  // returns an error text, empty when accepted
     };
+    // An option that keeps its text as given: refused when empty, or when it lacks the suffix asked for.
+    auto text = [&o](std::string Options::*field, const char* expects, std::string_view suffix = {}) -> Setter {
+        return [&o, field, expects, suffix](const std::string& v) -> std::string {
+            if (v.size() <= suffix.size() || !v.ends_with(suffix)) return expects;
+            o.*field = v;
+            return "";
+        };
+    };
     const ValueOption valued[] = {
         {"--size", [&](const std::string& v) -> std::string {
              const size_t x = v.find('x');
@@ -81,16 +89,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.height = h;
              return "";
          }},
-        {"--data-dir", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a directory";
-             o.dataDir = v;
-             return "";
-         }},
-        {"--scene", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a scene name";
-             o.scene = v;
-             return "";
-         }},
+        {"--data-dir", text(&Options::dataDir, "expects a directory")},
+        {"--scene", text(&Options::scene, "expects a scene name")},
         {"--mode", [&](const std::string& v) -> std::string {
              const std::span<const char* const> modes(kGameModeNames);
              if (!oneOf(v, modes)) return "expects one of " + joined(modes);
@@ -157,36 +157,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.seed = s;
              return "";
          }},
-        {"--screenshot", [&](const std::string& v) -> std::string {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") return "expects a file name ending in .png";
-             o.screenshot = v;
-             return "";
-         }},
-        {"--audio-capture", [&](const std::string& v) -> std::string {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".wav") return "expects a file name ending in .wav";
-             o.audioCapture = v;
-             return "";
-         }},
-        {"--input", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects an input script file";
-             o.input = v;
-             return "";
-         }},
-        {"--record", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a file for the recording";
-             o.record = v;
-             return "";
-         }},
-        {"--replay", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a recording made with --record";
-             o.replay = v;
-             return "";
-         }},
-        {"--summary", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a file name or - for standard output";
-             o.summary = v;
-             return "";
-         }},
+        {"--screenshot", text(&Options::screenshot, "expects a file name ending in .png", ".png")},
+        {"--audio-capture", text(&Options::audioCapture, "expects a file name ending in .wav", ".wav")},
+        {"--input", text(&Options::input, "expects an input script file")},
+        {"--record", text(&Options::record, "expects a file for the recording")},
+        {"--replay", text(&Options::replay, "expects a recording made with --record")},
+        {"--summary", text(&Options::summary, "expects a file name or - for standard output")},
     };
     struct FlagOption {
         const char* name;
@@ -277,8 +253,10 @@ Where to start
   --bot                 the autopilot drives the player's car
 
 Runs for tests and tools
-  --seconds S           stop after S seconds of game time
-  --frames N            stop after N frames
+  --seconds S           stop after S seconds, paused ones too (headless: 60 frames a second);
+                        a headless race without --input also stops once its game-over table
+                        shows its buttons
+  --frames N            stop after N frames (the same early stop)
   --seed N              seed the random generator (runs with the same seed repeat exactly)
   --screenshot F.png    write the last rendered frame to F.png
   --summary FILE|-      write a JSON summary of the run to FILE, or - for standard output
