@@ -1,6 +1,7 @@
 // The transparent pass of GlRenderer: transparent meshes, billboards, particles, ground light
 // pools and lens flares, sorted back to front and drawn with depth writes off. Quads that follow
-// each other in that order with the same texture and blending share one instanced draw.
+// each other in that order with the same texture and blending share one instanced draw, and so do
+// copies of one mesh and material that follow each other.
 
 #include <algorithm>
 #include <cmath>
@@ -164,8 +165,23 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
 
     for (const TransparentItem& t : transparent_) {
         if (t.kind == ItemKind::Mesh) {
-            commands_.push_back({false, t.index, 0, BlendMode::Alpha, true, true, uint32_t(instances_.size()), 1});
-            instances_.push_back(matrices_[transparentMeshes_[t.index].matrix]);
+            const MeshItem& m = transparentMeshes_[t.index];
+            const auto at = uint32_t(instances_.size());
+            instances_.push_back(matrices_[m.matrix]);
+            // Copies of one mesh with one material next to each other in the order (the cars'
+            // shadows, one behind the other) are one instanced draw: instances are drawn in order.
+            if (!commands_.empty() && !commands_.back().quads) {
+                Command& last = commands_.back();
+                MeshItem& head = transparentMeshes_[last.item];
+                if (head.mesh == m.mesh && head.material == m.material && head.first == m.first && head.count == m.count &&
+                    head.cull == m.cull && last.first + last.count == at) {
+                    head.program |= m.program;
+                    head.lamps |= m.lamps;
+                    ++last.count;
+                    continue;
+                }
+            }
+            commands_.push_back({false, t.index, 0, BlendMode::Alpha, true, true, at, 1});
             continue;
         }
         const uint32_t first = uint32_t(quadData_.size());
@@ -239,7 +255,7 @@ void GlRenderer::drawTransparent() {
         if (!c.quads) {
             const MeshItem& it = transparentMeshes_[c.item];
             setBlend(it.material->blend);
-            drawMeshRun(it, c.first, 1);
+            drawMeshRun(it, c.first, c.count);
             continue;
         }
         glUseProgram(quadProgram_.id);
