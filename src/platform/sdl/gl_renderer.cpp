@@ -48,7 +48,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 bool GlRenderer::init(std::string& error) {
     for (uint8_t i = 0; i < kMeshVariants; ++i)
         if (!meshPrograms_[i].build(i, error)) return false;
-    if (!quadProgram_.build(error)) return false;
+    for (int i = 0; i < 2; ++i)
+        if (!quadPrograms_[size_t(i)].build(i == 1, error)) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &quadBuffer_);
@@ -82,7 +83,7 @@ bool GlRenderer::init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     for (MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
-    glDeleteProgram(quadProgram_.id);
+    for (QuadProgram& p : quadPrograms_) glDeleteProgram(p.id);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteBuffers(1, &cornerBuffer_);
@@ -151,6 +152,7 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
     chooseLights(reg, rs, frustum, eye);
     collectMeshes(reg, rs, frustum, viewDepth);
     fogColor_ = rs.fogColor;
+    fogStart_ = rs.fog ? rs.fogStart : kNoFog;
     setFrameUniforms(viewProj, viewDepth, rs);
     prepareOpaque();
     buildTransparent(reg, cam, viewDepth, dt);
@@ -297,7 +299,19 @@ uint8_t GlRenderer::lampsReaching(const Vec3& wmin, const Vec3& wmax) const {
         const Vec3 p(lights_.pos[size_t(i)]);
         const Vec3 outside = glm::max(glm::max(wmin - p, p - wmax), Vec3(0));
         const float reach = lights_.reach[size_t(i)] * 1.001f + 0.01f;
-        if (glm::dot(outside, outside) < reach * reach) mask |= uint8_t(1u << i);
+        if (glm::dot(outside, outside) >= reach * reach) continue;
+        const Vec4& dir = lights_.dir[size_t(i)];
+        if (lights_.color[size_t(i)].w > 0) {
+            // A spot lights nothing outside its outer cone: test the bounds' sphere against it.
+            const Vec3 centre = (wmin + wmax) * 0.5f;
+            const float radius = glm::length(wmax - wmin) * 0.5005f + 0.01f;
+            const Vec3 v = centre - p;
+            const float along = glm::dot(v, Vec3(dir));
+            const float across = std::sqrt(std::max(glm::dot(v, v) - along * along, 0.0f));
+            const float sinOuter = std::sqrt(std::max(1 - dir.w * dir.w, 0.0f));
+            if (along < -radius || dir.w * across - along * sinOuter > radius) continue;
+        }
+        mask |= uint8_t(1u << i);
     }
     return mask;
 }
@@ -332,11 +346,13 @@ void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, c
         glUniform1i(p.texture, 0);
     }
     boundLamps_.fill(kNoLamps);
-    glUseProgram(quadProgram_.id);
-    glUniformMatrix4fv(quadProgram_.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-    glUniform4fv(quadProgram_.viewDepth, 1, &viewDepth[0]);
-    glUniform2f(quadProgram_.fog, fogStart, fogScale);
-    glUniform1i(quadProgram_.texture, 0);
+    for (QuadProgram& p : quadPrograms_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+        glUniform4fv(p.viewDepth, 1, &viewDepth[0]);
+        glUniform2f(p.fog, fogStart, fogScale);
+        glUniform1i(p.texture, 0);
+    }
     boundProgram_ = -1;
 }
 

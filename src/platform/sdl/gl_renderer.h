@@ -101,6 +101,7 @@ private:
         bool fog, depthTest;
         uint32_t first, count;   // instance range for quads
         bool lit = false;        // quads: take the scene's ambient and sun light
+        bool pastFogStart = false;  // quads: some reach past the fog's start
     };
     struct FrameLights {
         Vec3 ambient{0}, sunDir{0, 1, 0}, sunColor{0};
@@ -141,7 +142,7 @@ private:
     GlTextureCache textures_;
     std::array<MeshProgram, kMeshVariants> meshPrograms_;
     std::array<uint8_t, kMeshVariants> boundLamps_{};  // per program: the lamp set its uniforms hold
-    QuadProgram quadProgram_;
+    std::array<QuadProgram, 2> quadPrograms_;  // without fog, with it
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadVao_ = 0, cornerBuffer_ = 0;
     std::shared_ptr<Texture> glow_;       // soft round spot for glows, pools, flares, particles
     MaterialPtr defaultParticle_;
@@ -159,6 +160,8 @@ private:
     FrameLights lights_;
     Frustum frustumCull_;          // the current camera's view
     Color fogColor_;
+    static constexpr float kNoFog = 1e30f;
+    float fogStart_ = kNoFog;      // view depth where the fog begins (kNoFog without fog)
     Color wash_{0, 0, 0, 0};
     RenderStats stats_;
     int boundProgram_ = -1;

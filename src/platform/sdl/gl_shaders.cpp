@@ -129,21 +129,25 @@ layout(location = 4) in vec4 iColor;
 layout(location = 5) in vec4 iUv;
 
 uniform mat4 uViewProj;
+uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
+#ifdef FOG
 uniform vec4 uViewDepth;
 uniform vec2 uFog;
 uniform float uFogOn;
-uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
+out float vFog;
+#endif
 
 out vec4 vColor;
 out vec2 vUv;
-out float vFog;
 
 void main() {
     vec3 p = iCentre + aCorner.x * iAxisX + aCorner.y * iAxisY;
     gl_Position = uViewProj * vec4(p, 1.0);
     vUv = mix(iUv.xy, iUv.zw, aCorner * 0.5 + 0.5);
     vColor = vec4(iColor.rgb * uTint, iColor.a);
+#ifdef FOG
     vFog = uFogOn * (dot(p, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+#endif
 }
 )";
 
@@ -258,8 +262,8 @@ bool MeshProgram::build(uint8_t variant, std::string& error) {
     return true;
 }
 
-bool QuadProgram::build(std::string& error) {
-    id = buildProgram(kQuadVertex, kSceneFragment, "#define TEXTURED 1\n#define FOG 1\n", error);
+bool QuadProgram::build(bool fogged, std::string& error) {
+    id = buildProgram(kQuadVertex, kSceneFragment, fogged ? "#define TEXTURED 1\n#define FOG 1\n" : "#define TEXTURED 1\n", error);
     if (!id) return false;
     viewProj = glGetUniformLocation(id, "uViewProj");
     viewDepth = glGetUniformLocation(id, "uViewDepth");

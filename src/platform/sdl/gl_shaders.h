@@ -31,12 +31,13 @@ struct MeshProgram {
 };
 
 // Instanced quads (billboards, particles, light pools, flares): attribute 0 the corner (-1..1),
-// 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1).
+// 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1). Without fog
+// for quads nearer than the fog's start.
 struct QuadProgram {
     GLuint id = 0;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
     GLint washScale = -1, washAdd = -1;
-    bool build(std::string& error);
+    bool build(bool fogged, std::string& error);
 };
 
 // The interface layer: attributes 0 position (pixels), 1 uv, 2 colour; alphaTexture samples the

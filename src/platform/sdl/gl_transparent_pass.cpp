@@ -217,15 +217,23 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         if (!n) continue;
         stats_.quads += int(n);
         const bool depthTest = true;
+        bool pastFogStart = false;
+        if (fog)
+            for (uint32_t q = first; q < first + n && !pastFogStart; ++q) {
+                const QuadInstance& qi = quadData_[q];
+                const float reach = glm::length(qi.axisX) + glm::length(qi.axisY);
+                pastFogStart = viewDepthOf(viewDepth, qi.centre) + reach > fogStart_;
+            }
         if (!commands_.empty()) {
             Command& last = commands_.back();
             if (last.quads && last.texture == tex && last.blend == blend && last.fog == fog && last.lit == lit &&
                 last.depthTest == depthTest && last.first + last.count == first) {
                 last.count += n;
+                last.pastFogStart = last.pastFogStart || pastFogStart;
                 continue;
             }
         }
-        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit});
+        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit, pastFogStart});
     }
     stats_.transparentItems = int(transparent_.size());
 }
@@ -258,7 +266,8 @@ void GlRenderer::drawTransparent() {
             drawMeshRun(it, c.first, c.count);
             continue;
         }
-        glUseProgram(quadProgram_.id);
+        const QuadProgram& qp = quadPrograms_[c.pastFogStart ? 1 : 0];
+        glUseProgram(qp.id);
         boundProgram_ = -1;
         boundMaterial_ = nullptr;
         const bool opaqueLike = c.blend == BlendMode::Opaque || c.blend == BlendMode::Cutout;
@@ -266,13 +275,13 @@ void GlRenderer::drawTransparent() {
         setCull(1);
         if (c.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
-        glUniform1f(quadProgram_.fogOn, c.fog ? 1.0f : 0.0f);
+        glUniform1f(qp.fogOn, c.fog ? 1.0f : 0.0f);
         // Lit quads have no normal: the ambient light and half the sun, as a cloud of smoke takes it.
         const Vec3 tint = c.lit ? glm::min(lights_.ambient + lights_.sunColor * 0.5f, Vec3(1)) : Vec3(1);
-        glUniform3f(quadProgram_.tint, tint.x, tint.y, tint.z);
-        if (c.blend == BlendMode::Additive) glUniform3f(quadProgram_.fogColor, 0, 0, 0);
-        else glUniform3f(quadProgram_.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
-        setWash(quadProgram_.washScale, quadProgram_.washAdd, c.blend == BlendMode::Additive);
+        glUniform3f(qp.tint, tint.x, tint.y, tint.z);
+        if (c.blend == BlendMode::Additive) glUniform3f(qp.fogColor, 0, 0, 0);
+        else glUniform3f(qp.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
+        setWash(qp.washScale, qp.washAdd, c.blend == BlendMode::Additive);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindVertexArray(quadVao_);
