@@ -327,20 +327,20 @@ TEST_F(RendererTest, LampsAndFogReachOnlyTheDrawsWithinTheirRange) {
     frame();
     const Rgb unlitFar = px({2, 0, 0});
     GameObject* lampObj = world->createObject("lamp");
-    lampObj->transform().setPosition({-2, 0, -1.5f});
+    lampObj->transform().setPosition({-2, 0, -1});
     auto* lamp = lampObj->addComponent<Light>();
     lamp->type = LightType::Point;
     lamp->color = Color(1, 0.1f, 0.1f);
-    lamp->range = 3;
-    lamp->intensity = 2;
+    lamp->range = 3.2f;  // short of the other squares
+    lamp->intensity = 3;
     frame();
     const RenderStats& stats = host->renderStats();
     EXPECT_EQ(stats.dynamicLights, 1);
     EXPECT_EQ(stats.lampDraws, 1) << "the lamp reaches one square";
     EXPECT_EQ(stats.foggedDraws, 1) << "one square lies past the fog's start";
     const Rgb lamped = px({-2, 0, 0});
-    EXPECT_GT(lamped.r, lamped.g + 60);
     const Rgb far = px({2, 0, 0});
+    EXPECT_GT(lamped.r, lamped.g + 60);
     EXPECT_EQ(far.r, unlitFar.r);
     EXPECT_EQ(far.g, unlitFar.g);
     EXPECT_EQ(far.b, unlitFar.b);
