@@ -162,7 +162,7 @@ public:
     static float getMaxSpeed();         // speed units: carSpeed × 1.7 + 9
     static float getBaseStrafeSpeed();  // carHandling × 2.95 + 710
     static float getBraking();          // speed units per second: carBraking × 1.35 + 40
-    static std::string getSelectedLevelName();  // "lvl1_yeni".."lvl6_yeni"; lvl1 for unknown levels
+    static std::string getSelectedLevelName();  // "lvl<level + 1>_yeni" (core/location_entry.h)
     static bool canShowFlares();        // RAINY at HIGH quality
     // CITY_NIGHT or canShowFlares(): headlights, light pools and far lights are on.
     static bool darkRace();

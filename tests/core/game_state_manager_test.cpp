@@ -24,10 +24,10 @@ TEST_F(StatFormulas, DefaultsAndTheDailyCar) {
 }
 
 using LevelNames = Statics;
-TEST_F(LevelNames, EachLevelHasItsSceneAndUnknownOnesFallBack) {
+TEST_F(LevelNames, EachLevelHasItsNumberedSceneAndNegativeOnesFallBack) {
     const struct { int level; const char* scene; } cases[] = {{0, "lvl1_yeni"}, {1, "lvl2_yeni"}, {2, "lvl3_yeni"},
                                                               {3, "lvl4_yeni"}, {4, "lvl5_yeni"}, {5, "lvl6_yeni"},
-                                                              {6, "lvl1_yeni"}, {-1, "lvl1_yeni"}};
+                                                              {6, "lvl7_yeni"}, {-1, "lvl1_yeni"}};
     for (auto c : cases) {
         GameStateManager::selectedLevel = Level(c.level);
         EXPECT_EQ(GameStateManager::getSelectedLevelName(), c.scene) << c.level;
