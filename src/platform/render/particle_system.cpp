@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/host.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/world.h"
 
 namespace cc {
 
@@ -21,6 +23,17 @@ void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() { particles_.clear(); }
 
 void ParticleSystem::emit(int count) {
+    if (!world().host().drawsPictures()) {
+        // Nobody sees them: only their number and ages are kept (they bound later emission), and
+        // the random draws are the same, so the game runs as it does with a picture.
+        Random& rnd = random();
+        for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
+            rnd.discard(6);
+            Particle& p = particles_.emplace_back();
+            p.lifetime = lifetime;
+        }
+        return;
+    }
     const Vec3 origin = transform().position();
     const Vec3 fwd = transform().forward();
     Random& rnd = random();
@@ -54,8 +67,7 @@ void ParticleSystem::prewarm() {
     }
 }
 
-void ParticleSystem::update() {
-    const float dt = time().deltaTime;
+void ParticleSystem::move(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -64,6 +76,13 @@ void ParticleSystem::update() {
         p.size = startSize * (1.0f + (sizeOverLife - 1.0f) * t);
         p.color.a = startColor.a * (1.0f - t);
     }
+}
+
+void ParticleSystem::update() {
+    const float dt = time().deltaTime;
+    if (world().host().drawsPictures()) move(dt);
+    else
+        for (Particle& p : particles_) p.age += dt;  // unseen: only the ages count (see emit)
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (playing_ && emissionEnabled && emissionRate > 0) {
         emitCarry_ += emissionRate * dt;

@@ -1,6 +1,7 @@
 #pragma once
 // Billboard particles simulated in world space: smoke, snow, rain, sparks, speed streaks. The
-// component simulates in update(); the renderer draws the live particles.
+// component simulates in update(); the renderer draws the live particles. Where no picture is
+// ever made (Host::drawsPictures), only their number and ages are kept.
 
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     void onDisable() override;
 
 private:
+    void move(float dt);  // ages, moves, grows and fades every particle
+
     RenderRegistration<ParticleSystem> registration_;
     std::vector<Particle> particles_;
     float emitCarry_ = 0;

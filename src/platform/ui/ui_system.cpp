@@ -77,14 +77,29 @@ void UiSystem::remove(Widget* w) {
     for (TouchState& t : touches_)
         if (t.pressed == w) t.pressed = nullptr;
     w->ui_ = nullptr;
+    layoutStale_ = true;
 }
 
 void UiSystem::layout() {
     const ScreenInfo s = world_->host().screen();
-    screen_ = UiScreen(float(s.width), float(s.height));
+    const UiScreen screen(float(s.width), float(s.height));
+    if (screen.widthPixels != screen_.widthPixels || screen.heightPixels != screen_.heightPixels) {
+        screen_ = screen;
+        layoutStale_ = true;
+    }
+    // Some object changed parent, or a widget came between others and their parent widget: each
+    // widget looks for its nearest parent widget again.
+    if (world_->hierarchySerial() != hierarchySeen_ || orderStale_) {
+        hierarchySeen_ = world_->hierarchySerial();
+        for (Widget* w : widgets_) w->parentResolved_ = false;
+        layoutStale_ = true;
+    }
+    if (!layoutStale_ && !orderStale_) return;
+    layoutStale_ = false;
+    ++layoutPasses_;
     ++stamp_;
-    // The depth order is kept from frame to frame: rebuilt when widgets come or go, sorted again
-    // only when a depth changed (most frames nothing did, and a sorted list is checked in one pass).
+    // The depth order is kept from pass to pass: rebuilt when widgets come or go, sorted again
+    // only when a depth changed (a sorted list is checked in one pass).
     bool rebuild = orderStale_;
     for (Widget* w : widgets_) {
         if (w->destroyed()) rebuild = true;

@@ -23,6 +23,25 @@ void Widget::onDestroy() {
     ui_ = nullptr;
 }
 
+void Widget::layoutChanged() {
+    if (ui_) ui_->layoutStale_ = true;
+}
+
+void Widget::setColor(const Color& c) {
+    if (!(c.a == color_.a)) layoutChanged();
+    color_ = c;
+}
+
+void Widget::setAlpha(float a) {
+    if (!(a == color_.a)) layoutChanged();
+    color_.a = a;
+}
+
+void Widget::setDepth(int d) {
+    if (d != depth_) layoutChanged();
+    depth_ = d;
+}
+
 void Widget::setSize(Vec2 s) { size_ = {std::max(s.x, 0.0f), std::max(s.y, 0.0f)}; }
 
 bool Widget::visible() const {
