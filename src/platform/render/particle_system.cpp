@@ -15,23 +15,27 @@ void ParticleSystem::awake() {
     if (playOnAwake) play();
 }
 
+bool ParticleSystem::unseen() const { return !world().host().drawsPictures(); }
+
 void ParticleSystem::onEnable() { registration_.join(world(), &RenderRegistry::particleSystems, this); }
 void ParticleSystem::onDisable() { registration_.leave(&RenderRegistry::particleSystems, this); }
 
 void ParticleSystem::play() { playing_ = true; }
 void ParticleSystem::stop() { playing_ = false; }
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+    cohorts_.clear();
+    unseenCount_ = 0;
+}
 
 void ParticleSystem::emit(int count) {
-    if (!world().host().drawsPictures()) {
-        // Nobody sees them: only their number and ages are kept (they bound later emission), and
-        // the random draws are the same, so the game runs as it does with a picture.
-        Random& rnd = random();
-        for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
-            rnd.discard(6);
-            Particle& p = particles_.emplace_back();
-            p.lifetime = lifetime;
-        }
+    if (unseen()) {
+        // The draws a pictured particle takes for its place and direction, and one cohort.
+        const int n = std::clamp(maxParticles - int(unseenCount_), 0, std::max(count, 0));
+        if (n == 0) return;
+        random().discard(6 * n);
+        cohorts_.push_back({0, lifetime, n});
+        unseenCount_ += size_t(n);
         return;
     }
     const Vec3 origin = transform().position();
@@ -51,11 +55,16 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::prewarm() {
-    particles_.clear();
+    clear();
     emitCarry_ = 0;
     const int n = std::min(maxParticles, int(emissionRate * lifetime));
     emit(n);
     Random& rnd = random();
+    if (unseen()) {
+        cohorts_.clear();
+        for (int i = 0; i < int(unseenCount_); ++i) cohorts_.push_back({rnd.range(0.0f, lifetime), lifetime, 1});
+        return;
+    }
     for (Particle& p : particles_) {
         const float age = rnd.range(0.0f, lifetime);
         p.age = age;
@@ -80,10 +89,17 @@ void ParticleSystem::move(float dt) {
 
 void ParticleSystem::update() {
     const float dt = time().deltaTime;
-    if (world().host().drawsPictures()) move(dt);
-    else
-        for (Particle& p : particles_) p.age += dt;  // unseen: only the ages count (see emit)
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (unseen()) {
+        for (Cohort& c : cohorts_) c.age += dt;
+        std::erase_if(cohorts_, [this](const Cohort& c) {
+            if (c.age < c.lifetime) return false;
+            unseenCount_ -= size_t(c.count);
+            return true;
+        });
+    } else {
+        move(dt);
+        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    }
     if (playing_ && emissionEnabled && emissionRate > 0) {
         emitCarry_ += emissionRate * dt;
         const int n = int(emitCarry_);

@@ -95,7 +95,9 @@ private:
     int64_t layoutPasses_ = 0;
     uint64_t hierarchySeen_ = 0;     // the world's hierarchy serial at the last pass
     bool orderStale_ = true;         // widgets came or went since order_ was built
-    bool layoutStale_ = true;        // an alpha or depth changed, or a widget went away
+    std::vector<Widget*> changed_;   // alpha or depth changed since the last pass
+    bool depthChanged_ = false;      // one of them was a depth
+    bool layoutStale_ = true;        // a widget went away, a parent or the screen changed
 };
 
 }  // namespace cc

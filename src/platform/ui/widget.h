@@ -114,9 +114,13 @@ protected:
     Color drawColor() const { return color_.withAlpha(finalAlpha_); }
 
 private:
-    void layoutChanged();  // the layer's next layout pass must run
+    // This widget's alpha or depth changed: its branch is worked out again at the next pass.
+    void layoutChanged(bool depth);
     void resolveParent();
     void computeFinal(uint32_t stamp);
+    void refreshFinal();   // from the parent widget's final values, down the widgets below
+
+    
 
     UiSystem* ui_ = nullptr;
     Vec2 size_{100, 100};
@@ -136,7 +140,9 @@ private:
     Transform* parentTransform_ = nullptr;  // parent when parentWidget_ was found
     bool parentResolved_ = false;
     UiScrollPanel* clipPanel_ = nullptr;
+    std::vector<Widget*> childWidgets_;     // widgets whose parent widget this is, at the last full pass
     bool clipPanelIsSelf_ = false;
+    bool changed_ = false;                  // waits in the layer's list of changed widgets
 };
 
 }  // namespace cc
