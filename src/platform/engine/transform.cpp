@@ -18,14 +18,18 @@ uint64_t Transform::poseStamp() const {
 }
 
 Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    const uint64_t stamp = poseStamp();
+    if (stamp == rotationStamp_) return worldRotation_;
     Quat q = localRotation_;
     for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    rotationStamp_ = stamp;
+    worldRotation_ = q;
     return q;
 }
 
 void Transform::setRotation(const Quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
-    moved();
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
@@ -53,12 +57,15 @@ Mat4 Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
+    const uint64_t stamp = poseStamp();
+    if (stamp == positionStamp_) return worldPosition_;
+    positionStamp_ = stamp;
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    return worldPosition_;
 }
 
 void Transform::setPosition(const Vec3& world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-    moved();
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const {

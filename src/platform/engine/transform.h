@@ -22,15 +22,19 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
+    // Setting a value a transform already has is no move (its pose stamp stays).
     void setLocalPosition(const Vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         moved();
     }
     void setLocalRotation(const Quat& q) {
+        if (q == localRotation_) return;
         localRotation_ = q;
         moved();
     }
     void setLocalScale(const Vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         moved();
     }
@@ -89,6 +93,11 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     uint64_t moved_ = 0;
+    // The world position and rotation as last worked out, with the pose stamp they are right for
+    // (game logic asks for them many times a frame, mostly of objects that did not move).
+    mutable uint64_t positionStamp_ = 0, rotationStamp_ = 0;
+    mutable Vec3 worldPosition_{0, 0, 0};
+    mutable Quat worldRotation_{1, 0, 0, 0};
 };
 
 }  // namespace cc

@@ -140,6 +140,10 @@ TEST(Transform, PoseStampChangesWithEveryMoveAboveAndNeverComesBack) {
     other->transform().setLocalPosition({9, 9, 9});
     tw.world.createObject("sibling", &parent->transform())->transform().setLocalPosition({1, 1, 1});
     EXPECT_EQ(t.poseStamp(), now);
+    // So does setting what it already has (a mover that holds a parked car in place).
+    t.setLocalPosition(t.localPosition());
+    t.setLocalRotation(t.localRotation());
+    EXPECT_EQ(t.poseStamp(), now);
 }
 
 }  // namespace
