@@ -21,8 +21,10 @@
         }                                                                                   \
     } while (0)
 
-namespace {
+// The game's names come from its location recipes; the parser is fuzzed with the six.
+std::vector<std::string> cc::levelNames() { return {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"}; }
 
+namespace {
 
 bool printable(std::string_view s) {
     for (char ch : s)

@@ -9,7 +9,6 @@
 namespace cc {
 
 const char* const kGameModeNames[5] = {"SPRINT", "TIME_ATTACK", "RELAX", "DAILY", "POLICE"};
-const char* const kLevelNames[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
 
 namespace {
 
@@ -22,15 +21,18 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == e;
 }
 
-bool oneOf(const std::string& v, std::span<const char* const> names) {
-    for (const char* n : names)
+template <class Name>
+bool oneOf(const std::string& v, std::span<const Name> names) {
+    for (const Name& n : names)
         if (v == n) return true;
     return false;
 }
 
-std::string joined(std::span<const char* const> names) {
+template <class Name>
+std::string joined(std::span<const Name> names, const char* last = ", ") {
     std::string s;
-    for (const char* n : names) s += (s.empty() ? "" : ", ") + std::string(n);
+    for (size_t i = 0; i < names.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + std::string(names[i]);
     return s;
 }
 
@@ -68,6 +70,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         const char* name;
         Setter set;  // returns an error text, empty when accepted
     };
+    // An option that keeps its text as given: refused when empty, or when it lacks the suffix asked for.
+    auto text = [&o](std::string Options::*field, const char* expects, std::string_view suffix = {}) -> Setter {
+        return [&o, field, expects, suffix](const std::string& v) -> std::string {
+            if (v.size() <= suffix.size() || !v.ends_with(suffix)) return expects;
+            o.*field = v;
+            return "";
+        };
+    };
     const ValueOption valued[] = {
         {"--size", [&](const std::string& v) -> std::string {
              const size_t x = v.find('x');
@@ -79,24 +89,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.height = h;
              return "";
          }},
-        {"--data-dir", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a directory";
-             o.dataDir = v;
-             return "";
-         }},
-        {"--scene", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a scene name";
-             o.scene = v;
-             return "";
-         }},
+        {"--data-dir", text(&Options::dataDir, "expects a directory")},
+        {"--scene", text(&Options::scene, "expects a scene name")},
         {"--mode", [&](const std::string& v) -> std::string {
-             if (!oneOf(v, kGameModeNames)) return "expects one of " + joined(kGameModeNames);
+             const std::span<const char* const> modes(kGameModeNames);
+             if (!oneOf(v, modes)) return "expects one of " + joined(modes);
              o.mode = v;
              o.race = true;
              return "";
          }},
         {"--level", [&](const std::string& v) -> std::string {
-             if (!oneOf(v, kLevelNames)) return "expects one of " + joined(kLevelNames);
+             const std::vector<std::string> names = levelNames();
+             const std::span<const std::string> levels(names);
+             if (!oneOf(v, levels)) return "expects one of " + joined(levels);
              o.level = v;
              o.race = true;
              return "";
@@ -152,36 +157,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
              o.seed = s;
              return "";
          }},
-        {"--screenshot", [&](const std::string& v) -> std::string {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") return "expects a file name ending in .png";
-             o.screenshot = v;
-             return "";
-         }},
-        {"--audio-capture", [&](const std::string& v) -> std::string {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".wav") return "expects a file name ending in .wav";
-             o.audioCapture = v;
-             return "";
-         }},
-        {"--input", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects an input script file";
-             o.input = v;
-             return "";
-         }},
-        {"--record", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a file for the recording";
-             o.record = v;
-             return "";
-         }},
-        {"--replay", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a recording made with --record";
-             o.replay = v;
-             return "";
-         }},
-        {"--summary", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "expects a file name or - for standard output";
-             o.summary = v;
-             return "";
-         }},
+        {"--screenshot", text(&Options::screenshot, "expects a file name ending in .png", ".png")},
+        {"--audio-capture", text(&Options::audioCapture, "expects a file name ending in .wav", ".wav")},
+        {"--input", text(&Options::input, "expects an input script file")},
+        {"--record", text(&Options::record, "expects a file for the recording")},
+        {"--replay", text(&Options::replay, "expects a recording made with --record")},
+        {"--summary", text(&Options::summary, "expects a file name or - for standard output")},
     };
     struct FlagOption {
         const char* name;
@@ -249,6 +230,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
+    const std::vector<std::string> names = levelNames();
+    const std::string levels = joined(std::span<const std::string>(names), " or ");
     return R"(Usage: closecall [options]
 
 Close Call (极速超车): an endless traffic racer. With no options the game opens a window at its
@@ -264,14 +247,16 @@ Where to start
   --scene NAME          start at the scene NAME
   --race                start a race straight away, with:
     --mode MODE         SPRINT, TIME_ATTACK, RELAX, DAILY or POLICE
-    --level LEVEL       SUBURB, DESERT, SNOW, CITY_NIGHT, RAINY or AUTUMN
+    --level LEVEL       )" + levels + R"(
     --car ID            car ID 1..39 (with --scene carselect_new: the garage opens at that car)
     --two-way           the endless mode on a two-way road
   --bot                 the autopilot drives the player's car
 
 Runs for tests and tools
-  --seconds S           stop after S seconds of game time
-  --frames N            stop after N frames
+  --seconds S           stop after S seconds, paused ones too (headless: 60 frames a second);
+                        a headless race without --input also stops once its game-over table
+                        shows its buttons
+  --frames N            stop after N frames (the same early stop)
   --seed N              seed the random generator (runs with the same seed repeat exactly)
   --screenshot F.png    write the last rendered frame to F.png
   --summary FILE|-      write a JSON summary of the run to FILE, or - for standard output

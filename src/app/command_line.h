@@ -65,6 +65,7 @@ std::string printableArgument(std::string_view s);
 std::string usageText();
 
 extern const char* const kGameModeNames[5];  // in GameMode order
-extern const char* const kLevelNames[6];     // in Level order
+// The locations' --level names ("SUBURB", ...), in Level order: the recipe list's (level_names.cpp).
+std::vector<std::string> levelNames();
 
 }  // namespace cc

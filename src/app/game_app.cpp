@@ -19,6 +19,7 @@
 #include "assembly/race_setup.h"
 #include "core/frame_rate.h"
 #include "menus/game_startup.h"
+#include "modeselect/location_offers.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
@@ -170,7 +171,7 @@ int runGame(const Options& given) {
 
     RaceRunStats raceStats;  // distance, top speed, close overtakes... for the summary
     RaceResultWatch raceResult;  // score, combo, cash, game over; ends a timed headless run at game over
-    // A script or a replay decides itself when its run ends.
+    // (nothing is left to see there); a script or a replay decides itself when its run ends.
     raceResult.stopAtGameOver = o.headless && (o.seconds >= 0 || o.frames >= 0) && inputs.script.events.empty() &&
                                 !inputs.replaying;
     raceResult.closeTutorials = o.bot;
@@ -259,8 +260,10 @@ int runGame(const Options& given) {
     int soundsMadeBeforePlay = 0;
     double last = host->now();
     while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
+        // A run's length is loop time, which a paused game (a pause menu, the game-over table)
+        // still spends: wall time in a window, 1/60 s a frame headless (or the recorded frame times).
         if (o.frames >= 0 && world.time().frameCount >= o.frames) break;
-        if (o.seconds >= 0 && world.time().time >= o.seconds - 1e-9) break;
+        if (o.seconds >= 0 && world.time().realtimeSinceStartup >= o.seconds - 1e-9) break;
         runScriptedCalls(world, o.calls);
         const double frameStart = wallNow();
         const double frameCpuStart = threadCpuSeconds();
@@ -317,7 +320,7 @@ int runGame(const Options& given) {
         raceResult.fill(s);
         if (o.race) {
             s.mode = kGameModeNames[int(GameStateManager::gameMode)];
-            s.level = kLevelNames[int(GameStateManager::selectedLevel)];
+            if (const LocationOffer* l = offerForLevel(GameStateManager::selectedLevel)) s.level = l->id;
             s.twoWay = GameStateManager::twoWayRoad();
         }
         s.totalMoney = SaveGameManager::getTotalMoney();

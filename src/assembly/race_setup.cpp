@@ -1,6 +1,7 @@
 #include "assembly/race_setup.h"
 
 #include "core/game_state_manager.h"
+#include "modeselect/location_offers.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 
@@ -9,7 +10,6 @@ namespace cc {
 namespace {
 constexpr const char* kModes[5] = {"SPRINT", "TIME_ATTACK", "RELAX", "DAILY", "POLICE"};
 constexpr const char* kModeTexts[5] = {"Endless (One-Way)", "Time Trial", "Relax", "Daily Bonus", "Police Chase"};
-constexpr const char* kLevels[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
 
 int indexOf(const std::string& name, const char* const* names, int n) {
     for (int i = 0; i < n; ++i)
@@ -21,14 +21,14 @@ int indexOf(const std::string& name, const char* const* names, int n) {
 std::string setUpRaceFromCommandLine(const std::string& mode, const std::string& level, int car, bool twoWay,
                                      std::string& error) {
     const int m = mode.empty() ? 0 : indexOf(mode, kModes, 5);
-    const int l = level.empty() ? 0 : indexOf(level, kLevels, 6);
-    if (m < 0 || l < 0) {
+    const LocationOffer* l = level.empty() ? nullptr : offerForId(level);
+    if (m < 0 || (!level.empty() && !l)) {
         error = m < 0 ? "unknown mode " + mode : "unknown level " + level;
         return {};
     }
     using G = GameStateManager;
     G::gameMode = GameMode(m);
-    G::selectedLevel = Level(l);
+    G::selectedLevel = l ? l->level : Level::SUBURB;
     G::difficultyMode = twoWay && G::gameMode == GameMode::SPRINT ? DifficultyMode::CIFT_YON : DifficultyMode::TEK_YON;
     G::gameModeStr = G::difficultyMode == DifficultyMode::CIFT_YON ? "Endless (Two-Way)" : kModeTexts[m];
     G::selectedCarNo = (car >= 1 && car <= G::MAX_CAR_ID ? car : 1) - 1;

@@ -47,9 +47,16 @@ bool GameModeOSDManager::shown(ModeObj o) const {
     return g && g->activeInHierarchy();
 }
 
+GameObject* GameModeOSDManager::named(const std::string& name) const {
+    return uiRoot && !name.empty() ? findNamed(*uiRoot, name) : nullptr;
+}
+
 void GameModeOSDManager::findObjects() {
     if (!uiRoot) return;
     for (int i = 0; i < int(ModeObj::Count); ++i) objects_[size_t(i)] = findNamed(*uiRoot, kModeObjectNames[i]);
+    cards_.clear();
+    for (const LocationOffer& o : locationOffers())
+        cards_.push_back({named(o.lock), named(o.badge), named(o.offerBadge)});
 }
 
 void GameModeOSDManager::awake() {
@@ -102,7 +109,7 @@ void GameModeOSDManager::bindHandlers() {
     for (const LocationOffer& offer : locationOffers()) {
         const Level level = offer.level;
         bindHandler(offer.pressHandler, [this, level] { locationPressed(level); });
-        if (offer.price > 0) bindHandler(offer.buyHandler, [this, level] { buyLocationPressed(level); });
+        if (offer.bought()) bindHandler(offer.buyHandler, [this, level] { buyLocationPressed(level); });
     }
     // A dialog that slid down leaves the screen.
     for (ModeObj panel : {ModeObj::trafficDensityPanel, ModeObj::needPoliceCarPopupPanel})
@@ -210,10 +217,12 @@ void GameModeOSDManager::nextMenu() {
 
 void GameModeOSDManager::showBadges() {
     const bool none = GameStateManager::gameMode == GameMode::RELAX || GameStateManager::gameMode == GameMode::DAILY;
-    show(ModeObj::sprite_plus_10, !none);
-    show(ModeObj::sprite_plus_20, !none);
-    show(ModeObj::sprite_2x, !none && Globals::cityHas2X);
-    show(ModeObj::sprite_plus_40, !none && !Globals::cityHas2X);
+    // While the income offer runs, a location it covers shows the offer's badge instead of its own.
+    for (const LocationCard& c : cards_) {
+        const bool offer = Globals::cityHas2X && c.offerBadge;
+        if (c.badge) c.badge->setActive(!none && !offer);
+        if (c.offerBadge) c.offerBadge->setActive(!none && offer);
+    }
 }
 
 void GameModeOSDManager::slide(float amount) {

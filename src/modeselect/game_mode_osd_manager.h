@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modeselect/game_mode_object_names.h"
 #include "modeselect/location_offers.h"
@@ -104,6 +105,16 @@ public:
     void show(ModeObj o, bool on) const;
     bool shown(ModeObj o) const;
 
+    // A location card's objects, found when the scene starts; index as locationOffers().
+    struct LocationCard {
+        GameObject* lock = nullptr;        // bought locations only
+        GameObject* badge = nullptr;       // its income badge
+        GameObject* offerBadge = nullptr;  // the badge of the income offer
+    };
+    const std::vector<LocationCard>& locationCards() const { return cards_; }
+    // Any interface object by name (scene start and taps; never per frame).
+    GameObject* named(const std::string& name) const;
+
     DailyCountdown& daily() { return *daily_; }
     LocationShop& locations() { return *shop_; }
 
@@ -119,6 +130,7 @@ private:
     void loadMenuLoader(const char* menuToLoad);
 
     std::array<GameObject*, size_t(ModeObj::Count)> objects_{};
+    std::vector<LocationCard> cards_;
     std::unique_ptr<DailyCountdown> daily_;
     std::unique_ptr<LocationShop> shop_;
     bool sliderLive_ = false;  // the slider's own start-up value is not a player's move

@@ -1,48 +1,90 @@
 #include "modeselect/location_offers.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "persistence/save_game_manager.h"
 
 namespace cc {
 
 namespace {
 
-bool alwaysOpen() { return true; }
+LocationOffer offerOf(const LocationEntry& e) {
+    const std::string n = locationNameSuffix(e);
+    LocationOffer o;
+    o.entry = &e;
+    o.level = e.level;
+    o.price = e.price > 0 ? e.price : 0;
+    o.id = locationId(e);
+    o.nameKey = "label_location_" + std::string(e.name ? e.name : "");
+    o.button = "location" + n + "Button";
+    o.pressHandler = "location" + n + "Pressed";
+    if (o.bought()) {
+        o.tag = locationPurchaseTag(e);
+        o.lock = "lvl" + n + "Lock";
+        o.buyButton = "buyLocation" + n + "Button";
+        o.buyHandler = "buyLocation" + n + "Pressed";
+        o.mirroredUnlock = e.mirroredUnlockKey && *e.mirroredUnlockKey;
+        o.unlockKey = o.mirroredUnlock ? e.mirroredUnlockKey : "location" + n + "_Available";
+    }
+    const long percent = std::lround((e.incomeFactor - 1) * 100);
+    if (percent > 0) {
+        o.badge = "sprite_plus_" + std::to_string(percent);
+        o.badgeText = "+" + std::to_string(percent) + "%";
+    }
+    if (e.offerIncomeFactor > 0) {
+        char times[16];
+        std::snprintf(times, sizeof times, "%g", double(e.offerIncomeFactor));
+        o.offerBadge = std::string("sprite_") + times + "x";
+        o.offerBadgeText = std::string(times) + "X";
+    }
+    return o;
+}
+
+const std::vector<LocationOffer>& offers() {
+    static std::vector<LocationOffer> all;
+    static int made = -1;
+    if (made != locationEntriesVersion()) {
+        made = locationEntriesVersion();
+        all.clear();
+        for (const LocationEntry* e : locationEntries())
+            if (e) all.push_back(offerOf(*e));
+    }
+    return all;
+}
 
 }  // namespace
 
-const std::array<LocationOffer, kLocationCount>& locationOffers() {
-    using M = ModeObj;
-    static const std::array<LocationOffer, kLocationCount> offers{{
-        {Level::SUBURB, "label_location_suburb", M::location1Button, "location1Pressed", 0, "", M::Count, M::Count, "",
-         alwaysOpen, nullptr, M::Count},
-        {Level::DESERT, "label_location_desert", M::location2Button, "location2Pressed", 0, "", M::Count, M::Count, "",
-         alwaysOpen, nullptr, M::Count},
-        {Level::SNOW, "label_location_snow", M::location3Button, "location3Pressed", LOCATION_3_COST, "LOCATION_3",
-         M::lvl3Lock, M::buyLocation3Button, "buyLocation3Pressed", SaveGameManager::getLocation3Available,
-         SaveGameManager::saveLocation3Available, M::sprite_plus_10},
-        {Level::CITY_NIGHT, "label_location_city_night", M::location4Button, "location4Pressed", LOCATION_4_COST,
-         "LOCATION_4", M::lvl4Lock, M::buyLocation4Button, "buyLocation4Pressed", SaveGameManager::getLocation4Available,
-         SaveGameManager::saveLocation4Available, M::sprite_plus_40},
-        {Level::RAINY, "label_location_rainy", M::locationRainyButton, "locationRainyPressed", LOCATION_RAINY_COST,
-         "LOCATION_RAINY", M::lvlRainyLock, M::buyLocationRainyButton, "buyLocationRainyPressed",
-         SaveGameManager::getLocationRainyAvailable, SaveGameManager::saveLocationRainyAvailable, M::sprite_plus_20},
-        {Level::AUTUMN, "label_location_autumn", M::locationAutumnButton, "locationAutumnPressed", LOCATION_AUTUMN_COST,
-         "LOCATION_AUTUMN", M::lvlAutumnLock, M::buyLocationAutumnButton, "buyLocationAutumnPressed",
-         SaveGameManager::getLocationAutumnAvailable, SaveGameManager::saveLocationAutumnAvailable, M::Count},
-    }};
-    return offers;
+bool LocationOffer::available() const {
+    return !bought() || SaveGameManager::getLocationAvailable(unlockKey, mirroredUnlock);
 }
 
+void LocationOffer::saveAvailable(bool available, bool writeToDisk) const {
+    if (bought()) SaveGameManager::saveLocationAvailable(unlockKey, mirroredUnlock, available, writeToDisk);
+}
+
+float LocationOffer::incomeFactor(bool offerRuns) const {
+    return offerRuns && entry->offerIncomeFactor > 0 ? entry->offerIncomeFactor : entry->incomeFactor;
+}
+
+const std::vector<LocationOffer>& locationOffers() { return offers(); }
+
 const LocationOffer* offerForLevel(Level level) {
-    for (const LocationOffer& o : locationOffers())
+    for (const LocationOffer& o : offers())
         if (o.level == level) return &o;
     return nullptr;
 }
 
 const LocationOffer* offerForTag(std::string_view tag) {
     if (tag.empty()) return nullptr;
-    for (const LocationOffer& o : locationOffers())
+    for (const LocationOffer& o : offers())
         if (tag == o.tag) return &o;
+    return nullptr;
+}
+
+const LocationOffer* offerForId(std::string_view id) {
+    for (const LocationOffer& o : offers())
+        if (id == o.id) return &o;
     return nullptr;
 }
 

@@ -1,44 +1,50 @@
 #pragma once
-// The six locations as the mode-select screen offers them: one row each with its button, its price
-// and stored unlock (the four that are bought), its lock overlay and the income badge it carries.
-// A new location is one more row here (and its recipe in content/locations/).
+// The locations as the game offers them: one offer per location entry (its recipe in
+// content/locations/ hands the entries over), with everything named from the entry's rules: its
+// --level name, its card's button and handler, the lock overlay, buy button and handler of the
+// ones that are bought, the purchase tag, the stored unlock and the income badges. Nothing here
+// names a location; a new location is a new recipe file.
 
-#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/game_enums.h"
-#include "modeselect/game_mode_object_names.h"
+#include "core/location_entry.h"
 
 namespace cc {
 
-// Prices of the locations that are bought (the free ones cost 0).
-inline constexpr int LOCATION_3_COST = 15000;      // SNOW
-inline constexpr int LOCATION_4_COST = 50000;      // CITY_NIGHT
-inline constexpr int LOCATION_RAINY_COST = 30000;  // RAINY
-inline constexpr int LOCATION_AUTUMN_COST = 7500;  // AUTUMN
-
 struct LocationOffer {
-    Level level;
-    const char* nameKey;        // dictionary key of its name on the button
-    ModeObj button;             // the location's button
-    const char* pressHandler;   // the button's handler ("location3Pressed")
+    const LocationEntry* entry = nullptr;
+    Level level = Level::SUBURB;
+    int price = 0;               // 0: open from the start
+    std::string id;              // "CITY_NIGHT": --level, the run summary
+    std::string nameKey;         // dictionary key of its name on the card ("label_location_city_night")
+    std::string button;          // its card ("location4Button")
+    std::string pressHandler;    // the card's handler ("location4Pressed")
     // Bought locations only (price > 0); the free ones leave these empty.
-    int price;
-    const char* tag;            // curBuyingLocation while its confirmation is open ("LOCATION_3")
-    ModeObj lock;               // the lock overlay over the button
-    ModeObj buyButton;          // the overlay's buy button
-    const char* buyHandler;     // its handler ("buyLocation3Pressed")
-    bool (*available)();        // the stored unlock
-    void (*saveAvailable)(bool available, bool writeToDisk);
-    ModeObj badge;              // the income badge on the button (ModeObj::Count: none)
+    std::string tag;             // curBuyingLocation while its confirmation is open ("LOCATION_4")
+    std::string lock;            // the lock overlay over the card ("lvl4Lock")
+    std::string buyButton;       // the overlay's buy button ("buyLocation4Button")
+    std::string buyHandler;      // its handler ("buyLocation4Pressed")
+    std::string unlockKey;       // "location4_Available", or the mirrored layer's key
+    bool mirroredUnlock = false;
+    // Income badges on the card (empty: none): its own ("sprite_plus_40", "+40%"), and the one
+    // that takes its place while the income offer runs ("sprite_2x", "2X").
+    std::string badge, badgeText, offerBadge, offerBadgeText;
+
+    bool bought() const { return price > 0; }
+    // The stored unlock (always true for a free location).
+    bool available() const;
+    void saveAvailable(bool available, bool writeToDisk) const;
+    // What a race there pays, times the base.
+    float incomeFactor(bool offerRuns) const;
 };
 
-inline constexpr size_t kLocationCount = 6;
-
-// In Level order.
-const std::array<LocationOffer, kLocationCount>& locationOffers();
-// The row of a level, or of a purchase tag; null when none matches.
+// One per location entry (core/location_entry.h), in Level order; made again when the entries change.
+const std::vector<LocationOffer>& locationOffers();
+// The offer of a level, purchase tag or --level name; null when none matches.
 const LocationOffer* offerForLevel(Level level);
 const LocationOffer* offerForTag(std::string_view tag);
+const LocationOffer* offerForId(std::string_view id);
 
 }  // namespace cc

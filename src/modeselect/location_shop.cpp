@@ -15,22 +15,24 @@ namespace cc {
 
 void LocationShop::readUnlocks() {
     const auto& offers = locationOffers();
+    const auto& cards = owner_.locationCards();
+    available_.assign(offers.size(), false);
     for (size_t i = 0; i < offers.size(); ++i) {
         available_[i] = offers[i].available();
-        if (offers[i].lock != ModeObj::Count) owner_.show(offers[i].lock, !available_[i]);
+        if (i < cards.size() && cards[i].lock) cards[i].lock->setActive(!available_[i]);
     }
 }
 
 bool LocationShop::available(Level level) const {
     const auto& offers = locationOffers();
-    for (size_t i = 0; i < offers.size(); ++i)
+    for (size_t i = 0; i < offers.size() && i < available_.size(); ++i)
         if (offers[i].level == level) return available_[i];
     return false;
 }
 
 void LocationShop::buyPressed(const LocationOffer& offer) {
     ShopManager* shop = owner_.shopManager;
-    if (!shop || offer.price <= 0 || available(offer.level) || !GameModeOSDManager::closeDialogCallback.empty()) return;
+    if (!shop || !offer.bought() || available(offer.level) || !GameModeOSDManager::closeDialogCallback.empty()) return;
     shop->refreshTotal();  // a race or another screen may have changed the stored total
     if (shop->getTotalMoney() < offer.price) {
         shop->prepareNeedCashPanel(offer.price - shop->getTotalMoney());
@@ -100,10 +102,13 @@ void LocationShop::noPressed() {
 
 void LocationShop::unlock(const LocationOffer& offer) {
     const auto& offers = locationOffers();
-    for (size_t i = 0; i < offers.size(); ++i)
-        if (&offers[i] == &offer) available_[i] = true;
-    if (offer.lock != ModeObj::Count) owner_.show(offer.lock, false);
-    if (offer.saveAvailable) offer.saveAvailable(true, true);
+    const auto& cards = owner_.locationCards();
+    for (size_t i = 0; i < offers.size() && i < available_.size(); ++i) {
+        if (&offers[i] != &offer) continue;
+        available_[i] = true;
+        if (i < cards.size() && cards[i].lock) cards[i].lock->setActive(false);
+    }
+    offer.saveAvailable(true, true);
 }
 
 }  // namespace cc

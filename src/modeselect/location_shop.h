@@ -3,8 +3,8 @@
 // confirmation (or the need-cash dialog when the stored total is short). The price the dialog
 // showed is the price charged, and the unlock and the cash that paid for it are saved together.
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "modeselect/location_offers.h"
 
@@ -36,7 +36,7 @@ private:
     void unlock(const LocationOffer& offer);
 
     GameModeOSDManager& owner_;
-    std::array<bool, kLocationCount> available_{};
+    std::vector<bool> available_;  // the stored unlocks, as locationOffers()
     std::string curBuyingLocation_;  // the tag of the location whose confirmation is open
     int confirmedPrice_ = -1;        // the price that confirmation shows; -1 = none open
 };

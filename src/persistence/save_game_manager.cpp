@@ -102,16 +102,24 @@ bool SaveGameManager::getWheelAvailableForCar(int wheelNo, int carId) {
     return unit().GetBool(wheelKey(wheelNo, carId));
 }
 
+void SaveGameManager::saveLocationAvailable(const std::string& key, bool mirrored, bool available, bool writeToDisk) {
+    if (mirrored)
+        SaveHelper::SaveBool(key, available);
+    else
+        unit().Set(key, available, true);
+    if (writeToDisk) SaveHelper::WriteToDisc();
+}
+bool SaveGameManager::getLocationAvailable(const std::string& key, bool mirrored) {
+    return mirrored ? SaveHelper::LoadBool(key, false) : unit().GetBool(key);
+}
 void SaveGameManager::saveLocation3Available(bool available, bool writeToDisk) {
-    unit().Set("location3_Available", available, true);
-    if (writeToDisk) SaveHelper::WriteToDisc();
+    saveLocationAvailable("location3_Available", false, available, writeToDisk);
 }
-bool SaveGameManager::getLocation3Available() { return unit().GetBool("location3_Available"); }
+bool SaveGameManager::getLocation3Available() { return getLocationAvailable("location3_Available", false); }
 void SaveGameManager::saveLocation4Available(bool available, bool writeToDisk) {
-    unit().Set("location4_Available", available, true);
-    if (writeToDisk) SaveHelper::WriteToDisc();
+    saveLocationAvailable("location4_Available", false, available, writeToDisk);
 }
-bool SaveGameManager::getLocation4Available() { return unit().GetBool("location4_Available"); }
+bool SaveGameManager::getLocation4Available() { return getLocationAvailable("location4_Available", false); }
 void SaveGameManager::saveLocationRainyAvailable(bool available, bool writeToDisk) {
     SecureSaveGameManager::saveLocationRainyAvailable(available, writeToDisk);
 }

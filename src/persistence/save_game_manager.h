@@ -62,6 +62,10 @@ public:
     static void saveWheelAvailableForCar(int wheelNo, int carId, bool available);
     static bool getWheelAvailableForCar(int wheelNo, int carId);
 
+    // A location's unlock under key: in the mirrored layer when mirrored, else in the unit
+    // "persistent" (the keys come from the location's entry, core/location_entry.h).
+    static void saveLocationAvailable(const std::string& key, bool mirrored, bool available, bool writeToDisk);
+    static bool getLocationAvailable(const std::string& key, bool mirrored);
     static void saveLocation3Available(bool available, bool writeToDisk);
     static bool getLocation3Available();
     static void saveLocation4Available(bool available, bool writeToDisk);

@@ -5,6 +5,7 @@
 
 #include "audio/sound_manager.h"
 #include "core/game_state_manager.h"
+#include "modeselect/location_offers.h"
 #include "race/hud_manager.h"
 #include "race/hud_panels.h"
 #include "platform/ui/number_format.h"
@@ -21,12 +22,8 @@ int cash(double v) { return int(roundHalfToEven(v)); }
 }  // namespace
 
 float EarningsTable::locationFactor(Level level, bool cityHas2X) {
-    switch (level) {
-        case Level::CITY_NIGHT: return cityHas2X ? 2.0f : 1.4f;
-        case Level::RAINY: return 1.2f;
-        case Level::SNOW: return 1.1f;
-        default: return 1;
-    }
+    const LocationOffer* offer = offerForLevel(level);
+    return offer ? offer->incomeFactor(cityHas2X) : 1;
 }
 
 void EarningsTable::multiplyIncome(float m) {

@@ -27,7 +27,8 @@ public:
     float MONEY_PER_CLOSE_CHASE = 12;
     float MONEY_NO_CRASH_BONUS = 250;
 
-    // CITY_NIGHT 2 (with the 2× offer) or 1.4, RAINY 1.2, SNOW 1.1, others 1.
+    // The location's income factor (its entry's; with the income offer, the offer's where it has
+    // one): CITY_NIGHT 2 or 1.4, RAINY 1.2, SNOW 1.1, others 1.
     static float locationFactor(Level level, bool cityHas2X);
     // Every rate × m.
     void multiplyIncome(float m);

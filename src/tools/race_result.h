@@ -1,8 +1,8 @@
 #pragma once
 // The race's result for the run summary (score, highest combo, cash earned, game over), and the end
 // of a developer run: a headless run with --seconds or --frames stops once the game-over table has
-// shown its buttons (the game then waits for the player, paused, and game time no longer runs). A bot
-// run skips the speed tutorial.
+// shown its buttons (the game then only waits, paused, for a player nobody watches). A bot run
+// skips the speed tutorial.
 
 #include <cstdint>
 

@@ -102,7 +102,7 @@ TEST(DailyRun, ChosenItRacesItsOwnCarAndClosesForTwelveHours) {
     ASSERT_TRUE(dailyOpen(s));
     s.tap(M::dailyBonusButton);
     s.settle();
-    s.tap(M::location1Button);
+    s.tap("location1Button");
     for (int i = 0; i < 120 && s.scene() != "lvl1_yeni"; ++i) s.tw.frames(1);
     ASSERT_EQ(s.scene(), "lvl1_yeni");
     s.tw.frames(5);

@@ -56,7 +56,7 @@ TEST(GameMode, ALocationButtonPicksTheLevelAndLoadsTheRaceThroughTheLoader) {
     s.open();
     s.tap(M::timeAttackButton);
     s.settle();
-    s.tap(M::location2Button);
+    s.tap("location2Button");
     EXPECT_EQ(GameStateManager::selectedLevel, Level::DESERT);
     EXPECT_EQ(GameStateManager::menuToLoad, "game");
     EXPECT_EQ(s.scene(), "menu_loader");
@@ -67,7 +67,7 @@ TEST(GameMode, ALockedLocationCannotBeRacedUntilBought) {
     s.open();
     s.tap(M::sprintButton);
     s.settle();
-    EXPECT_TRUE(s.shown(M::lvlAutumnLock));
+    EXPECT_TRUE(s.shown("lvlAutumnLock"));
     s.modes().locationPressed(Level::AUTUMN);  // as a key or a scripted call would
     EXPECT_EQ(s.scene(), "gamemode");
     EXPECT_EQ(GameStateManager::selectedLevel, Level::SUBURB);
@@ -108,7 +108,7 @@ TEST(GameMode, BackFromTheLocationsAfterTheDailyRunGivesTheGarageCarBack) {
     EXPECT_EQ(GameStateManager::carSpeed, 74);
     EXPECT_EQ(GameStateManager::carHandling, 70);
     EXPECT_EQ(GameStateManager::carBraking, 45);
-    EXPECT_FALSE(s.shown(M::sprite_plus_10)) << "the daily run pays no location bonus";
+    EXPECT_FALSE(s.shown("sprite_plus_10")) << "the daily run pays no location bonus";
     s.tap(M::backButton);
     s.settle();
     EXPECT_EQ(s.modes().curMenuNo, 0);
@@ -133,10 +133,10 @@ TEST(GameMode, IncomeBadgesFollowTheModeAndTheCityBonus) {
         s.open();
         s.tap(M::sprintButton);
         s.settle();
-        EXPECT_TRUE(s.shown(M::sprite_plus_10));
-        EXPECT_TRUE(s.shown(M::sprite_plus_20));
-        EXPECT_EQ(s.shown(M::sprite_2x), city2x);
-        EXPECT_EQ(s.shown(M::sprite_plus_40), !city2x);
+        EXPECT_TRUE(s.shown("sprite_plus_10"));
+        EXPECT_TRUE(s.shown("sprite_plus_20"));
+        EXPECT_EQ(s.shown("sprite_2x"), city2x);
+        EXPECT_EQ(s.shown("sprite_plus_40"), !city2x);
     }
 }
 

@@ -24,6 +24,8 @@ namespace {
 using M = ModeObj;
 using test::ModeSelectScene;
 
+constexpr int kSnowPrice = 15000, kCityNightPrice = 50000, kAutumnPrice = 7500;
+
 struct PriceCase {
     const char* name;
     Level level;
@@ -102,12 +104,12 @@ TEST(LocationPurchase, NoOnTheConfirmationBuysNothing) {
     ModeSelectScene s;
     SaveGameManager::saveTotalMoney(20000, true);
     toLocations(s);
-    s.tap(M::buyLocation3Button);
+    s.tap("buyLocation3Button");
     s.settle();
     s.back();  // the back key is the No
     s.settle();
     EXPECT_FALSE(s.shown(M::panel_are_you_sure_to_buy));
-    EXPECT_TRUE(s.shown(M::lvl3Lock));
+    EXPECT_TRUE(s.shown("lvl3Lock"));
     EXPECT_EQ(SaveGameManager::getTotalMoney(), 20000);
     EXPECT_FALSE(SaveGameManager::getLocation3Available());
     EXPECT_EQ(s.scene(), "gamemode");
@@ -117,18 +119,18 @@ TEST(LocationPurchase, NoOnTheConfirmationBuysNothing) {
 // checks it again and never takes the total below zero.
 TEST(LocationPurchase, ATotalThatFellShortMeanwhileBuysNothingAndGoesNowhereNegative) {
     ModeSelectScene s;
-    SaveGameManager::saveTotalMoney(LOCATION_AUTUMN_COST, true);
+    SaveGameManager::saveTotalMoney(kAutumnPrice, true);
     toLocations(s);
-    s.tap(M::buyLocationAutumnButton);
+    s.tap("buyLocationAutumnButton");
     s.settle();
     SaveGameManager::saveTotalMoney(100, true);
     s.tap(M::PopupAreYouSureToBuyOkButton);
     s.settle();
     EXPECT_EQ(SaveGameManager::getTotalMoney(), 100);
     EXPECT_FALSE(SaveGameManager::getLocationAutumnAvailable());
-    EXPECT_TRUE(s.shown(M::lvlAutumnLock));
+    EXPECT_TRUE(s.shown("lvlAutumnLock"));
     EXPECT_TRUE(s.shown(M::panel_popup));
-    EXPECT_EQ(s.text(M::label_need_cash), LocalizeAtlas::getNeedMoreCashLabel(LOCATION_AUTUMN_COST - 100));
+    EXPECT_EQ(s.text(M::label_need_cash), LocalizeAtlas::getNeedMoreCashLabel(kAutumnPrice - 100));
 }
 
 TEST(LocationPurchase, ARichTotalDropsByThePriceWithoutWrapping) {
@@ -136,14 +138,14 @@ TEST(LocationPurchase, ARichTotalDropsByThePriceWithoutWrapping) {
     const int32_t most = std::numeric_limits<int32_t>::max();
     SaveGameManager::saveTotalMoney(most, true);
     toLocations(s);
-    s.tap(M::buyLocation4Button);
+    s.tap("buyLocation4Button");
     s.settle();
     s.tap(M::PopupAreYouSureToBuyOkButton);
     s.settle();
     // A second OK after the dialog closed must not charge again.
     s.modes().popupAreYouSureToBuyOkPressed();
     s.settle();
-    EXPECT_EQ(SaveGameManager::getTotalMoney(), most - LOCATION_4_COST);
+    EXPECT_EQ(SaveGameManager::getTotalMoney(), most - kCityNightPrice);
     EXPECT_TRUE(SaveGameManager::getLocation4Available());
 }
 
@@ -155,7 +157,7 @@ TEST(LocationPurchase, AKillDuringOrRightAfterThePurchaseKeepsTheUnlockAndTheCas
         ModeSelectScene s;
         SaveGameManager::saveTotalMoney(cash, true);
         toLocations(s);
-        s.tap(M::buyLocation3Button);
+        s.tap("buyLocation3Button");
         s.settle();
         ASSERT_TRUE(s.shown(M::panel_are_you_sure_to_buy));
         s.prefs->flush();  // nothing of this session is left to write but the purchase
@@ -166,9 +168,9 @@ TEST(LocationPurchase, AKillDuringOrRightAfterThePurchaseKeepsTheUnlockAndTheCas
         const int stored = SaveGameManager::getTotalMoney();
         const bool unlocked = SaveGameManager::getLocation3Available();
         if (delay < 0) {
-            EXPECT_TRUE(unlocked && stored == cash - LOCATION_3_COST);
+            EXPECT_TRUE(unlocked && stored == cash - kSnowPrice);
         }
-        EXPECT_TRUE((unlocked && stored == cash - LOCATION_3_COST) || (!unlocked && stored == cash))
+        EXPECT_TRUE((unlocked && stored == cash - kSnowPrice) || (!unlocked && stored == cash))
             << "delay " << delay << ": cash " << stored << ", unlocked " << unlocked;
     }
 }

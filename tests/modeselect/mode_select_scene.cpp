@@ -45,9 +45,11 @@ GameModeOSDManager& ModeSelectScene::modes() const {
 }
 ShopManager& ModeSelectScene::shop() const { return *w.find("ShopManager")->getComponent<ShopManager>(); }
 
-void ModeSelectScene::tap(ModeObj o) {
-    GameObject* obj = modes().object(o);
-    ASSERT_NE(obj, nullptr) << modeObjectName(o);
+void ModeSelectScene::tap(ModeObj o) { tap(std::string(modeObjectName(o))); }
+
+void ModeSelectScene::tap(const std::string& name) {
+    GameObject* obj = modes().named(name);
+    ASSERT_NE(obj, nullptr) << name;
     Widget* widget = obj->getComponent<Widget>();
     ASSERT_NE(widget, nullptr) << obj->name();
     // Interface units (768 tall, origin at the centre, y up) to pixels (y up from the bottom).
@@ -71,6 +73,11 @@ void ModeSelectScene::back() {
 
 bool ModeSelectScene::shown(ModeObj o) const {
     GameObject* obj = modes().object(o);
+    return obj && obj->activeInHierarchy();
+}
+
+bool ModeSelectScene::shown(const std::string& name) const {
+    GameObject* obj = modes().named(name);
     return obj && obj->activeInHierarchy();
 }
 

@@ -32,9 +32,11 @@ public:
     GameModeOSDManager& modes() const;
     ShopManager& shop() const;
     void tap(ModeObj o);
+    void tap(const std::string& name);  // a location card's object (location_offers.h names them)
     void back();                        // the device's back key
     void settle() { tw.frames(50); }    // slides (0.4 s) and the button lock (0.75 s) are over
     bool shown(ModeObj o) const;        // active in the hierarchy
+    bool shown(const std::string& name) const;
     bool enabled(ModeObj o) const;      // its button is enabled
     std::string text(ModeObj o) const;
     std::string scene() const;

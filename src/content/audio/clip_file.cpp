@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
-#include <unistd.h>
+#include "platform/store/temporary_name.h"
 
 namespace cc {
 
@@ -64,9 +62,7 @@ bool writeClipFile(const std::string& file, const AudioClip& clip) {
     h.checksum = checksum(clip.samples.data(), clip.samples.size());
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    // A name of its own per writer: two processes (or threads) making the same clip never share one.
-    const std::string temp = file + ".tmp" + std::to_string(getpid()) + "-" +
-                             std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    const std::string temp = temporaryName(file);  // two processes (or threads) making one clip never share it
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 &&

@@ -1,7 +1,6 @@
 #include "content/toolkit/ui_builder.h"
 #include "content/garage/garage_interface.h"
 
-#include <algorithm>
 #include <string>
 
 #include "content/garage/garage_tabs.h"
@@ -33,52 +32,14 @@ constexpr Color kGaragePanel{0.05f, 0.07f, 0.12f, 0.78f};
 constexpr Color kDialog{0.10f, 0.13f, 0.22f, 0.97f};
 constexpr Color kSlate{0.28f, 0.32f, 0.42f, 1};
 
-struct Layout {
-    World& w;
+// The garage's look over the shared interface builder; clicks go to the controller or the shop.
+struct Layout : NamedUiBuilder<G, garageObjectName> {
     GameObject& controller;
     GameObject& shop;
 
-    GameObject* node(const std::string& name, GameObject* parent, float x, float y) {
-        GameObject* o = w.createObject(name, parent ? &parent->transform() : nullptr);
-        o->transform().setLocalPosition({x, y, 0});
-        return o;
-    }
-    GameObject* node(G id, GameObject* parent, float x, float y) { return node(garageObjectName(id), parent, x, y); }
-    template <class Id>
-    GameObject* group(Id id, GameObject* parent, float x = 0, float y = 0) {
-        GameObject* o = node(id, parent, x, y);
-        o->addComponent<Widget>();
-        return o;
-    }
-    GameObject* anchor(const char* name, GameObject* parent, Side side) {
-        GameObject* o = group(std::string(name), parent);
-        o->addComponent<UiAnchor>()->side = side;
-        return o;
-    }
-    template <class Id>
-    GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kGaragePanel, int depth = 1) {
-        GameObject* o = node(id, parent, x, y);
-        UiSprite* s = o->addComponent<UiSprite>();
-        s->setSize({width, height});
-        s->setColor(c);
-        s->setCornerRadius(std::min(14.0f, std::min(width, height) / 2));
-        s->setDepth(depth);
-        return o;
-    }
-    template <class Id>
-    GameObject* label(Id id, GameObject* parent, float x, float y, std::string_view text, float size = 26, Color c = kWhite,
-                      int depth = 3) {
-        GameObject* o = node(id, parent, x, y);
-        UiLabel* l = o->addComponent<UiLabel>();
-        l->setText(text);
-        l->setFontSize(size);
-        l->setColor(c);
-        l->setDepth(depth);
-        return o;
-    }
     GameObject* caption(const std::string& name, GameObject* parent, float x, float y, const char* key, float size = 24,
                         Color c = kWhite) {
-        return label(name, parent, x, y, LocalizeAtlas::text(key), size, c);
+        return UiBuilder::caption(name, parent, x, y, key, size, c);
     }
     // A button whose click runs `handler` on `target`.
     template <class Id>
@@ -99,6 +60,19 @@ struct Layout {
     GameObject* dialog(G id, GameObject* parent, float height) {
         GameObject* o = panel(id, parent, 0, 0, 640, height, kDialog, 300);
         panel(std::string(o->name()) + "_Frame", o, 0, height / 2 - 6, 640, 12, kOrange, 1);
+        return o;
+    }
+    // A dialog's message, wrapped to the dialog's width.
+    UiLabel* message(G id, GameObject* dialog, float y, float size) {
+        UiLabel* text = label(id, dialog, 0, y, "", size)->getComponent<UiLabel>();
+        text->setMaxWidth(560);
+        return text;
+    }
+    // A dialog with a message and an OK button whose click goes to the shop.
+    GameObject* notice(G id, GameObject* parent, G textId, float textSize, G buttonId, const char* handler, UiLabel*& text) {
+        GameObject* o = dialog(id, parent, 280);
+        text = message(textId, o, 40, textSize);
+        button(buttonId, o, 0, -80, 220, 72, kOrange, "label_ok", shop, handler);
         return o;
     }
 };
@@ -215,26 +189,16 @@ void buildDialogs(Layout& l, GameObject* ui, ShopManager& shop) {
     shop.sprite_modal_background = blocker;
 
     GameObject* buy = l.dialog(G::panel_are_you_sure_to_buy, ui, 300);
-    GameObject* text = l.label(G::label_are_you_sure_to_buy, buy, 0, 45, "", 32);
-    text->getComponent<UiLabel>()->setMaxWidth(560);
+    l.message(G::label_are_you_sure_to_buy, buy, 45, 32);
     l.button(G::PopupAreYouSureToBuyOkButton, buy, -140, -85, 220, 72, ui_colors::kGarageGreen, "label_buy", l.controller,
              "popupAreYouSureToBuyOkPressed");
     l.button(G::PopupAreYouSureToBuyNoButton, buy, 140, -85, 220, 72, kSlate, "label_cancel", l.controller,
              "popupAreYouSureToBuyNoPressed");
 
-    GameObject* need = l.dialog(G::panel_popup, ui, 280);
-    GameObject* needText = l.label(G::label_need_cash, need, 0, 40, "", 32);
-    needText->getComponent<UiLabel>()->setMaxWidth(560);
-    l.button(G::PopupNoButton, need, 0, -80, 220, 72, kOrange, "label_ok", l.shop, "popupNoPressed");
-    shop.panel_popup = need;
-    shop.label_need_cash = needText->getComponent<UiLabel>();
-
-    GameObject* message = l.dialog(G::panel_purchase_success, ui, 280);
-    GameObject* messageText = l.label(G::label_purchase_success, message, 0, 40, "", 30);
-    messageText->getComponent<UiLabel>()->setMaxWidth(560);
-    l.button(G::PopupSuccessOkButton, message, 0, -80, 220, 72, kOrange, "label_ok", l.shop, "popupSuccessOkPressed");
-    shop.panel_purchase_success = message;
-    shop.label_purchase_success = messageText->getComponent<UiLabel>();
+    shop.panel_popup = l.notice(G::panel_popup, ui, G::label_need_cash, 32, G::PopupNoButton, "popupNoPressed",
+                                shop.label_need_cash);
+    shop.panel_purchase_success = l.notice(G::panel_purchase_success, ui, G::label_purchase_success, 30,
+                                           G::PopupSuccessOkButton, "popupSuccessOkPressed", shop.label_purchase_success);
 
     GameObject* gift = l.dialog(G::panel_free_100k_cash_panel, ui, 320);
     l.caption("label_free_100k_title", gift, 0, 90, "label_congrats", 40, kYellow);
@@ -246,7 +210,7 @@ void buildDialogs(Layout& l, GameObject* ui, ShopManager& shop) {
 }  // namespace
 
 GameObject* buildGarageInterface(World& w, GameObject& controller, ShopManager& shop) {
-    Layout l{w, controller, shop.gameObject()};
+    Layout l{{{w, &controller}, kGaragePanel, 26}, controller, shop.gameObject()};
     GameObject* ui = l.group("CarSelectUI", nullptr);
     GameObject* genel = l.group(G::panel_genel, ui);
     buildTopBar(l, genel);

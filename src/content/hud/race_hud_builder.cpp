@@ -29,88 +29,39 @@ using ui_colors::kYellow;
 constexpr Color kHudPanel{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr Color kHudPanelLight{0.12f, 0.16f, 0.26f, 0.9f};
 
-const char* nameOf(HudObj id) { return hudObjectName(id); }
-const char* nameOf(const char* n) { return n; }
-
-struct Builder {
-    World& w;
-    GameObject* hudObject;  // click handlers go to the HUDManager's object
-
-    template <class Id>
-    GameObject* node(Id id, GameObject* parent, float x, float y) {
-        GameObject* o = w.createObject(nameOf(id), parent ? &parent->transform() : nullptr);
-        o->transform().setLocalPosition({x, y, 0});
-        return o;
-    }
-    template <class Id>
-    GameObject* group(Id id, GameObject* parent, float x, float y) {
-        GameObject* o = node(id, parent, x, y);
-        o->addComponent<Widget>();
-        return o;
-    }
-    // A container pinned to a screen edge, so the layout holds from 4:3 to 21:9.
-    GameObject* anchor(const char* name, GameObject* parent, UiAnchor::Side side) {
-        GameObject* o = group(name, parent, 0, 0);
-        o->addComponent<UiAnchor>()->side = side;
-        return o;
-    }
-    template <class Id>
-    GameObject* panel(Id id, GameObject* parent, float x, float y, float width, float height, Color c = kHudPanel,
-                      int depth = 1) {
-        GameObject* o = node(id, parent, x, y);
-        UiSprite* s = o->addComponent<UiSprite>();
-        s->setSize({width, height});
-        s->setColor(c);
-        s->setCornerRadius(std::min(14.0f, std::min(width, height) / 2));
-        s->setDepth(depth);
-        return o;
-    }
+// The HUD's look over the shared interface builder; clicks go to the HUDManager's object.
+struct Builder : NamedUiBuilder<HudObj, hudObjectName> {
     // A painted picture (a sprite resource of hud_art.h or the suspects).
     template <class Id>
     GameObject* picture(Id id, GameObject* parent, float x, float y, float width, float height, const std::string& sprite,
                         int depth = 4) {
-        GameObject* o = panel(id, parent, x, y, width, height, kWhite, depth);
-        UiSprite* s = o->getComponent<UiSprite>();
-        s->setCornerRadius(0);
-        s->setSpriteName(sprite);
-        return o;
-    }
-    template <class Id>
-    GameObject* label(Id id, GameObject* parent, float x, float y, std::string_view text, float size = 28,
-                      Color c = kWhite, int depth = 3) {
-        GameObject* o = node(id, parent, x, y);
-        UiLabel* l = o->addComponent<UiLabel>();
-        l->setText(text);
-        l->setFontSize(size);
-        l->setColor(c);
-        l->setDepth(depth);
-        return o;
+        return UiBuilder::sprite(name(id), parent, x, y, width, height, sprite, depth);
     }
     // A caption from the dictionary.
-    GameObject* caption(const char* name, GameObject* parent, float x, float y, const char* key, float size = 22,
+    GameObject* caption(std::string_view name, GameObject* parent, float x, float y, const char* key, float size = 22,
                         Color c = kGrey) {
-        return label(name, parent, x, y, LocalizeAtlas::text(key), size, c);
+        return UiBuilder::caption(name, parent, x, y, key, size, c);
     }
     template <class Id>
     GameObject* button(Id id, GameObject* parent, float x, float y, const char* handler, const char* key,
                        float width = 200, float height = 64, Color c = ui_colors::kOrange) {
         GameObject* o = panel(id, parent, x, y, width, height, c, 20);
         UiButton* b = o->addComponent<UiButton>();
-        b->setClickHandler(hudObject, handler);
-        if (key) label(std::string(nameOf(id)).append("_Label").c_str(), o, 0, 0, LocalizeAtlas::text(key), 26, kWhite, 2);
+        b->setClickHandler(handlers, handler);
+        if (key) label(std::string(name(id)).append("_Label").c_str(), o, 0, 0, LocalizeAtlas::text(key), 26, kWhite, 2);
         return o;
     }
     template <class Id>
     GameObject* toggle(Id id, GameObject* parent, float x, float y) {
         GameObject* o = panel(id, parent, x, y, 44, 44, kHudPanelLight, 20);
         UiToggle* t = o->addComponent<UiToggle>();
-        GameObject* mark = panel(std::string(nameOf(id)).append("_Check").c_str(), o, 0, 0, 28, 28, kGreen, 1);
+        GameObject* mark = panel(std::string(name(id)).append("_Check").c_str(), o, 0, 0, 28, 28, kGreen, 1);
         t->setCheckmark(mark->getComponent<Widget>());
         return o;
     }
     template <class Id>
     GameObject* slider(Id id, GameObject* parent, float x, float y, float width, Color bg, Color fg,
-                       const char* foregroundName) {
+                       std::string_view foregroundName) {
         GameObject* o = panel(id, parent, x, y, width, 16, bg, 20);
         o->getComponent<UiSprite>()->setPivot({0, 0.5f});
         GameObject* f = panel(foregroundName, o, 0, 0, width, 16, fg, 1);
@@ -181,7 +132,7 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
     b.button(HudObj::Pause_Button, topRight, -55, -50, "pausePressed", "label_pause", 76, 76, kHudPanelLight);
     b.button(HudObj::Button_Siren, topRight, -70, -300, "sirenPressed", "label_siren", 110, 60, kBlue);
     b.panel(HudObj::Button_Selektor, topRight, -70, -370, 110, 60, kHudPanelLight, 20);
-    b.caption("Caption_Selektor", b.w.find(nameOf(HudObj::Button_Selektor)), 0, 0, "label_flash", 24, kWhite);
+    b.caption("Caption_Selektor", b.w.find(hudObjectName(HudObj::Button_Selektor)), 0, 0, "label_flash", 24, kWhite);
     GameObject* spd = b.panel(HudObj::Panel_Speed, bottomRight, -150, 300, 230, 90);
     b.label(HudObj::Value_Speed, spd, -25, 0, "", 54, kWhite);
     b.caption("Caption_Speed", spd, 72, -22, "label_speed_unit", 16);
@@ -212,7 +163,7 @@ void buildInRaceHud(Builder& b, GameObject* ui) {
                                         HudObj::Sprite_aiCar4, HudObj::Sprite_aiCar5};
     for (int i = 0; i < 5; ++i) b.picture(kCars[i], health, -62, 6, 72, 36, "aiCarSprites/aiCar" + std::to_string(i), 3);
     b.slider(HudObj::Slider_Suspect_Health, health, -85, -30, 170, {0.2f, 0.2f, 0.2f, 1}, {0, 0.85f, 0.2f, 1},
-             nameOf(HudObj::Slider_Suspect_Health_Foreground));
+             hudObjectName(HudObj::Slider_Suspect_Health_Foreground));
     b.label(HudObj::Label_Suspect_Health_Percent, health, 40, 4, "100%", 26);
     // The reward text rises and fades with the neutralised text.
     GameObject* neutralized = b.label(HudObj::Label_Suspect_Neutralized, centre, 0, 130,
@@ -297,8 +248,8 @@ void buildMenus(Builder& b, GameObject* ui, float menuDiff) {
 void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
     GameObject* go = b.panel(HudObj::Panel_GameOver, ui, 0, 800, 760, 700, kHudPanel, 60);
     b.label(HudObj::Label_GameOverMessage, go, 0, 300, LocalizeAtlas::text("label_time_up"), 40, kYellow, 61);
-    b.caption(nameOf(HudObj::Label_You_Scored), go, 0, 250, "label_you_scored", 24);
-    b.caption(nameOf(HudObj::Label_Your_Daily_Bonus), go, 0, 250, "label_your_daily_bonus", 24);
+    b.caption(hudObjectName(HudObj::Label_You_Scored), go, 0, 250, "label_you_scored", 24);
+    b.caption(hudObjectName(HudObj::Label_Your_Daily_Bonus), go, 0, 250, "label_your_daily_bonus", 24);
     b.label(HudObj::Label_FINAL_SCORE, go, 0, 205, "0", 52, kYellow, 61);
     b.label(HudObj::Label_DAILY_CASH, go, 0, 205, "", 52, kYellow, 61);
     b.label(HudObj::Sprite_HighScoreStamp, go, 250, 220, LocalizeAtlas::text("label_new_record"), 30, kRed, 62);
@@ -375,7 +326,7 @@ HUDManager* buildRaceHud(World& w) {
     LocalizeAtlas::bind(w.service<Localization>());
     LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
     GameObject* hudObject = w.createObject("HUDManager");
-    Builder b{w, hudObject};
+    Builder b{{{w, hudObject}, kHudPanel, 28}};
     const float menuDiff = 1152;
     GameObject* ui = b.group("HUD Root", nullptr, 0, 0);
     // The lens tints the whole road view under the HUD: the renderer folds it into the scene.

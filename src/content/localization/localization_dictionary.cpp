@@ -1,7 +1,9 @@
 #include "content/localization/localization_dictionary.h"
 
 #include <memory>
+#include <string>
 
+#include "content/locations/locations.h"
 #include "platform/engine/text_asset.h"
 #include "platform/engine/world.h"
 
@@ -211,6 +213,9 @@ void registerLocalizationDictionary(World& world) {
     auto asset = std::make_shared<TextAsset>();
     asset->name = "Localization";
     asset->text = kCsv;
+    // A location that brings its own name (a new recipe file) adds its row.
+    for (const LocationRecipe* loc : locationRecipes())
+        if (loc->title && *loc->title) asset->text += std::string("label_location_") + loc->name + "," + loc->title + "\n";
     world.resources().texts().put("Localization", std::move(asset));
 }
 

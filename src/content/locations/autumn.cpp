@@ -10,8 +10,10 @@ CC_LOCATION_RECIPE(autumn) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::AUTUMN;
-        l.scene = "lvl6_yeni";
         l.name = "autumn";
+        l.price = 7500;
+        l.nameSuffix = "Autumn";
+        l.mirroredUnlockKey = "ab57bnbn5511";
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;
         l.roadSets = {{"yol_countryside", 3, {{K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}, {K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}}},

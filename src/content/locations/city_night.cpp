@@ -10,8 +10,10 @@ CC_LOCATION_RECIPE(city_night) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::CITY_NIGHT;
-        l.scene = "lvl4_yeni";
         l.name = "city_night";
+        l.price = 50000;
+        l.incomeFactor = 1.4f;
+        l.offerIncomeFactor = 2;
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;
         l.roadSets = {{"yol_avenue", 2, {{K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}, {K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}}},

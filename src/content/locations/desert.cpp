@@ -10,7 +10,6 @@ CC_LOCATION_RECIPE(desert) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::DESERT;
-        l.scene = "lvl2_yeni";
         l.name = "desert";
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_enums.h"
+#include "core/location_entry.h"
 #include "platform/engine/math.h"
 #include "content/toolkit/props/prop_palette.h"
 #include "platform/render/render_settings.h"
@@ -79,10 +80,9 @@ struct ParkedCarsRecipe {
     int rowsPerSide = 4;                // candidate rows per side; one per side is shown at a time
 };
 
-struct LocationRecipe {
-    Level level;
-    const char* scene;                  // "lvl1_yeni" ..
-    const char* name;                   // short name used for meshes and materials ("desert")
+// The level, name, price and income (LocationEntry) come first: they are what the rest of the game
+// offers; the race scene is levelSceneName(level).
+struct LocationRecipe : LocationEntry {
     std::array<float, 4> lanes;         // lane centres, lanes 0..3
     float pieceLength = 200;            // yollarArasiFark
     float passMargin = 60;              // yolFarkToPass = pieceLength + passMargin
@@ -90,7 +90,7 @@ struct LocationRecipe {
 
     Color sky;                          // the camera's clear colour above the far fog
     RenderSettings light;               // ambient, sun, fog, night
-    bool snowOn = false, rainOn = false, isNight = false;
+    // snowOn, rainOn and isNight are the entry's: the car, the traffic and the sound read them too.
     ParkedCarsRecipe parkedCars;
 
     RoadLook road;

@@ -10,8 +10,11 @@ CC_LOCATION_RECIPE(rainy) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::RAINY;
-        l.scene = "lvl5_yeni";
         l.name = "rainy";
+        l.price = 30000;
+        l.nameSuffix = "Rainy";
+        l.mirroredUnlockKey = "ab5763f02xq9";
+        l.incomeFactor = 1.2f;
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;
         l.roadSets = {{"yol_highway", 3, {{K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}, {K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}}},

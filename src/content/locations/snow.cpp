@@ -10,8 +10,9 @@ CC_LOCATION_RECIPE(snow) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::SNOW;
-        l.scene = "lvl3_yeni";
         l.name = "snow";
+        l.price = 15000;
+        l.incomeFactor = 1.1f;
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;
         l.roadSets = {{"yol_forest", 3, {{K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}, {K::PLAIN, 0}, {K::PLAIN, 1}, {K::PLAIN, 2}, {K::PLAIN, 3}}},

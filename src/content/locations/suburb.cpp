@@ -9,7 +9,6 @@ CC_LOCATION_RECIPE(suburb) {
     static const LocationRecipe r = [] {
         LocationRecipe l;
         l.level = Level::SUBURB;
-        l.scene = "lvl1_yeni";
         l.name = "suburb";
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;

@@ -1,6 +1,8 @@
 #include "content/modeselect/mode_select_interface.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/locations/locations.h"
 #include "content/modeselect/location_picture.h"
@@ -94,45 +96,62 @@ void buildModeCardExtras(UiBuilder& b, GameObject* page) {
     b.caption("policeChaseHidden_Note", hidden, 0, -96, "label_police_needs_car", 20, kGrey, 3);
 }
 
+// Where location card i of n sits and how large it is: three columns of two rows for up to six,
+// then four columns and as many rows as it takes, shrunk to keep the grid inside the area the six
+// fill; a short last row is centred.
+struct CardPlace {
+    float x, y, scale;
+};
+CardPlace locationCardPlace(size_t i, size_t n) {
+    constexpr float kPitchX = kColumns[1] - kColumns[0], kPitchY = kRows[0] - kRows[1];
+    constexpr float kAreaW = 2 * kPitchX + kCardW, kAreaH = kPitchY + kCardH, kAreaY = (kRows[0] + kRows[1]) / 2;
+    const size_t cols = std::clamp<size_t>((n + 1) / 2, 3, 4), rows = std::max<size_t>(1, (n + cols - 1) / cols);
+    const float w = float(cols - 1) * kPitchX + kCardW, h = float(rows - 1) * kPitchY + kCardH;
+    const float s = std::min({1.0f, kAreaW / w, kAreaH / h});
+    // A short last row is centred under the full ones.
+    const size_t inRow = i / cols + 1 < rows ? cols : n - (rows - 1) * cols;
+    const float col = float(i % cols) - float(inRow - 1) / 2, row = float(i / cols) - float(rows - 1) / 2;
+    return {col * kPitchX * s, kAreaY - row * kPitchY * s, s};
+}
+
+void buildLocationBadge(UiBuilder& b, GameObject* card, const std::string& name, const std::string& text) {
+    if (name.empty()) return;
+    GameObject* badge = b.panel(name, card, kCardW / 2 - 52, kCardH / 2 - 22, 96, 40, {0.2f, 0.62f, 0.18f, 1}, 50, 20);
+    b.label(name + "_Label", badge, 0, 0, text, 24, kWhite, 2);
+}
+
 void buildLocationPage(UiBuilder& b, GameObject* page) {
     b.caption("label_choose_location", page, 0, 300, "label_choose_location", 44, kYellow, 5);
-    const auto& offers = locationOffers();
+    const std::vector<LocationOffer>& offers = locationOffers();
     for (size_t i = 0; i < offers.size(); ++i) {
         const LocationOffer& o = offers[i];
-        const float x = kColumns[i % 3], y = kRows[i / 3];
-        GameObject* c = card(b, N(o.button), page, x, y, o.pressHandler);
-        GameObject* pic = b.node(std::string(N(o.button)) + "_Picture", c, 0, 28);
+        const CardPlace at = locationCardPlace(i, offers.size());
+        GameObject* c = card(b, o.button, page, at.x, at.y, o.pressHandler.c_str());
+        c->transform().setLocalScale(Vec3(at.scale));
+        GameObject* pic = b.node(o.button + "_Picture", c, 0, 28);
         auto* tex = pic->addComponent<UiTexture>();
         // A headless run draws nothing, so it does not spend the rendering on pictures nobody sees.
         if (!b.w.host().headless()) tex->setMainTexture(locationPicture(b.w, locationRecipe(o.level)));
         tex->setSize({kCardW - 20, (kCardW - 20) * float(kLocationPictureHeight) / float(kLocationPictureWidth)});
         tex->setDepth(1);
-        b.caption(std::string(N(o.button)) + "_Name", c, 0, -90, o.nameKey, 28, kWhite, 3);
-        if (o.lock == M::Count) continue;
+        b.caption(o.button + "_Name", c, 0, -90, o.nameKey.c_str(), 28, kWhite, 3);
+        // Income badges, over the cards whose locations pay more.
+        buildLocationBadge(b, c, o.badge, o.badgeText);
+        buildLocationBadge(b, c, o.offerBadge, o.offerBadgeText);
+        if (!o.bought()) continue;
         // The overlay (at full alpha, so its price and button keep theirs) dims the card and takes
         // the touches meant for the location under it.
-        GameObject* lock = b.group(N(o.lock), page, x, y, 40);
+        GameObject* lock = b.group(o.lock, page, at.x, at.y, 40);
+        lock->transform().setLocalScale(Vec3(at.scale));
         Widget* area = lock->getComponent<Widget>();
         area->setSize({kCardW, kCardH});
         area->setHitWhenTransparent(true);
         lock->addComponent<UiButton>();
-        b.panel(std::string(N(o.lock)) + "_Dim", lock, 0, 0, kCardW, kCardH, {0.02f, 0.03f, 0.06f, 0.62f}, 0, 16);
-        b.sprite(std::string(N(o.lock)) + "_Icon", lock, 0, 72, 56, 56, "ui/modes/lock", 2);
-        b.panel(std::string(N(o.lock)) + "_Coin", lock, -62, 22, 28, 28, kYellow, 2, 14);
-        b.label(std::string(N(o.lock)) + "_Price", lock, 20, 22, GeneralUtils::IntToStr(o.price), 32, kYellow, 3);
-        b.button(N(o.buyButton), lock, 0, -36, o.buyHandler, "label_unlock", 180, 54, kOrange);
-    }
-    // Income badges, over the cards whose locations pay more.
-    const std::pair<ModeObj, const char*> badges[] = {{M::sprite_plus_10, "+10%"}, {M::sprite_plus_20, "+20%"},
-                                                      {M::sprite_plus_40, "+40%"}, {M::sprite_2x, "2X"}};
-    for (const auto& [id, text] : badges) {
-        Level level = Level::CITY_NIGHT;
-        for (const LocationOffer& o : offers)
-            if (o.badge == id) level = o.level;
-        const size_t i = size_t(level);
-        GameObject* badge = b.panel(N(id), page, kColumns[i % 3] + kCardW / 2 - 52, kRows[i / 3] + kCardH / 2 - 22, 96,
-                                    40, {0.2f, 0.62f, 0.18f, 1}, 50, 20);
-        b.label(std::string(N(id)) + "_Label", badge, 0, 0, text, 24, kWhite, 2);
+        b.panel(o.lock + "_Dim", lock, 0, 0, kCardW, kCardH, {0.02f, 0.03f, 0.06f, 0.62f}, 0, 16);
+        b.sprite(o.lock + "_Icon", lock, 0, 72, 56, 56, "ui/modes/lock", 2);
+        b.panel(o.lock + "_Coin", lock, -62, 22, 28, 28, kYellow, 2, 14);
+        b.label(o.lock + "_Price", lock, 20, 22, GeneralUtils::IntToStr(o.price), 32, kYellow, 3);
+        b.button(o.buyButton, lock, 0, -36, o.buyHandler.c_str(), "label_unlock", 180, 54, kOrange);
     }
 }
 

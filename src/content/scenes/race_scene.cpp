@@ -81,7 +81,7 @@ void buildRaceScene(World& w, Level level) {
 void registerRaceScenes(World& world) {
     for (const LocationRecipe* loc : locationRecipes()) {
         const Level level = loc->level;
-        world.scenes().registerScene(loc->scene, kFirstRaceSceneIndex + int(level), [level](World& w) { buildRaceScene(w, level); });
+        world.scenes().registerScene(levelSceneName(level), kFirstRaceSceneIndex + int(level), [level](World& w) { buildRaceScene(w, level); });
     }
 }
 

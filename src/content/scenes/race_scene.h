@@ -1,7 +1,8 @@
 #pragma once
-// The race scenes "lvl1_yeni".."lvl6_yeni" (build indices 10..15). Each holds the race camera, the
-// sound and HUD managers, the wheel controller and the control panels, the road and its weather,
-// the traffic spawner and the GameStateManager that loads the player's car. What differs between
+// The race scenes "lvl1_yeni", "lvl2_yeni", .. (levelSceneName; build index 10 + level), one per
+// location recipe. Each holds the race camera, the sound and HUD managers, the wheel controller
+// and the control panels, the road and its weather, the traffic spawner and the GameStateManager
+// that loads the player's car. What differs between
 // the locations (road, light, weather, scenery, traffic) comes from the level's recipe.
 
 #include "core/game_enums.h"

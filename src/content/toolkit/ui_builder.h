@@ -54,4 +54,43 @@ struct UiBuilder {
                        std::string_view foregroundName, const char* handler);
 };
 
+// The builder of a screen whose objects are named by an enum of its own (NameOf gives an object's
+// name): its nodes, groups, panels and labels take that enum or a plain name, and a panel or label
+// given no colour or size takes the screen's own.
+template <class Id, const char* (*NameOf)(Id)>
+struct NamedUiBuilder : UiBuilder {
+    Color panelColor = ui_colors::kPanel;
+    float labelSize = 28;
+
+    static std::string_view name(Id id) { return NameOf(id); }
+    static std::string_view name(std::string_view n) { return n; }
+
+    template <class N>
+    GameObject* node(const N& id, GameObject* parent, float x, float y) {
+        return UiBuilder::node(name(id), parent, x, y);
+    }
+    template <class N>
+    GameObject* group(const N& id, GameObject* parent, float x = 0, float y = 0) {
+        return UiBuilder::group(name(id), parent, x, y);
+    }
+    template <class N>
+    GameObject* panel(const N& id, GameObject* parent, float x, float y, float width, float height) {
+        return UiBuilder::panel(name(id), parent, x, y, width, height, panelColor);
+    }
+    template <class N>
+    GameObject* panel(const N& id, GameObject* parent, float x, float y, float width, float height, Color c,
+                      int depth = 1) {
+        return UiBuilder::panel(name(id), parent, x, y, width, height, c, depth);
+    }
+    template <class N>
+    GameObject* label(const N& id, GameObject* parent, float x, float y, std::string_view text) {
+        return UiBuilder::label(name(id), parent, x, y, text, labelSize);
+    }
+    template <class N>
+    GameObject* label(const N& id, GameObject* parent, float x, float y, std::string_view text, float size,
+                      Color c = ui_colors::kWhite, int depth = 3) {
+        return UiBuilder::label(name(id), parent, x, y, text, size, c, depth);
+    }
+};
+
 }  // namespace cc

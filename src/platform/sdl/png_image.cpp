@@ -4,26 +4,16 @@
 #include <png.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/store/temporary_name.h"
+
 namespace cc {
-
-namespace {
-
-// A temporary name of this writer's own (process and count): two games, or two threads, writing
-// the same picture never share one, and a file left at any other name is never touched.
-std::string temporaryFor(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(counter++);
-}
-
-}  // namespace
 
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return false;
-    const std::string tmp = temporaryFor(path);
+    const std::string tmp = temporaryName(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::FILE* f = ::fdopen(fd, "wb");

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <csignal>
@@ -12,10 +11,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/engine/log.h"
 #include "platform/store/file_kind.h"
+#include "platform/store/temporary_name.h"
 
 namespace cc {
 
@@ -100,21 +101,13 @@ std::string describeSpecial(const std::string& path, mode_t mode) {
     return viaLink ? "a symbolic link to " + fileKindName(mode) : fileKindName(mode);
 }
 
-// A temporary name no other writer uses: the process id and a count.
-std::string temporaryName(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(counter++);
-}
-
 // Removes temporary files that writers which no longer run left behind (a kill during a flush).
 void removeStaleTemporaries(const std::string& directory, const std::string& fileName) {
     std::error_code ec;
-    const std::string prefix = fileName + ".tmp-";
     for (const auto& e : std::filesystem::directory_iterator(directory, ec)) {
-        const std::string name = e.path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;  // its writer may still run
+        const std::optional<long> pid = temporaryNameWriter(e.path().filename().string(), fileName);
+        if (!pid) continue;
+        if (*pid > 0 && (::kill(pid_t(*pid), 0) == 0 || errno != ESRCH)) continue;  // its writer may still run
         std::filesystem::remove(e.path(), ec);
     }
 }

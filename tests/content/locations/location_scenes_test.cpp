@@ -267,21 +267,21 @@ TEST(ParkedCars, OnlyAtNightAndNeverInALane) {
     EXPECT_GT(seen, 0);
 }
 
-// The recipe list is made from the folder: one recipe per level, in Level order, each with a scene
+// The recipe list is made from the folder: one recipe per level, in Level order, each with a name
 // of its own, and every registered recipe builds its race scene with the road it describes.
 TEST(LocationRegistry, EveryRegisteredLocationBuildsItsRaceScene) {
     const std::vector<const LocationRecipe*>& all = locationRecipes();
     ASSERT_GE(all.size(), 6u);  // SUBURB .. AUTUMN, each once
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(int(all[i]->level), int(i)) << all[i]->name;
-        for (size_t j = 0; j < i; ++j) EXPECT_STRNE(all[i]->scene, all[j]->scene);
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(locationId(*all[i]), locationId(*all[j]));
         EXPECT_EQ(&locationRecipe(all[i]->level), all[i]);
     }
     LocationScene s(Level::SUBURB, GfxQuality::LOW);
     for (const LocationRecipe* loc : all) {
         SCOPED_TRACE(loc->name);
         s.load(loc->level, GfxQuality::LOW);
-        EXPECT_EQ(s.tw.world.scenes().currentSceneName(), loc->scene);
+        EXPECT_EQ(s.tw.world.scenes().currentSceneName(), levelSceneName(loc->level));
         ASSERT_NE(s.road, nullptr);
         ASSERT_EQ(s.road->yolSetleri.size(), loc->roadSets.size());
         for (size_t k = 0; k < loc->roadSets.size(); ++k) {
