@@ -10,9 +10,21 @@ float GameStateManager::getBraking() { return carBraking * 1.35f + 40; }
 
 std::string GameStateManager::getSelectedLevelName() { return levelSceneName(selectedLevel); }
 
-bool GameStateManager::canShowFlares() { return selectedLevel == Level::RAINY && gfxQuality == GfxQuality::HIGH; }
-bool GameStateManager::darkRace() { return selectedLevel == Level::CITY_NIGHT || canShowFlares(); }
-bool GameStateManager::nightMaterials() { return selectedLevel == Level::CITY_NIGHT || selectedLevel == Level::RAINY; }
+bool GameStateManager::snowingLevel() {
+    const LocationEntry* e = locationEntry(selectedLevel);
+    return e && e->snowOn;
+}
+bool GameStateManager::rainyLevel() {
+    const LocationEntry* e = locationEntry(selectedLevel);
+    return e && e->rainOn;
+}
+bool GameStateManager::nightLevel() {
+    const LocationEntry* e = locationEntry(selectedLevel);
+    return e && e->isNight;
+}
+bool GameStateManager::canShowFlares() { return rainyLevel() && gfxQuality == GfxQuality::HIGH; }
+bool GameStateManager::darkRace() { return nightLevel() || canShowFlares(); }
+bool GameStateManager::nightMaterials() { return nightLevel() || rainyLevel(); }
 
 std::string GameStateManager::carKey() {
     return gameMode == GameMode::DAILY ? std::string("_daily1") : std::to_string(selectedCarNo);

@@ -40,9 +40,7 @@ struct LocationOffer {
     float incomeFactor(bool offerRuns) const;
 };
 
-// The entries, in Level order (content/locations/ hands them over whenever its list changes).
-void setLocationEntries(const std::vector<const LocationEntry*>& entries);
-// In Level order.
+// One per location entry (core/location_entry.h), in Level order; made again when the entries change.
 const std::vector<LocationOffer>& locationOffers();
 // The offer of a level, purchase tag or --level name; null when none matches.
 const LocationOffer* offerForLevel(Level level);

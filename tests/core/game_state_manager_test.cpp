@@ -1,5 +1,7 @@
 #include "core/game_state_manager.h"
 
+#include "core/location_entry.h"
+
 #include <gtest/gtest.h>
 
 namespace cc {
@@ -34,19 +36,34 @@ TEST_F(LevelNames, EachLevelHasItsNumberedSceneAndNegativeOnesFallBack) {
     }
 }
 
-using Lights = Statics;
-// In RAINY at LOW quality the car lights stay off; in CITY_NIGHT they are always on.
+// The lights follow the selected level's entry: rain lights them only at HIGH quality, the night
+// always; a level no location has is a plain day.
+struct Lights : Statics {
+    LocationEntry rain{Level::RAINY, "rainy"}, night{Level::CITY_NIGHT, "city_night"}, snow{Level::SNOW, "snow"};
+    void SetUp() override {
+        Statics::SetUp();
+        rain.rainOn = true;
+        night.isNight = true;
+        snow.snowOn = true;
+        setLocationEntries({&snow, &night, &rain});
+    }
+    void TearDown() override {
+        setLocationEntries({});
+        Statics::TearDown();
+    }
+};
 TEST_F(Lights, DarkRacesAndFlares) {
-    const struct { Level level; GfxQuality q; bool flares, dark, night; } cases[] = {
-        {Level::RAINY, GfxQuality::LOW, false, false, true},      {Level::RAINY, GfxQuality::HIGH, true, true, true},
-        {Level::CITY_NIGHT, GfxQuality::LOW, false, true, true},  {Level::CITY_NIGHT, GfxQuality::HIGH, false, true, true},
-        {Level::SUBURB, GfxQuality::HIGH, false, false, false},   {Level::SNOW, GfxQuality::LOW, false, false, false}};
+    const struct { Level level; GfxQuality q; bool flares, dark, night, snowing; } cases[] = {
+        {Level::RAINY, GfxQuality::LOW, false, false, true, false},      {Level::RAINY, GfxQuality::HIGH, true, true, true, false},
+        {Level::CITY_NIGHT, GfxQuality::LOW, false, true, true, false},  {Level::CITY_NIGHT, GfxQuality::HIGH, false, true, true, false},
+        {Level::SUBURB, GfxQuality::HIGH, false, false, false, false},   {Level::SNOW, GfxQuality::LOW, false, false, false, true}};
     for (auto c : cases) {
         GameStateManager::selectedLevel = c.level;
         GameStateManager::gfxQuality = c.q;
         EXPECT_EQ(GameStateManager::canShowFlares(), c.flares);
         EXPECT_EQ(GameStateManager::darkRace(), c.dark);
         EXPECT_EQ(GameStateManager::nightMaterials(), c.night);
+        EXPECT_EQ(GameStateManager::snowingLevel(), c.snowing);
     }
 }
 

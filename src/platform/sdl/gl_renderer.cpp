@@ -46,9 +46,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 }
 
 bool GlRenderer::init(std::string& error) {
-    for (int i = 0; i < 4; ++i)
-        if (!meshPrograms_[size_t(i)].build(i & 2, i & 1, error)) return false;
-    if (!quadProgram_.build(error)) return false;
+    for (uint8_t i = 0; i < kMeshVariants; ++i)
+        if (!meshPrograms_[i].build(i, error)) return false;
+    for (int i = 0; i < 2; ++i)
+        if (!quadPrograms_[size_t(i)].build(i == 1, error)) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &quadBuffer_);
@@ -82,7 +83,7 @@ bool GlRenderer::init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     for (MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
-    glDeleteProgram(quadProgram_.id);
+    for (QuadProgram& p : quadPrograms_) glDeleteProgram(p.id);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteBuffers(1, &cornerBuffer_);
@@ -148,9 +149,10 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    collectMeshes(reg, frustum, viewDepth);
     chooseLights(reg, rs, frustum, eye);
+    collectMeshes(reg, rs, frustum, viewDepth);
     fogColor_ = rs.fogColor;
+    fogStart_ = rs.fog ? rs.fogStart : kNoFog;
     setFrameUniforms(viewProj, viewDepth, rs);
     prepareOpaque();
     buildTransparent(reg, cam, viewDepth, dt);
@@ -186,7 +188,9 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
     glBindVertexArray(0);
 }
 
-void GlRenderer::collectMeshes(RenderRegistry& reg, const Frustum& frustum, const Vec4& viewDepth) {
+void GlRenderer::collectMeshes(RenderRegistry& reg, const RenderSettings& rs, const Frustum& frustum, const Vec4& viewDepth) {
+    const Vec3 forward(viewDepth);
+    const Vec3 reachAlong = glm::abs(forward);
     matrices_.clear();
     opaque_.clear();
     transparentMeshes_.clear();
@@ -203,7 +207,10 @@ void GlRenderer::collectMeshes(RenderRegistry& reg, const Frustum& frustum, cons
         const uint32_t mi = uint32_t(matrices_.size());
         matrices_.push_back(world);
         const Vec3 centre = (wmin + wmax) * 0.5f;
-        const float depth = glm::dot(Vec3(viewDepth), centre) + viewDepth.w;
+        const float depth = glm::dot(forward, centre) + viewDepth.w;
+        // The farthest corner's depth: a draw wholly nearer than the fog's start is not fogged.
+        const bool pastFogStart = rs.fog && depth + glm::dot(reachAlong, (wmax - wmin) * 0.5f) > rs.fogStart;
+        const uint8_t lamps = lampsReaching(wmin, wmax);
         const bool mirrored = glm::determinant(glm::mat3(world)) < 0;
         const Mesh& mesh = *r->mesh;
         const size_t slots = mesh.submeshes.empty() ? 1 : mesh.submeshes.size();
@@ -218,8 +225,11 @@ void GlRenderer::collectMeshes(RenderRegistry& reg, const Frustum& frustum, cons
                 count -= count % 3;
             }
             if (!count) continue;
-            MeshItem item{gm, m, first, count, mi, depth, uint8_t((m->mainTexture ? 2 : 0) + (m->blend == BlendMode::Cutout ? 1 : 0)),
-                          uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0))};
+            uint8_t program = uint8_t((m->mainTexture ? kMeshTextured : 0) | (m->blend == BlendMode::Cutout ? kMeshCutout : 0));
+            if (pastFogStart && m->fog) program |= kMeshFog;
+            const uint8_t itemLamps = m->lit ? lamps : 0;
+            if (itemLamps) program |= kMeshLamps;
+            MeshItem item{gm, m, first, count, mi, depth, program, uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0)), itemLamps};
             if (m->blend == BlendMode::Opaque || m->blend == BlendMode::Cutout) opaque_.push_back(item);
             else transparentMeshes_.push_back(item);
             stats_.triangles += count / 3;
@@ -258,9 +268,11 @@ void GlRenderer::chooseLights(RenderRegistry& reg, const RenderSettings& rs, con
             L.pos[size_t(i)] = L.pos[size_t(i - 1)];
             L.color[size_t(i)] = L.color[size_t(i - 1)];
             L.dir[size_t(i)] = L.dir[size_t(i - 1)];
+            L.reach[size_t(i)] = L.reach[size_t(i - 1)];
         }
         score[size_t(at)] = s;
         L.pos[size_t(at)] = Vec4(p, 1.0f / l->range);
+        L.reach[size_t(at)] = l->range;
         float spotScale = 0, cosOuter = -2;
         Vec3 dir(0, 0, 1);
         if (l->type == LightType::Spot) {
@@ -280,6 +292,46 @@ void GlRenderer::chooseLights(RenderRegistry& reg, const RenderSettings& rs, con
     stats_.dynamicLights = L.count;
 }
 
+uint8_t GlRenderer::lampsReaching(const Vec3& wmin, const Vec3& wmax) const {
+    uint8_t mask = 0;
+    for (int i = 0; i < lights_.count; ++i) {
+        // A lamp adds nothing at its range or beyond; the margin keeps rounding on the safe side.
+        const Vec3 p(lights_.pos[size_t(i)]);
+        const Vec3 outside = glm::max(glm::max(wmin - p, p - wmax), Vec3(0));
+        const float reach = lights_.reach[size_t(i)] * 1.001f + 0.01f;
+        if (glm::dot(outside, outside) >= reach * reach) continue;
+        const Vec4& dir = lights_.dir[size_t(i)];
+        if (lights_.color[size_t(i)].w > 0) {
+            // A spot lights nothing outside its outer cone: test the bounds' sphere against it.
+            const Vec3 centre = (wmin + wmax) * 0.5f;
+            const float radius = glm::length(wmax - wmin) * 0.5005f + 0.01f;
+            const Vec3 v = centre - p;
+            const float along = glm::dot(v, Vec3(dir));
+            const float across = std::sqrt(std::max(glm::dot(v, v) - along * along, 0.0f));
+            const float sinOuter = std::sqrt(std::max(1 - dir.w * dir.w, 0.0f));
+            if (along < -radius || dir.w * across - along * sinOuter > radius) continue;
+        }
+        mask |= uint8_t(1u << i);
+    }
+    return mask;
+}
+
+void GlRenderer::setLamps(const MeshProgram& p, uint8_t mask) {
+    std::array<Vec4, kMaxDynamicLights> pos{}, color{}, dir{};
+    int n = 0;
+    for (int i = 0; i < lights_.count; ++i)
+        if (mask & (1u << i)) {
+            pos[size_t(n)] = lights_.pos[size_t(i)];
+            color[size_t(n)] = lights_.color[size_t(i)];
+            dir[size_t(n)] = lights_.dir[size_t(i)];
+            ++n;
+        }
+    glUniform1i(p.lightCount, n);
+    glUniform4fv(p.lightPos, n, &pos[0][0]);
+    glUniform4fv(p.lightColor, n, &color[0][0]);
+    glUniform4fv(p.lightDir, n, &dir[0][0]);
+}
+
 void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs) {
     const float fogStart = rs.fogStart;
     const float fogScale = rs.fog ? 1.0f / std::max(rs.fogEnd - rs.fogStart, 0.001f) : 0.0f;
@@ -288,46 +340,46 @@ void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, c
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
         glUniform4fv(p.viewDepth, 1, &viewDepth[0]);
         glUniform2f(p.fog, fogStart, fogScale);
-        glUniform3f(p.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
         glUniform3fv(p.ambient, 1, &lights_.ambient[0]);
         glUniform3fv(p.sunDir, 1, &lights_.sunDir[0]);
         glUniform3fv(p.sunColor, 1, &lights_.sunColor[0]);
-        glUniform1i(p.lightCount, lights_.count);
-        glUniform4fv(p.lightPos, kMaxDynamicLights, &lights_.pos[0][0]);
-        glUniform4fv(p.lightColor, kMaxDynamicLights, &lights_.color[0][0]);
-        glUniform4fv(p.lightDir, kMaxDynamicLights, &lights_.dir[0][0]);
         glUniform1i(p.texture, 0);
     }
-    glUseProgram(quadProgram_.id);
-    glUniformMatrix4fv(quadProgram_.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-    glUniform4fv(quadProgram_.viewDepth, 1, &viewDepth[0]);
-    glUniform2f(quadProgram_.fog, fogStart, fogScale);
-    glUniform1i(quadProgram_.texture, 0);
+    boundLamps_.fill(kNoLamps);
+    for (QuadProgram& p : quadPrograms_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+        glUniform4fv(p.viewDepth, 1, &viewDepth[0]);
+        glUniform2f(p.fog, fogStart, fogScale);
+        glUniform1i(p.texture, 0);
+    }
     boundProgram_ = -1;
 }
 
-void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool fogOn) {
+void GlRenderer::setMaterial(const MeshProgram& p, const Material& m) {
     glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform4f(p.uv, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glUniform2f(p.shade, m.lit ? 1.0f : 0.0f, std::max(0.0f, m.getFloat("_EmissionFactor")));
-    glUniform1f(p.fogOn, fogOn && m.fog ? 1.0f : 0.0f);
     // Glows fade into the dark with distance rather than into the fog colour.
-    if (m.blend == BlendMode::Additive) glUniform3f(p.fogColor, 0, 0, 0);
-    else glUniform3f(p.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
-    setWash(p.washScale, p.washAdd, m.blend == BlendMode::Additive);
+    const bool additive = m.blend == BlendMode::Additive;
+    const Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
+    const Vec4 wash = setWash(p.washScale, p.washAdd, additive);
+    const Vec3 fogSeen = p.textured ? fog : fog * wash.w + Vec3(wash);
+    glUniform3f(p.fogColor, fogSeen.x, fogSeen.y, fogSeen.z);
     if (m.mainTexture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture));
     }
 }
 
-void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, bool additive) {
+Vec4 GlRenderer::setWash(GLint scaleLocation, GLint addLocation, bool additive) {
     // Over a washed picture an added glow adds through the wash; anything else is washed itself
     // (the wash distributes over alpha blending, so blended layers come out as if washed after).
     const float a = std::clamp(wash_.a, 0.0f, 1.0f);
-    glUniform1f(scaleLocation, 1 - a);
-    if (additive) glUniform3f(addLocation, 0, 0, 0);
-    else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
+    const Vec4 wash = additive ? Vec4(0, 0, 0, 1 - a) : Vec4(wash_.r * a, wash_.g * a, wash_.b * a, 1 - a);
+    glUniform1f(scaleLocation, wash.w);
+    glUniform3f(addLocation, wash.x, wash.y, wash.z);
+    return wash;
 }
 
 void GlRenderer::setBlend(BlendMode b) {
@@ -361,10 +413,17 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
         boundMaterial_ = nullptr;
         glUseProgram(meshPrograms_[it.program].id);
     }
+    const MeshProgram& p = meshPrograms_[it.program];
     if (boundMaterial_ != it.material) {
         boundMaterial_ = it.material;
-        setMaterial(meshPrograms_[it.program], *it.material, true);
+        setMaterial(p, *it.material);
     }
+    if ((it.program & kMeshLamps) && boundLamps_[it.program] != it.lamps) {
+        boundLamps_[it.program] = it.lamps;
+        setLamps(p, it.lamps);
+    }
+    if (it.program & kMeshLamps) ++stats_.lampDraws;
+    if (it.program & kMeshFog) ++stats_.foggedDraws;
     setCull(it.cull);
     glBindVertexArray(it.mesh->vao);
     GlMeshCache::bindInstanceMatrices(instanceBuffer_, size_t(firstInstance) * sizeof(Mat4));
@@ -379,7 +438,8 @@ void GlRenderer::prepareOpaque() {
     std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
         const MeshItem& x = opaque_[a];
         const MeshItem& y = opaque_[b];
-        if (x.program != y.program) return x.program < y.program;
+        const int px = x.program & kMeshBase, py = y.program & kMeshBase;
+        if (px != py) return px < py;
         if (x.material != y.material) return x.material < y.material;
         if (x.cull != y.cull) return x.cull < y.cull;
         if (x.mesh != y.mesh) return x.mesh->id < y.mesh->id;
@@ -387,21 +447,27 @@ void GlRenderer::prepareOpaque() {
         return x.depth < y.depth;  // front to back inside a batch
     });
     // Runs of one mesh range with one material become one instanced draw; their matrices are laid
-    // out in draw order at the front of the instance buffer.
+    // out in draw order at the front of the instance buffer. The run takes the fog and the lamps
+    // any of its copies needs (a copy that needs neither gets the same pixels either way).
     instances_.clear();
     batches_.clear();
     size_t i = 0;
     while (i < order_.size()) {
         const MeshItem& head = opaque_[order_[i]];
         size_t j = i;
+        uint8_t program = 0, lamps = 0;
         while (j < order_.size()) {
             const MeshItem& n = opaque_[order_[j]];
             if (n.mesh != head.mesh || n.material != head.material || n.cull != head.cull || n.first != head.first ||
                 n.count != head.count)
                 break;
             instances_.push_back(matrices_[n.matrix]);
+            program |= n.program;
+            lamps |= n.lamps;
             ++j;
         }
+        opaque_[order_[i]].program = program;
+        opaque_[order_[i]].lamps = lamps;
         batches_.push_back({order_[i], uint32_t(instances_.size() - (j - i)), uint32_t(j - i)});
         i = j;
     }

@@ -35,6 +35,8 @@ struct RenderStats {
     int transparentItems = 0;
     int quads = 0;              // billboards, particles, pools and flares
     int dynamicLights = 0;
+    int lampDraws = 0;          // mesh draws some lamp reaches (the others skip the lamps' code)
+    int foggedDraws = 0;        // mesh draws reaching past the fog's start
     int64_t triangles = 0;
     double blendedPixels = 0;   // screen area of the blended quads (estimate from their corners)
 };
@@ -71,8 +73,9 @@ private:
         uint32_t first, count;   // index range
         uint32_t matrix;         // into matrices_
         float depth;             // view depth of the bounds centre
-        uint8_t program;         // textured × 2 + cutout
+        uint8_t program;         // variant bits: kMeshTextured, kMeshCutout, kMeshFog, kMeshLamps
         uint8_t cull;            // 0 back faces, 1 none, 2 back faces of a mirrored transform
+        uint8_t lamps;           // bit i: the frame's lamp i reaches the bounds
     };
     enum class ItemKind : uint8_t { Mesh, Billboard, Particles, Pool, Flare };
     struct TransparentItem {
@@ -98,16 +101,22 @@ private:
         bool fog, depthTest;
         uint32_t first, count;   // instance range for quads
         bool lit = false;        // quads: take the scene's ambient and sun light
+        bool pastFogStart = false;  // quads: some reach past the fog's start
     };
     struct FrameLights {
         Vec3 ambient{0}, sunDir{0, 1, 0}, sunColor{0};
         int count = 0;
         std::array<Vec4, kMaxDynamicLights> pos{}, color{}, dir{};
+        std::array<float, kMaxDynamicLights> reach{};  // range
     };
+    static constexpr uint8_t kMeshBase = kMeshTextured | kMeshCutout;  // what the material decides
+    static constexpr uint8_t kNoLamps = 0xFF;                          // no lamp set bound yet
 
     bool init(std::string& error);
     void renderCamera(RenderRegistry& reg, const Camera& cam, const RenderSettings& rs, int w, int h, float dt);
-    void collectMeshes(RenderRegistry& reg, const Frustum& frustum, const Vec4& viewDepth);
+    void collectMeshes(RenderRegistry& reg, const RenderSettings& rs, const Frustum& frustum, const Vec4& viewDepth);
+    uint8_t lampsReaching(const Vec3& wmin, const Vec3& wmax) const;
+    void setLamps(const MeshProgram& p, uint8_t mask);
     void chooseLights(RenderRegistry& reg, const RenderSettings& rs, const Frustum& frustum, const Vec3& eye);
     void setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs);
     void prepareOpaque();
@@ -115,9 +124,10 @@ private:
     void buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt);
     void drawTransparent();
     void measureBlendedArea(const Mat4& viewProj, int w, int h);
-    void setMaterial(const MeshProgram& p, const Material& m, bool fogOn);
+    void setMaterial(const MeshProgram& p, const Material& m);
     void setBlend(BlendMode b);
-    void setWash(GLint scaleLocation, GLint addLocation, bool additive);
+    // Sets the wash for a draw; returns it as (added colour, scale).
+    Vec4 setWash(GLint scaleLocation, GLint addLocation, bool additive);
     void setCull(uint8_t cull);
     void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
 
@@ -130,8 +140,9 @@ private:
 
     GlMeshCache meshes_;
     GlTextureCache textures_;
-    std::array<MeshProgram, 4> meshPrograms_;
-    QuadProgram quadProgram_;
+    std::array<MeshProgram, kMeshVariants> meshPrograms_;
+    std::array<uint8_t, kMeshVariants> boundLamps_{};  // per program: the lamp set its uniforms hold
+    std::array<QuadProgram, 2> quadPrograms_;  // without fog, with it
     GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadVao_ = 0, cornerBuffer_ = 0;
     std::shared_ptr<Texture> glow_;       // soft round spot for glows, pools, flares, particles
     MaterialPtr defaultParticle_;
@@ -149,6 +160,8 @@ private:
     FrameLights lights_;
     Frustum frustumCull_;          // the current camera's view
     Color fogColor_;
+    static constexpr float kNoFog = 1e30f;
+    float fogStart_ = kNoFog;      // view depth where the fog begins (kNoFog without fog)
     Color wash_{0, 0, 0, 0};
     RenderStats stats_;
     int boundProgram_ = -1;

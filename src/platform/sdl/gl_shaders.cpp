@@ -7,6 +7,9 @@ namespace cc {
 
 namespace {
 
+// Variants by defines: TEXTURED, CUTOUT (discard below half alpha), FOG (the draw reaches past the
+// fog's start), LAMPS (some of the frame's point and spot lights reach the draw). A draw nearer than
+// the fog's start, or out of every lamp's range, gets the same pixels from the variant without.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,23 +21,30 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 
 uniform mat4 uViewProj;
-uniform vec4 uViewDepth;   // camera forward and -dot(forward, eye): depth = dot(p, xyz) + w
-uniform vec2 uFog;         // start, 1 / (end - start)
-uniform float uFogOn;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;      // towards the sun
 uniform vec3 uSunColor;
+uniform vec4 uColor;
+uniform vec2 uShade;       // lit (0 or 1), emission
+#ifdef LAMPS
 uniform int uLightCount;
 uniform vec4 uLightPos[4];    // position, 1 / range
 uniform vec4 uLightColor[4];  // colour × intensity, 1 / (cos inner - cos outer) for a spot, 0 for a point
 uniform vec4 uLightDir[4];    // spot direction, cos of the outer half angle
-uniform vec4 uColor;
-uniform vec4 uUv;          // scale, offset
-uniform vec2 uShade;       // lit (0 or 1), emission
-
-out vec4 vColor;
-out vec2 vUv;
+#endif
+#ifdef FOG
+uniform vec4 uViewDepth;   // camera forward and -dot(forward, eye): depth = dot(p, xyz) + w
+uniform vec2 uFog;         // start, 1 / (end - start)
 out float vFog;
+#endif
+#ifdef TEXTURED
+uniform vec4 uUv;          // scale, offset
+out vec2 vUv;
+#else
+uniform float uWashScale;  // the scene wash, applied here where the colour is the vertex's alone
+uniform vec3 uWashAdd;
+#endif
+out vec4 vColor;
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -50,6 +60,7 @@ void main() {
         float len = length(n);
         n = len > 0.0 ? n / len : vec3(0.0);
         light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
+#ifdef LAMPS
         for (int i = 0; i < uLightCount; ++i) {
             vec3 d = uLightPos[i].xyz - world.xyz;
             float dist = length(d);
@@ -60,22 +71,35 @@ void main() {
                 att *= clamp((dot(-l, uLightDir[i].xyz) - uLightDir[i].w) * uLightColor[i].w, 0.0, 1.0);
             light += uLightColor[i].rgb * (att * max(dot(n, l), 0.0));
         }
+#endif
     }
     vColor = vec4(albedo.rgb * (light + uShade.y), albedo.a);
+#ifdef TEXTURED
     vUv = aUv * uUv.xy + uUv.zw;
-    vFog = uFogOn * (dot(world.xyz, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+#else
+    vColor.rgb = vColor.rgb * uWashScale + uWashAdd;
+#endif
+#ifdef FOG
+    vFog = (dot(world.xyz, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+#endif
 }
 )";
 
+// Untextured, the colour arrives washed and uFogColor is the washed fog colour (the wash is a
+// multiply-add, so washing before the fog's mix is the same as after it).
 const char* kSceneFragment = R"(
 precision highp float;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in float vFog;
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
 uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
 uniform vec3 uWashAdd;
+#endif
+#ifdef FOG
+in float vFog;
+uniform vec3 uFogColor;
+#endif
 out vec4 fragColor;
 
 void main() {
@@ -86,7 +110,13 @@ void main() {
 #ifdef CUTOUT
     if (c.a < 0.5) discard;
 #endif
-    fragColor = vec4(mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0)) * uWashScale + uWashAdd, c.a);
+#ifdef FOG
+    c.rgb = mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
+#endif
+#ifdef TEXTURED
+    c.rgb = c.rgb * uWashScale + uWashAdd;
+#endif
+    fragColor = c;
 }
 )";
 
@@ -99,21 +129,25 @@ layout(location = 4) in vec4 iColor;
 layout(location = 5) in vec4 iUv;
 
 uniform mat4 uViewProj;
+uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
+#ifdef FOG
 uniform vec4 uViewDepth;
 uniform vec2 uFog;
 uniform float uFogOn;
-uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
+out float vFog;
+#endif
 
 out vec4 vColor;
 out vec2 vUv;
-out float vFog;
 
 void main() {
     vec3 p = iCentre + aCorner.x * iAxisX + aCorner.y * iAxisY;
     gl_Position = uViewProj * vec4(p, 1.0);
     vUv = mix(iUv.xy, iUv.zw, aCorner * 0.5 + 0.5);
     vColor = vec4(iColor.rgb * uTint, iColor.a);
+#ifdef FOG
     vFog = uFogOn * (dot(p, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+#endif
 }
 )";
 
@@ -199,17 +233,19 @@ GLuint buildProgram(const char* vs, const char* fs, const char* defines, std::st
     return p;
 }
 
-bool MeshProgram::build(bool textured, bool cutout, std::string& error) {
+bool MeshProgram::build(uint8_t variant, std::string& error) {
     std::string defines;
+    textured = variant & kMeshTextured;
     if (textured) defines += "#define TEXTURED 1\n";
-    if (cutout) defines += "#define CUTOUT 1\n";
+    if (variant & kMeshCutout) defines += "#define CUTOUT 1\n";
+    if (variant & kMeshFog) defines += "#define FOG 1\n";
+    if (variant & kMeshLamps) defines += "#define LAMPS 1\n";
     id = buildProgram(kMeshVertex, kSceneFragment, defines.c_str(), error);
     if (!id) return false;
     viewProj = glGetUniformLocation(id, "uViewProj");
     viewDepth = glGetUniformLocation(id, "uViewDepth");
     fog = glGetUniformLocation(id, "uFog");
     fogColor = glGetUniformLocation(id, "uFogColor");
-    fogOn = glGetUniformLocation(id, "uFogOn");
     ambient = glGetUniformLocation(id, "uAmbient");
     sunDir = glGetUniformLocation(id, "uSunDir");
     sunColor = glGetUniformLocation(id, "uSunColor");
@@ -226,8 +262,8 @@ bool MeshProgram::build(bool textured, bool cutout, std::string& error) {
     return true;
 }
 
-bool QuadProgram::build(std::string& error) {
-    id = buildProgram(kQuadVertex, kSceneFragment, "#define TEXTURED 1\n", error);
+bool QuadProgram::build(bool fogged, std::string& error) {
+    id = buildProgram(kQuadVertex, kSceneFragment, fogged ? "#define TEXTURED 1\n#define FOG 1\n" : "#define TEXTURED 1\n", error);
     if (!id) return false;
     viewProj = glGetUniformLocation(id, "uViewProj");
     viewDepth = glGetUniformLocation(id, "uViewDepth");

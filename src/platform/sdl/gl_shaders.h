@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <string>
 
 namespace cc {
@@ -12,24 +13,31 @@ constexpr int kMaxDynamicLights = 4;  // point and spot lights per frame, neares
 // Compiles and links; 0 (with error set) when the driver refuses.
 GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const char* defines, std::string& error);
 
+// Mesh program variants, bits of an index into the renderer's programs.
+constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshLamps = 8, kMeshVariants = 16;
+
 // Lit meshes: attributes 0 position, 1 normal, 2 uv, 3 colour, 4..7 per-instance model matrix.
+// Untextured variants take the scene wash in the vertex shader, and then uFogColor is the washed
+// fog colour; textured ones wash each fragment.
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1;
+    bool textured = false;
+    GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1;
     GLint ambient = -1, sunDir = -1, sunColor = -1;
     GLint lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1;
     GLint color = -1, uv = -1, shade = -1, texture = -1;
     GLint washScale = -1, washAdd = -1;
-    bool build(bool textured, bool cutout, std::string& error);
+    bool build(uint8_t variant, std::string& error);
 };
 
 // Instanced quads (billboards, particles, light pools, flares): attribute 0 the corner (-1..1),
-// 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1).
+// 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1). Without fog
+// for quads nearer than the fog's start.
 struct QuadProgram {
     GLuint id = 0;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
     GLint washScale = -1, washAdd = -1;
-    bool build(std::string& error);
+    bool build(bool fogged, std::string& error);
 };
 
 // The interface layer: attributes 0 position (pixels), 1 uv, 2 colour; alphaTexture samples the

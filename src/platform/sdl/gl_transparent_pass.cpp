@@ -1,6 +1,7 @@
 // The transparent pass of GlRenderer: transparent meshes, billboards, particles, ground light
 // pools and lens flares, sorted back to front and drawn with depth writes off. Quads that follow
-// each other in that order with the same texture and blending share one instanced draw.
+// each other in that order with the same texture and blending share one instanced draw, and so do
+// copies of one mesh and material that follow each other.
 
 #include <algorithm>
 #include <cmath>
@@ -164,8 +165,23 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
 
     for (const TransparentItem& t : transparent_) {
         if (t.kind == ItemKind::Mesh) {
-            commands_.push_back({false, t.index, 0, BlendMode::Alpha, true, true, uint32_t(instances_.size()), 1});
-            instances_.push_back(matrices_[transparentMeshes_[t.index].matrix]);
+            const MeshItem& m = transparentMeshes_[t.index];
+            const auto at = uint32_t(instances_.size());
+            instances_.push_back(matrices_[m.matrix]);
+            // Copies of one mesh with one material next to each other in the order (the cars'
+            // shadows, one behind the other) are one instanced draw: instances are drawn in order.
+            if (!commands_.empty() && !commands_.back().quads) {
+                Command& last = commands_.back();
+                MeshItem& head = transparentMeshes_[last.item];
+                if (head.mesh == m.mesh && head.material == m.material && head.first == m.first && head.count == m.count &&
+                    head.cull == m.cull && last.first + last.count == at) {
+                    head.program |= m.program;
+                    head.lamps |= m.lamps;
+                    ++last.count;
+                    continue;
+                }
+            }
+            commands_.push_back({false, t.index, 0, BlendMode::Alpha, true, true, at, 1});
             continue;
         }
         const uint32_t first = uint32_t(quadData_.size());
@@ -201,15 +217,23 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         if (!n) continue;
         stats_.quads += int(n);
         const bool depthTest = true;
+        bool pastFogStart = false;
+        if (fog)
+            for (uint32_t q = first; q < first + n && !pastFogStart; ++q) {
+                const QuadInstance& qi = quadData_[q];
+                const float reach = glm::length(qi.axisX) + glm::length(qi.axisY);
+                pastFogStart = viewDepthOf(viewDepth, qi.centre) + reach > fogStart_;
+            }
         if (!commands_.empty()) {
             Command& last = commands_.back();
             if (last.quads && last.texture == tex && last.blend == blend && last.fog == fog && last.lit == lit &&
                 last.depthTest == depthTest && last.first + last.count == first) {
                 last.count += n;
+                last.pastFogStart = last.pastFogStart || pastFogStart;
                 continue;
             }
         }
-        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit});
+        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit, pastFogStart});
     }
     stats_.transparentItems = int(transparent_.size());
 }
@@ -239,10 +263,11 @@ void GlRenderer::drawTransparent() {
         if (!c.quads) {
             const MeshItem& it = transparentMeshes_[c.item];
             setBlend(it.material->blend);
-            drawMeshRun(it, c.first, 1);
+            drawMeshRun(it, c.first, c.count);
             continue;
         }
-        glUseProgram(quadProgram_.id);
+        const QuadProgram& qp = quadPrograms_[c.pastFogStart ? 1 : 0];
+        glUseProgram(qp.id);
         boundProgram_ = -1;
         boundMaterial_ = nullptr;
         const bool opaqueLike = c.blend == BlendMode::Opaque || c.blend == BlendMode::Cutout;
@@ -250,13 +275,13 @@ void GlRenderer::drawTransparent() {
         setCull(1);
         if (c.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
-        glUniform1f(quadProgram_.fogOn, c.fog ? 1.0f : 0.0f);
+        glUniform1f(qp.fogOn, c.fog ? 1.0f : 0.0f);
         // Lit quads have no normal: the ambient light and half the sun, as a cloud of smoke takes it.
         const Vec3 tint = c.lit ? glm::min(lights_.ambient + lights_.sunColor * 0.5f, Vec3(1)) : Vec3(1);
-        glUniform3f(quadProgram_.tint, tint.x, tint.y, tint.z);
-        if (c.blend == BlendMode::Additive) glUniform3f(quadProgram_.fogColor, 0, 0, 0);
-        else glUniform3f(quadProgram_.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
-        setWash(quadProgram_.washScale, quadProgram_.washAdd, c.blend == BlendMode::Additive);
+        glUniform3f(qp.tint, tint.x, tint.y, tint.z);
+        if (c.blend == BlendMode::Additive) glUniform3f(qp.fogColor, 0, 0, 0);
+        else glUniform3f(qp.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
+        setWash(qp.washScale, qp.washAdd, c.blend == BlendMode::Additive);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindVertexArray(quadVao_);

@@ -37,28 +37,30 @@ void GlRenderer::warmUpPrograms(int width, int height) {
     Material m;
     m.mainTexture = glow_;
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
-    for (uint8_t program = 0; program < 4; ++program)
+    for (uint8_t program = 0; program < kMeshVariants; ++program)
         for (BlendMode b : blends) {
-            const bool cutout = program & 1;
+            const bool cutout = program & kMeshCutout;
             if (cutout && b != BlendMode::Opaque) continue;  // cut-out materials are drawn opaque
             m.blend = cutout ? BlendMode::Cutout : b;
             const bool opaque = b == BlendMode::Opaque;
             glDepthMask(opaque ? GL_TRUE : GL_FALSE);
             setBlend(m.blend);
             boundMaterial_ = nullptr;
-            const MeshItem item{gm, &m, 0, 3, 0, 0, program, 0};
+            const MeshItem item{gm, &m, 0, 3, 0, 0, program, 0, uint8_t(program & kMeshLamps ? 1 : 0)};
             drawMeshRun(item, 0, 1);
         }
-    glUseProgram(quadProgram_.id);
-    glUniform3f(quadProgram_.tint, 1, 1, 1);
-    setWash(quadProgram_.washScale, quadProgram_.washAdd, false);
     glBindVertexArray(quadVao_);
     glBindTexture(GL_TEXTURE_2D, textures_.get(glow_));
     glDepthMask(GL_FALSE);
     setCull(1);
-    for (BlendMode b : {BlendMode::Alpha, BlendMode::Additive}) {
-        setBlend(b);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
+    for (const QuadProgram& qp : quadPrograms_) {
+        glUseProgram(qp.id);
+        glUniform3f(qp.tint, 1, 1, 1);
+        setWash(qp.washScale, qp.washAdd, false);
+        for (BlendMode b : {BlendMode::Alpha, BlendMode::Additive}) {
+            setBlend(b);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
+        }
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

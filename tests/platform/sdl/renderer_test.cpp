@@ -303,3 +303,68 @@ TEST_F(RendererTest, SceneWashLooksLikeABlendedSpriteOverTheScene) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// A lamp is worked out only for the draws within its range, fog only for draws reaching past its
+// start; the draws left out look as they did with the work done.
+TEST_F(RendererTest, LampsAndFogReachOnlyTheDrawsWithinTheirRange) {
+    settings->ambientLight = Color(0.3f, 0.3f, 0.3f);
+    settings->sunIntensity = 0;
+    settings->fog = true;
+    settings->fogStart = 25;
+    settings->fogEnd = 200;
+    settings->fogColor = Color(0.1f, 0.9f, 0.1f);
+    MaterialPtr lit = flat(Color(1, 1, 1), BlendMode::Opaque, true);
+    square({-2, 0, 0}, 1.5f, lit, "near lamp");
+    square({2, 0, 0}, 1.5f, lit, "out of reach");
+    square({0, 0, 60}, 6, lit, "in the fog");
+    const auto px = [&](Vec3 p) {
+        const Vec3 s = camera->worldToScreenPoint(p, kW, kH);
+        return pixelAt(*host, int(s.x), kH - 1 - int(s.y));
+    };
+    frame();
+    const Rgb unlitFar = px({2, 0, 0});
+    GameObject* lampObj = world->createObject("lamp");
+    lampObj->transform().setPosition({-2, 0, -1});
+    auto* lamp = lampObj->addComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color(1, 0.1f, 0.1f);
+    lamp->range = 3.2f;  // short of the other squares
+    lamp->intensity = 3;
+    frame();
+    const RenderStats& stats = host->renderStats();
+    EXPECT_EQ(stats.dynamicLights, 1);
+    EXPECT_EQ(stats.lampDraws, 1) << "the lamp reaches one square";
+    EXPECT_EQ(stats.foggedDraws, 1) << "one square lies past the fog's start";
+    const Rgb lamped = px({-2, 0, 0});
+    const Rgb far = px({2, 0, 0});
+    EXPECT_GT(lamped.r, lamped.g + 60);
+    EXPECT_EQ(far.r, unlitFar.r);
+    EXPECT_EQ(far.g, unlitFar.g);
+    EXPECT_EQ(far.b, unlitFar.b);
+    const Rgb fogged = px({0, 0, 60});
+    EXPECT_GT(fogged.g, fogged.r + 20) << "the far square takes the fog's colour";
+}
+
+// Copies of one transparent mesh and material one behind the other are one instanced draw, and
+// they still blend over each other back to front.
+TEST_F(RendererTest, CopiesOfATransparentMeshShareOneDraw) {
+    MeshBuilder b;
+    b.quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
+    auto mesh = b.build("shadow");
+    MaterialPtr shade = flat(Color(0, 0, 0, 0.5f), BlendMode::Alpha);
+    square({0, 0, 1}, 6, flat(Color(1, 1, 1)), "ground");
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = world->createObject("copy");
+        o->transform().setPosition({0, 0, -0.2f * float(i)});
+        o->addComponent<MeshRenderer>(mesh, shade);
+    }
+    frame();
+    EXPECT_EQ(host->renderStats().drawCalls, 2) << "the ground and the three copies";
+    EXPECT_NEAR(centre().r, 32, 2) << "three halvings of white";
+}
+
+}  // namespace
+}  // namespace cc
