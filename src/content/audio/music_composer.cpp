@@ -240,7 +240,7 @@ void MusicComposer::renderVoices(SynthBuffer& mix, std::vector<float>& send) {
         std::vector<Sounding> sounding;
     };
     enum { kBass, kChords, kLead };
-    Part parts[3] = {{bassVoices()}, {chordVoices()}, {leadVoices()}};
+    Part parts[3] = {{bassVoices(), 0, {}}, {chordVoices(), 0, {}}, {leadVoices(), 0, {}}};
     constexpr size_t kBlock = 4096;
     std::vector<float> busL(kBlock), busR(kBlock), lead(kBlock);
     Delay echoL(float(stepSeconds() * 3), 0.35f), echoR(float(stepSeconds() * 4), 0.3f);
