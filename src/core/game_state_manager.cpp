@@ -8,7 +8,9 @@ float GameStateManager::getMaxSpeed() { return carSpeed * 1.7f + 9; }
 float GameStateManager::getBaseStrafeSpeed() { return carHandling * 2.95f + 710; }
 float GameStateManager::getBraking() { return carBraking * 1.35f + 40; }
 
-std::string GameStateManager::getSelectedLevelName() { return levelSceneName(selectedLevel); }
+std::string GameStateManager::getSelectedLevelName() {
+    return levelSceneName(locationEntry(selectedLevel) ? selectedLevel : Level::SUBURB);
+}
 
 bool GameStateManager::snowingLevel() {
     const LocationEntry* e = locationEntry(selectedLevel);

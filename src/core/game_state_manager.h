@@ -162,7 +162,8 @@ public:
     static float getMaxSpeed();         // speed units: carSpeed × 1.7 + 9
     static float getBaseStrafeSpeed();  // carHandling × 2.95 + 710
     static float getBraking();          // speed units per second: carBraking × 1.35 + 40
-    static std::string getSelectedLevelName();  // "lvl<level + 1>_yeni" (core/location_entry.h)
+    // "lvl<level + 1>_yeni" (levelSceneName); "lvl1_yeni" for a level no location has.
+    static std::string getSelectedLevelName();
     // The selected level's weather and night, from its location entry (all false for a level no
     // location has): SNOW snows, RAINY rains, CITY_NIGHT is the night.
     static bool snowingLevel();

@@ -13,6 +13,13 @@
 
 namespace cc {
 
+// The prices of the four locations sold from the start, which their recipes charge; a new location
+// states its own price in its recipe.
+inline constexpr int LOCATION_3_COST = 15000;      // SNOW
+inline constexpr int LOCATION_4_COST = 50000;      // CITY_NIGHT
+inline constexpr int LOCATION_RAINY_COST = 30000;  // RAINY
+inline constexpr int LOCATION_AUTUMN_COST = 7500;  // AUTUMN
+
 struct LocationOffer {
     const LocationEntry* entry = nullptr;
     Level level = Level::SUBURB;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace cc {
 namespace {
 
@@ -25,15 +27,23 @@ TEST_F(StatFormulas, DefaultsAndTheDailyCar) {
     EXPECT_FLOAT_EQ(GameStateManager::getBraking(), 100.75f);
 }
 
-using LevelNames = Statics;
-TEST_F(LevelNames, EachLevelHasItsNumberedSceneAndNegativeOnesFallBack) {
+// Each location's level has its numbered scene; a level no location has loads the first one.
+TEST_F(Statics, EachLevelHasItsNumberedSceneAndOthersFallBack) {
+    std::vector<LocationEntry> kept;
+    for (int i = 0; i < 7; ++i) kept.push_back({Level(i), "somewhere"});
+    std::vector<const LocationEntry*> entries;
+    for (const LocationEntry& e : kept) entries.push_back(&e);
+    setLocationEntries(entries);
     const struct { int level; const char* scene; } cases[] = {{0, "lvl1_yeni"}, {1, "lvl2_yeni"}, {2, "lvl3_yeni"},
                                                               {3, "lvl4_yeni"}, {4, "lvl5_yeni"}, {5, "lvl6_yeni"},
-                                                              {6, "lvl7_yeni"}, {-1, "lvl1_yeni"}};
+                                                              {6, "lvl7_yeni"}, {7, "lvl1_yeni"}, {-1, "lvl1_yeni"}};
     for (auto c : cases) {
         GameStateManager::selectedLevel = Level(c.level);
         EXPECT_EQ(GameStateManager::getSelectedLevelName(), c.scene) << c.level;
     }
+    setLocationEntries({});
+    GameStateManager::selectedLevel = Level(3);
+    EXPECT_EQ(GameStateManager::getSelectedLevelName(), "lvl1_yeni") << "no locations at all";
 }
 
 // The lights follow the selected level's entry: rain lights them only at HIGH quality, the night
