@@ -364,18 +364,19 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m) {
     const bool additive = m.blend == BlendMode::Additive;
     const Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
     glUniform3f(p.fogColor, fog.x, fog.y, fog.z);
-    setWash(p.washScale, p.washAdd, additive);
+    setWash(p.washScale, p.washAdd, p.washClamp, additive);
     if (m.mainTexture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture));
     }
 }
 
-void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, bool additive) {
+void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive) {
     // Over a washed picture an added glow adds through the wash; anything else is washed itself
     // (the wash distributes over alpha blending, so blended layers come out as if washed after).
     const float a = std::clamp(wash_.a, 0.0f, 1.0f);
     glUniform1f(scaleLocation, 1 - a);
+    glUniform1f(clampLocation, a > 0 ? 1.0f : 1e30f);
     if (additive) glUniform3f(addLocation, 0, 0, 0);
     else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
 }

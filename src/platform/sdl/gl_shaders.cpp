@@ -41,6 +41,11 @@ out float vFog;
 uniform vec4 uUv;          // scale, offset
 out vec2 vUv;
 #endif
+#if !defined(TEXTURED) && !defined(FOG)
+uniform float uWashScale;  // the scene wash, applied here where the colour is the vertex's alone
+uniform vec3 uWashAdd;
+uniform float uWashClamp;  // 1 under a wash (what the framebuffer would hold), else no limit
+#endif
 out vec4 vColor;
 
 void main() {
@@ -74,19 +79,26 @@ void main() {
 #ifdef TEXTURED
     vUv = aUv * uUv.xy + uUv.zw;
 #endif
+#if !defined(TEXTURED) && !defined(FOG)
+    vColor.rgb = min(vColor.rgb, vec3(uWashClamp)) * uWashScale + uWashAdd;
+#endif
 #ifdef FOG
     vFog = (dot(world.xyz, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
 #endif
 }
 )";
 
-// The scene wash goes on last, over the colour clamped as the framebuffer would hold it: the same
-// as a blended quad over the finished picture.
+// The scene wash goes over the colour clamped to what the framebuffer holds, as a blended quad
+// over the finished picture would. Untextured and unfogged, the colour arrives washed from the
+// vertices (the same but where a triangle's colour crosses full brightness).
 const char* kSceneFragment = R"(
 precision highp float;
 in vec4 vColor;
+#if defined(TEXTURED) || defined(FOG)
 uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
 uniform vec3 uWashAdd;
+uniform float uWashClamp;  // 1 under a wash, else no limit
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -108,7 +120,10 @@ void main() {
 #ifdef FOG
     c.rgb = mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
 #endif
-    fragColor = vec4(min(c.rgb, vec3(1.0)) * uWashScale + uWashAdd, c.a);
+#if defined(TEXTURED) || defined(FOG)
+    c.rgb = min(c.rgb, vec3(uWashClamp)) * uWashScale + uWashAdd;
+#endif
+    fragColor = c;
 }
 )";
 
@@ -253,6 +268,7 @@ bool MeshProgram::build(uint8_t variant, std::string& error) {
     texture = glGetUniformLocation(id, "uTexture");
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
+    washClamp = glGetUniformLocation(id, "uWashClamp");
     return true;
 }
 
@@ -268,6 +284,7 @@ bool QuadProgram::build(bool fogged, std::string& error) {
     tint = glGetUniformLocation(id, "uTint");
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
+    washClamp = glGetUniformLocation(id, "uWashClamp");
     return true;
 }
 
