@@ -58,7 +58,9 @@ std::unique_ptr<Host> makeHost(const Options& o, std::string& error) {
     if (o.headless) {
         ScreenInfo s;
         if (o.width) s = {o.width, o.height, 0};
-        return std::make_unique<HeadlessHost>(s);
+        auto host = std::make_unique<HeadlessHost>(s);
+        host->pictures = false;  // nobody sees a headless run
+        return host;
     }
     SdlHostConfig cfg;
     if (o.width) {

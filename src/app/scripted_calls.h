@@ -33,6 +33,7 @@ public:
     std::string operatingSystem() const override { return inner_.operatingSystem(); }
     std::string systemLanguage() const override { return inner_.systemLanguage(); }
     bool headless() const override { return inner_.headless(); }
+    bool drawsPictures() const override { return inner_.drawsPictures(); }
 
 private:
     Host& inner_;

@@ -68,7 +68,7 @@ CarDresser::Look raceLook() {
     look.livery = G::drivesPoliceCar() && G::gameMode != GameMode::DAILY;
     look.keepPaint = G::gameMode == GameMode::DAILY;
     if (G::nightMaterials())
-        look.light = G::selectedLevel == Level::RAINY ? CarDresser::Light::RAINY_NIGHT : CarDresser::Light::NIGHT;
+        look.light = G::rainyLevel() ? CarDresser::Light::RAINY_NIGHT : CarDresser::Light::NIGHT;
     return look;
 }
 

@@ -16,7 +16,7 @@ void SoundLinks::saveSoundVolume(float volume) { SaveGameManager::saveSoundVolum
 void SoundLinks::resetStoredSettings() { SaveGameManager::unbind(); }
 
 int& SoundLinks::lastPlayedMusicNo() { return GameStateManager::lastPlayedMusicNo; }
-bool SoundLinks::rainyLevel(const World&) { return GameStateManager::selectedLevel == Level::RAINY; }
+bool SoundLinks::rainyLevel(const World&) { return GameStateManager::rainyLevel(); }
 bool SoundLinks::policeChase(const World&) { return GameStateManager::gameMode == GameMode::POLICE; }
 
 }  // namespace cc

@@ -10,13 +10,11 @@ namespace {
 void show(GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
-bool glowsFollow() {
-    return GameStateManager::selectedLevel == Level::CITY_NIGHT || GameStateManager::selectedLevel == Level::RAINY;
-}
+bool glowsFollow() { return GameStateManager::nightMaterials(); }
 }  // namespace
 
 void AmbulanceController::start() {
-    if (isPolice && GameStateManager::selectedLevel != Level::CITY_NIGHT) {
+    if (isPolice && !GameStateManager::nightLevel()) {
         show(left_siren_light, false);
         show(right_siren_light, false);
         show(left_siren_light_alt, false);

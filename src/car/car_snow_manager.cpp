@@ -18,7 +18,7 @@ void CarSnowManager::keep(GameObject* spray) {
 }
 
 void CarSnowManager::start() {
-    const bool snow = GameStateManager::selectedLevel == Level::SNOW;
+    const bool snow = GameStateManager::snowingLevel();
     const bool rain = GameStateManager::canShowFlares();
     if (!snow && !rain) return;
     World& w = world();

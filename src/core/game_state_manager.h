@@ -162,11 +162,17 @@ public:
     static float getMaxSpeed();         // speed units: carSpeed × 1.7 + 9
     static float getBaseStrafeSpeed();  // carHandling × 2.95 + 710
     static float getBraking();          // speed units per second: carBraking × 1.35 + 40
-    static std::string getSelectedLevelName();  // "lvl<level + 1>_yeni" (core/location_entry.h)
-    static bool canShowFlares();        // RAINY at HIGH quality
-    // CITY_NIGHT or canShowFlares(): headlights, light pools and far lights are on.
+    // "lvl<level + 1>_yeni" (levelSceneName); "lvl1_yeni" for a level no location has.
+    static std::string getSelectedLevelName();
+    // The selected level's weather and night, from its location entry (all false for a level no
+    // location has): SNOW snows, RAINY rains, CITY_NIGHT is the night.
+    static bool snowingLevel();
+    static bool rainyLevel();
+    static bool nightLevel();
+    static bool canShowFlares();        // rain at HIGH quality (RAINY)
+    // The night or canShowFlares(): headlights, light pools and far lights are on.
     static bool darkRace();
-    // CITY_NIGHT or RAINY: the cars wear their night materials.
+    // The night or the rain (CITY_NIGHT, RAINY): the cars wear their night materials.
     static bool nightMaterials();
     static bool drivesPoliceCar() { return selectedCarNo + 1 == POLICE_ID; }
 

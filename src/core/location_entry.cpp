@@ -10,7 +10,31 @@ std::string upperCase(std::string s) {
     return s;
 }
 
+struct Entries {
+    std::vector<const LocationEntry*> list;
+    int version = 0;
+};
+Entries& entries() {
+    static Entries e;
+    return e;
+}
+
 }  // namespace
+
+void setLocationEntries(std::vector<const LocationEntry*> list) {
+    entries().list = std::move(list);
+    ++entries().version;
+}
+
+const std::vector<const LocationEntry*>& locationEntries() { return entries().list; }
+
+int locationEntriesVersion() { return entries().version; }
+
+const LocationEntry* locationEntry(Level level) {
+    for (const LocationEntry* e : entries().list)
+        if (e && e->level == level) return e;
+    return nullptr;
+}
 
 std::string locationId(const LocationEntry& entry) { return upperCase(entry.name ? entry.name : ""); }
 

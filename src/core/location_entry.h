@@ -5,6 +5,7 @@
 // (content/locations/) is one; the mode-select screen's offers are made from them.
 
 #include <string>
+#include <vector>
 
 #include "core/game_enums.h"
 
@@ -24,9 +25,21 @@ struct LocationEntry {
     // Its name on the location card in English and Chinese ("HARBOUR,港口"), added to the
     // dictionary as "label_location_<name>"; empty: the dictionary has the entry already.
     const char* title = "";
+    // The weather and the night, which the race scene's builder and, during the race, the cars,
+    // the traffic and the sound follow: snow sprays from the wheels, rain (its sound, and its spray
+    // and flares at high quality), a night of lit traffic, light pools and parked cars.
+    bool snowOn = false, rainOn = false, isNight = false;
     float incomeFactor = 1;       // what a race there pays, times the base
     float offerIncomeFactor = 0;  // in place of incomeFactor while the income offer runs (0: none)
 };
+
+// The locations' entries, in Level order: content/locations/ hands its recipes over when the program
+// starts and whenever its list changes (the version counts the changes).
+void setLocationEntries(std::vector<const LocationEntry*> entries);
+const std::vector<const LocationEntry*>& locationEntries();
+int locationEntriesVersion();
+// The entry of a level; null when no location has that level.
+const LocationEntry* locationEntry(Level level);
 
 // "CITY_NIGHT": the name in upper case.
 std::string locationId(const LocationEntry& entry);

@@ -31,7 +31,7 @@ Routine WarmUpGraphics::warmUp() {
         const Vec3 was = t.position();
         t.setPosition({kBesideX, was.y, playerZ});
         ParticleSystem* p = o->getComponent<ParticleSystem>();
-        const bool wasEmpty = p && p->particles().empty();
+        const bool wasEmpty = p && p->count() == 0;
         if (wasEmpty) {
             const Random before = random();  // the race's draws stay as they would have been
             p->emit(1);

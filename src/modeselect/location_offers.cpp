@@ -9,11 +9,6 @@ namespace cc {
 
 namespace {
 
-std::vector<LocationOffer>& offers() {
-    static std::vector<LocationOffer> all;
-    return all;
-}
-
 LocationOffer offerOf(const LocationEntry& e) {
     const std::string n = locationNameSuffix(e);
     LocationOffer o;
@@ -46,6 +41,18 @@ LocationOffer offerOf(const LocationEntry& e) {
     return o;
 }
 
+const std::vector<LocationOffer>& offers() {
+    static std::vector<LocationOffer> all;
+    static int made = -1;
+    if (made != locationEntriesVersion()) {
+        made = locationEntriesVersion();
+        all.clear();
+        for (const LocationEntry* e : locationEntries())
+            if (e) all.push_back(offerOf(*e));
+    }
+    return all;
+}
+
 }  // namespace
 
 bool LocationOffer::available() const {
@@ -58,14 +65,6 @@ void LocationOffer::saveAvailable(bool available, bool writeToDisk) const {
 
 float LocationOffer::incomeFactor(bool offerRuns) const {
     return offerRuns && entry->offerIncomeFactor > 0 ? entry->offerIncomeFactor : entry->incomeFactor;
-}
-
-void setLocationEntries(const std::vector<const LocationEntry*>& entries) {
-    std::vector<LocationOffer> made;
-    made.reserve(entries.size());
-    for (const LocationEntry* e : entries)
-        if (e) made.push_back(offerOf(*e));
-    offers() = std::move(made);
 }
 
 const std::vector<LocationOffer>& locationOffers() { return offers(); }

@@ -13,6 +13,13 @@
 
 namespace cc {
 
+// The prices of the four locations sold from the start, which their recipes charge; a new location
+// states its own price in its recipe.
+inline constexpr int LOCATION_3_COST = 15000;      // SNOW
+inline constexpr int LOCATION_4_COST = 50000;      // CITY_NIGHT
+inline constexpr int LOCATION_RAINY_COST = 30000;  // RAINY
+inline constexpr int LOCATION_AUTUMN_COST = 7500;  // AUTUMN
+
 struct LocationOffer {
     const LocationEntry* entry = nullptr;
     Level level = Level::SUBURB;
@@ -40,9 +47,7 @@ struct LocationOffer {
     float incomeFactor(bool offerRuns) const;
 };
 
-// The entries, in Level order (content/locations/ hands them over whenever its list changes).
-void setLocationEntries(const std::vector<const LocationEntry*>& entries);
-// In Level order.
+// One per location entry (core/location_entry.h), in Level order; made again when the entries change.
 const std::vector<LocationOffer>& locationOffers();
 // The offer of a level, purchase tag or --level name; null when none matches.
 const LocationOffer* offerForLevel(Level level);

@@ -70,7 +70,7 @@ void RandomCarSpawner::initTraffic() {
             continue;
         }
         tm->setPosZ(TrafficMover::kParkedZ);
-        if (GameStateManager::selectedLevel == Level::CITY_NIGHT) {
+        if (GameStateManager::nightLevel()) {
             setTrafficMaterial2Night(int(i), copy);
         } else {
             if (Transform* pool = copy->transform().findDeep("tr_light_ground"))

@@ -316,7 +316,7 @@ void TrafficMover::showRenderers(bool on) {
 
 void TrafficMover::reset() {
     showRenderers(true);
-    if (GameStateManager::selectedLevel != Level::CITY_NIGHT && lightGround_) lightGround_->setEnabled(false);
+    if (!GameStateManager::nightLevel() && lightGround_) lightGround_->setEnabled(false);
     isStopsOn = false;
     wowScored = gectiGitti = yakinGecti = blinkCarOn = false;
     curBlinkNo = 0;

@@ -142,6 +142,28 @@ TEST(ClipStore, PrepareMakesEveryPathOnceOverSeveralThreads) {
     EXPECT_EQ(s.made, 13) << "ready paths are left alone";
 }
 
+// A scene prepares its clips as it loads on the main thread: the work goes to worker threads, so
+// the loading thread synthesises nothing, whether one thread or several share it; a track taken
+// on its own is read or made aside too.
+TEST(ClipStore, ThePreparingThreadMakesNothingItself) {
+    test::TempDir dir;
+    CountingStore s;
+    s.store.setCacheFolder(dir.path, "v1");
+    const int before = ClipStore::synthesisedOnThisThread();
+    s.store.prepare({"sfx/hit/1"}, 1);
+    s.store.prepare({"sfx/hit/2", "sfx/hit/3", "sfx/hit/4"}, 4);
+    EXPECT_EQ(s.made, 4);
+    auto track = s.store.getOnWorker("music/4");
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->channels, 2);
+    EXPECT_EQ(s.store.getOnWorker("music/4"), track) << "held, so shared";
+    EXPECT_EQ(s.made, 5);
+    EXPECT_EQ(ClipStore::synthesisedOnThisThread(), before);
+    // Asking on this thread for a clip nobody prepared is what the count exists to catch.
+    s.store.get("sfx/hit/5");
+    EXPECT_EQ(ClipStore::synthesisedOnThisThread(), before + 1);
+}
+
 TEST(ClipStore, WithoutACacheFolderEverythingStaysInMemory) {
     CountingStore s;
     std::weak_ptr<AudioClip> weak = s.store.get("music/2");

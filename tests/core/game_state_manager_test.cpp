@@ -1,6 +1,10 @@
 #include "core/game_state_manager.h"
 
+#include "core/location_entry.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace cc {
 namespace {
@@ -23,30 +27,53 @@ TEST_F(StatFormulas, DefaultsAndTheDailyCar) {
     EXPECT_FLOAT_EQ(GameStateManager::getBraking(), 100.75f);
 }
 
-using LevelNames = Statics;
-TEST_F(LevelNames, EachLevelHasItsNumberedSceneAndNegativeOnesFallBack) {
+// Each location's level has its numbered scene; a level no location has loads the first one.
+TEST_F(Statics, EachLevelHasItsNumberedSceneAndOthersFallBack) {
+    std::vector<LocationEntry> kept;
+    for (int i = 0; i < 7; ++i) kept.push_back({Level(i), "somewhere"});
+    std::vector<const LocationEntry*> entries;
+    for (const LocationEntry& e : kept) entries.push_back(&e);
+    setLocationEntries(entries);
     const struct { int level; const char* scene; } cases[] = {{0, "lvl1_yeni"}, {1, "lvl2_yeni"}, {2, "lvl3_yeni"},
                                                               {3, "lvl4_yeni"}, {4, "lvl5_yeni"}, {5, "lvl6_yeni"},
-                                                              {6, "lvl7_yeni"}, {-1, "lvl1_yeni"}};
+                                                              {6, "lvl7_yeni"}, {7, "lvl1_yeni"}, {-1, "lvl1_yeni"}};
     for (auto c : cases) {
         GameStateManager::selectedLevel = Level(c.level);
         EXPECT_EQ(GameStateManager::getSelectedLevelName(), c.scene) << c.level;
     }
+    setLocationEntries({});
+    GameStateManager::selectedLevel = Level(3);
+    EXPECT_EQ(GameStateManager::getSelectedLevelName(), "lvl1_yeni") << "no locations at all";
 }
 
-using Lights = Statics;
-// In RAINY at LOW quality the car lights stay off; in CITY_NIGHT they are always on.
+// The lights follow the selected level's entry: rain lights them only at HIGH quality, the night
+// always; a level no location has is a plain day.
+struct Lights : Statics {
+    LocationEntry rain{Level::RAINY, "rainy"}, night{Level::CITY_NIGHT, "city_night"}, snow{Level::SNOW, "snow"};
+    void SetUp() override {
+        Statics::SetUp();
+        rain.rainOn = true;
+        night.isNight = true;
+        snow.snowOn = true;
+        setLocationEntries({&snow, &night, &rain});
+    }
+    void TearDown() override {
+        setLocationEntries({});
+        Statics::TearDown();
+    }
+};
 TEST_F(Lights, DarkRacesAndFlares) {
-    const struct { Level level; GfxQuality q; bool flares, dark, night; } cases[] = {
-        {Level::RAINY, GfxQuality::LOW, false, false, true},      {Level::RAINY, GfxQuality::HIGH, true, true, true},
-        {Level::CITY_NIGHT, GfxQuality::LOW, false, true, true},  {Level::CITY_NIGHT, GfxQuality::HIGH, false, true, true},
-        {Level::SUBURB, GfxQuality::HIGH, false, false, false},   {Level::SNOW, GfxQuality::LOW, false, false, false}};
+    const struct { Level level; GfxQuality q; bool flares, dark, night, snowing; } cases[] = {
+        {Level::RAINY, GfxQuality::LOW, false, false, true, false},      {Level::RAINY, GfxQuality::HIGH, true, true, true, false},
+        {Level::CITY_NIGHT, GfxQuality::LOW, false, true, true, false},  {Level::CITY_NIGHT, GfxQuality::HIGH, false, true, true, false},
+        {Level::SUBURB, GfxQuality::HIGH, false, false, false, false},   {Level::SNOW, GfxQuality::LOW, false, false, false, true}};
     for (auto c : cases) {
         GameStateManager::selectedLevel = c.level;
         GameStateManager::gfxQuality = c.q;
         EXPECT_EQ(GameStateManager::canShowFlares(), c.flares);
         EXPECT_EQ(GameStateManager::darkRace(), c.dark);
         EXPECT_EQ(GameStateManager::nightMaterials(), c.night);
+        EXPECT_EQ(GameStateManager::snowingLevel(), c.snowing);
     }
 }
 

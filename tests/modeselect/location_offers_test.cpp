@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/locations/locations.h"
+#include "core/game_state_manager.h"
 #include "modeselect/location_offers.h"
 #include "support/case_names.h"
 
@@ -63,6 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "buyLocationAutumnButton", "buyLocationAutumnPressed", "LOCATION_AUTUMN", "ab57bnbn5511", true, "",
                   "", 1, 1}),
     test::PrintedCaseName());
+
+// What the cars, the traffic and the sound ask of the selected level comes from the six recipes'
+// flags: snow in SNOW, rain in RAINY (its flares at HIGH quality), the night in CITY_NIGHT.
+TEST(LocationFlags, TheSixLightAndWeatherTheirRacesAsBefore) {
+    const struct {
+        Level level;
+        bool snowing, rainy, night, nightMaterials, darkLow, darkHigh;
+    } cases[] = {{Level::SUBURB, false, false, false, false, false, false},
+                 {Level::DESERT, false, false, false, false, false, false},
+                 {Level::SNOW, true, false, false, false, false, false},
+                 {Level::CITY_NIGHT, false, false, true, true, true, true},
+                 {Level::RAINY, false, true, false, true, false, true},
+                 {Level::AUTUMN, false, false, false, false, false, false}};
+    ASSERT_FALSE(locationRecipes().empty());
+    using G = GameStateManager;
+    for (const auto& c : cases) {
+        G::selectedLevel = c.level;
+        EXPECT_EQ(G::snowingLevel(), c.snowing) << int(c.level);
+        EXPECT_EQ(G::rainyLevel(), c.rainy) << int(c.level);
+        EXPECT_EQ(G::nightLevel(), c.night) << int(c.level);
+        EXPECT_EQ(G::nightMaterials(), c.nightMaterials) << int(c.level);
+        G::gfxQuality = GfxQuality::LOW;
+        EXPECT_EQ(G::darkRace(), c.darkLow) << int(c.level);
+        G::gfxQuality = GfxQuality::HIGH;
+        EXPECT_EQ(G::darkRace(), c.darkHigh) << int(c.level);
+    }
+    G::restoreInitialValues();
+}
 
 TEST(LocationOffers, ALevelOrNameNoLocationHasFindsNone) {
     EXPECT_EQ(offerForLevel(Level(99)), nullptr);

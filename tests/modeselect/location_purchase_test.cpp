@@ -24,8 +24,6 @@ namespace {
 using M = ModeObj;
 using test::ModeSelectScene;
 
-constexpr int kSnowPrice = 15000, kCityNightPrice = 50000, kAutumnPrice = 7500;
-
 struct PriceCase {
     const char* name;
     Level level;
@@ -119,7 +117,7 @@ TEST(LocationPurchase, NoOnTheConfirmationBuysNothing) {
 // checks it again and never takes the total below zero.
 TEST(LocationPurchase, ATotalThatFellShortMeanwhileBuysNothingAndGoesNowhereNegative) {
     ModeSelectScene s;
-    SaveGameManager::saveTotalMoney(kAutumnPrice, true);
+    SaveGameManager::saveTotalMoney(LOCATION_AUTUMN_COST, true);
     toLocations(s);
     s.tap("buyLocationAutumnButton");
     s.settle();
@@ -130,7 +128,7 @@ TEST(LocationPurchase, ATotalThatFellShortMeanwhileBuysNothingAndGoesNowhereNega
     EXPECT_FALSE(SaveGameManager::getLocationAutumnAvailable());
     EXPECT_TRUE(s.shown("lvlAutumnLock"));
     EXPECT_TRUE(s.shown(M::panel_popup));
-    EXPECT_EQ(s.text(M::label_need_cash), LocalizeAtlas::getNeedMoreCashLabel(kAutumnPrice - 100));
+    EXPECT_EQ(s.text(M::label_need_cash), LocalizeAtlas::getNeedMoreCashLabel(LOCATION_AUTUMN_COST - 100));
 }
 
 TEST(LocationPurchase, ARichTotalDropsByThePriceWithoutWrapping) {
@@ -145,7 +143,7 @@ TEST(LocationPurchase, ARichTotalDropsByThePriceWithoutWrapping) {
     // A second OK after the dialog closed must not charge again.
     s.modes().popupAreYouSureToBuyOkPressed();
     s.settle();
-    EXPECT_EQ(SaveGameManager::getTotalMoney(), most - kCityNightPrice);
+    EXPECT_EQ(SaveGameManager::getTotalMoney(), most - LOCATION_4_COST);
     EXPECT_TRUE(SaveGameManager::getLocation4Available());
 }
 
@@ -168,9 +166,9 @@ TEST(LocationPurchase, AKillDuringOrRightAfterThePurchaseKeepsTheUnlockAndTheCas
         const int stored = SaveGameManager::getTotalMoney();
         const bool unlocked = SaveGameManager::getLocation3Available();
         if (delay < 0) {
-            EXPECT_TRUE(unlocked && stored == cash - kSnowPrice);
+            EXPECT_TRUE(unlocked && stored == cash - LOCATION_3_COST);
         }
-        EXPECT_TRUE((unlocked && stored == cash - kSnowPrice) || (!unlocked && stored == cash))
+        EXPECT_TRUE((unlocked && stored == cash - LOCATION_3_COST) || (!unlocked && stored == cash))
             << "delay " << delay << ": cash " << stored << ", unlocked " << unlocked;
     }
 }

@@ -31,8 +31,6 @@ namespace {
 
 using test::GameLaunch;
 
-constexpr int kAutumnLocationPrice = 7500;
-
 std::string labelText(World& w, const char* name) {
     GameObject* o = w.find(name);
     UiLabel* l = o ? o->getComponent<UiLabel>() : nullptr;
@@ -86,7 +84,7 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
         }
         ASSERT_EQ(garage->getCurCarID(), car.traits.carID);
         carPrice = int(garage->current()->getCost());
-        ASSERT_GT(seeded, carPrice + kAutumnLocationPrice);
+        ASSERT_GT(seeded, carPrice + LOCATION_AUTUMN_COST);
         ASSERT_TRUE(game.tap("buyButton"));
         game.frames(20);
         ASSERT_TRUE(game.tap("PopupAreYouSureToBuyOkButton"));
@@ -104,7 +102,7 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
         game.frames(20);
         ASSERT_TRUE(game.tap("PopupAreYouSureToBuyOkButton"));
         game.frames(50);
-        const int afterLocation = seeded - carPrice - kAutumnLocationPrice;
+        const int afterLocation = seeded - carPrice - LOCATION_AUTUMN_COST;
         EXPECT_EQ(labelText(w, "label_total_money"), GeneralUtils::IntToStr(afterLocation));
         ASSERT_TRUE(game.tap("locationAutumnButton"));
         ASSERT_TRUE(game.runUntilScene("lvl6_yeni", 2));
@@ -141,7 +139,7 @@ TEST(WholeLoop, ConsentTitleGarageBuyACarModesBuyAutumnRaceThereEarnAndBackToThe
     HeadlessHost host;
     ScopedSaveGameBinding binding({&prefs, &settings, nullptr, &host});
     const int stored = SaveGameManager::getTotalMoney();
-    EXPECT_EQ(stored, seeded - carPrice - kAutumnLocationPrice + earned);
+    EXPECT_EQ(stored, seeded - carPrice - LOCATION_AUTUMN_COST + earned);
     EXPECT_EQ(GeneralUtils::IntToStr(stored), cashInGarage);
     EXPECT_TRUE(SaveGameManager::getLocationAutumnAvailable());
     EXPECT_FALSE(SaveGameManager::getLocation3Available());

@@ -91,6 +91,9 @@ std::string engineSoundPath(int engineClass) {
 
 std::shared_ptr<AudioClip> generateAudio(std::string_view path) {
     if (!catalogue().count(path)) return nullptr;
+    // A track is taken as its scene loads (the race's, drawn at random then); reading it, or making
+    // it on a first launch, happens off the caller's thread.
+    if (isMusic(path)) return store().getOnWorker(path);
     return store().get(path);
 }
 
@@ -114,7 +117,7 @@ double generateAllAudio(int threads) {
     const std::vector<std::string> paths = musicFirst(allAudioPaths());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < paths.size();) generateAudio(paths[i]);
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) store().get(paths[i]);
     };
     std::vector<std::thread> pool;
     for (int t = 1; t < std::max(1, threads); ++t) pool.emplace_back(work);

@@ -80,6 +80,17 @@ std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> ClipStore::getOnWorker(std::string_view path) {
+    {
+        std::lock_guard lock(mutex_);
+        if (auto clip = findLocked(path)) return clip;
+    }
+    std::shared_ptr<AudioClip> clip;
+    std::thread worker([&] { clip = get(path); });
+    worker.join();
+    return clip;
+}
+
 bool ClipStore::ready(std::string_view path) {
     std::string file;
     {
@@ -105,10 +116,10 @@ void ClipStore::prepare(const std::vector<std::string>& paths, int threads) {
             get(p);
         }
     };
+    if (paths.empty()) return;
     std::vector<std::thread> pool;
-    const int n = std::clamp(threads, 1, int(std::max<size_t>(paths.size(), 1)));
-    for (int t = 1; t < n; ++t) pool.emplace_back(work);
-    work();
+    const int n = std::clamp(threads, 1, int(paths.size()));
+    for (int t = 0; t < n; ++t) pool.emplace_back(work);
     for (std::thread& t : pool) t.join();
 }
 

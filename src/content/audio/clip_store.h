@@ -37,8 +37,12 @@ public:
 
     // The clip of path, made now if it has to be; null for an unknown path.
     std::shared_ptr<AudioClip> get(std::string_view path);
+    // The same, but read or made on a worker thread while the caller waits: a scene taking a music
+    // track as it loads never synthesises on its own thread.
+    std::shared_ptr<AudioClip> getOnWorker(std::string_view path);
     // Makes sure every path can be had at once: effects in memory, music in memory or whole in the
-    // cache. The work is spread over `threads` threads (the caller's included); returns when done.
+    // cache. The work is spread over `threads` worker threads while the caller waits (so a scene
+    // loading on the main thread never synthesises there); returns when done.
     void prepare(const std::vector<std::string>& paths, int threads);
     // True when get(path) would not synthesise.
     bool ready(std::string_view path);

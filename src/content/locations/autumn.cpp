@@ -3,6 +3,7 @@
 // across the road. The second set passes farms, crosses a stream and a junction.
 
 #include "content/locations/locations.h"
+#include "modeselect/location_offers.h"
 
 namespace cc {
 
@@ -11,7 +12,7 @@ CC_LOCATION_RECIPE(autumn) {
         LocationRecipe l;
         l.level = Level::AUTUMN;
         l.name = "autumn";
-        l.price = 7500;
+        l.price = LOCATION_AUTUMN_COST;
         l.nameSuffix = "Autumn";
         l.mirroredUnlockKey = "ab57bnbn5511";
         l.lanes = {-30, -10, 10, 30};

@@ -3,6 +3,7 @@
 // junctions, opens onto a plaza and passes under an overpass.
 
 #include "content/locations/locations.h"
+#include "modeselect/location_offers.h"
 
 namespace cc {
 
@@ -11,7 +12,7 @@ CC_LOCATION_RECIPE(city_night) {
         LocationRecipe l;
         l.level = Level::CITY_NIGHT;
         l.name = "city_night";
-        l.price = 50000;
+        l.price = LOCATION_4_COST;
         l.incomeFactor = 1.4f;
         l.offerIncomeFactor = 2;
         l.lanes = {-30, -10, 10, 30};

@@ -90,7 +90,7 @@ struct LocationRecipe : LocationEntry {
 
     Color sky;                          // the camera's clear colour above the far fog
     RenderSettings light;               // ambient, sun, fog, night
-    bool snowOn = false, rainOn = false, isNight = false;
+    // snowOn, rainOn and isNight are the entry's: the car, the traffic and the sound read them too.
     ParkedCarsRecipe parkedCars;
 
     RoadLook road;

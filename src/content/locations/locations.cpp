@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modeselect/location_offers.h"
+#include "core/location_entry.h"
 
 namespace cc {
 
@@ -15,7 +15,7 @@ namespace {
 
 bool byLevel(const LocationRecipe* a, const LocationRecipe* b) { return a->level < b->level; }
 
-// Hands the list to the offers, which keep the entries (the recipes' first part) in the same order.
+// Hands the list to the rest of the game, which keeps the entries (the recipes' first part).
 void publish(const std::vector<const LocationRecipe*>& list) {
     setLocationEntries(std::vector<const LocationEntry*>(list.begin(), list.end()));
 }

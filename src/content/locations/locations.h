@@ -4,7 +4,8 @@
 // The list is made from the folder when the game is configured: every .cpp here other than
 // locations.cpp is a recipe file, and the file <stem>.cpp defines its recipe with
 // CC_LOCATION_RECIPE(<stem>). A new location is one new file (see README.md). The list is handed
-// to the offers (modeselect/location_offers.h) when the program starts and whenever it changes.
+// to the game (setLocationEntries, core/location_entry.h) when the program starts and whenever it
+// changes.
 
 #include <string_view>
 #include <vector>

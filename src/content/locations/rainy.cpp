@@ -3,6 +3,7 @@
 // The second set crosses a river, runs under an overpass and past a village.
 
 #include "content/locations/locations.h"
+#include "modeselect/location_offers.h"
 
 namespace cc {
 
@@ -11,7 +12,7 @@ CC_LOCATION_RECIPE(rainy) {
         LocationRecipe l;
         l.level = Level::RAINY;
         l.name = "rainy";
-        l.price = 30000;
+        l.price = LOCATION_RAINY_COST;
         l.nameSuffix = "Rainy";
         l.mirroredUnlockKey = "ab5763f02xq9";
         l.incomeFactor = 1.2f;

@@ -3,6 +3,7 @@
 // falling snow. The second set passes chalet villages and crosses a frozen river.
 
 #include "content/locations/locations.h"
+#include "modeselect/location_offers.h"
 
 namespace cc {
 
@@ -11,7 +12,7 @@ CC_LOCATION_RECIPE(snow) {
         LocationRecipe l;
         l.level = Level::SNOW;
         l.name = "snow";
-        l.price = 15000;
+        l.price = LOCATION_3_COST;
         l.incomeFactor = 1.1f;
         l.lanes = {-30, -10, 10, 30};
         using K = PieceKind;

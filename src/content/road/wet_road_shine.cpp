@@ -113,7 +113,7 @@ void WetRoadShine::addStreak(const Vec3& eye, const Vec3& light, const Color& co
 }
 
 void WetRoadShine::lateUpdate() {
-    if (!camera_) return;
+    if (!camera_ || !world().host().drawsPictures()) return;
     if (!trafficLampsAdded_) addTrafficLamps();
     const Vec3 eye = camera_->position();
     streaks_ = 0;

@@ -22,7 +22,7 @@ public:
     const std::string& tag() const;
     Transform* parentTransform() const;   // the other collider's parent, as contact handlers ask
     // World-space box, from the object's position and lossy scale (rotation is ignored: volumes
-    // are boxes aligned with the road).
+    // are boxes aligned with the road). Kept until the object (or one above it), center or size moves.
     void worldBounds(Vec3& min, Vec3& max) const;
 
     void awake() override;
@@ -32,6 +32,11 @@ public:
 private:
     friend class Physics;
     uint32_t id_ = 0;
+    struct Bounds {
+        uint64_t pose = ~uint64_t(0);  // Transform::poseStamp they were worked out at
+        Vec3 center, size, min, max;
+    };
+    mutable Bounds bounds_;
 };
 
 }  // namespace cc

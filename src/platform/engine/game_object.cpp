@@ -32,6 +32,7 @@ void GameObject::setActive(bool on) {
 }
 
 void GameObject::hierarchyChanged() {
+    ++world_->hierarchySerial_;
     const Transform* p = transform_.parent();
     refreshActive(p ? p->gameObject().activeInHierarchy_ : true);
 }

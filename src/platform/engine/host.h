@@ -45,6 +45,10 @@ public:
     virtual std::string operatingSystem() const { return "Linux"; }
     virtual std::string systemLanguage() const { return "Chinese"; }
     virtual bool headless() const { return false; }
+    // False when no picture is ever made of the world (a headless run of the game): components
+    // whose work only shows on screen (particles' motion, reflections) may skip it, as long as
+    // they change nothing game logic reads (random draws included).
+    virtual bool drawsPictures() const { return true; }
 };
 
 // True for the three address schemes the game may open.

@@ -107,11 +107,15 @@ const std::string& Collider::tag() const { return gameObject().tag(); }
 Transform* Collider::parentTransform() const { return transform().parent(); }
 
 void Collider::worldBounds(Vec3& min, Vec3& max) const {
-    const Vec3 s = transform().lossyScale();
-    const Vec3 c = transform().transformPoint(center);
-    const Vec3 half = glm::abs(size * s) * 0.5f;
-    min = c - half;
-    max = c + half;
+    const uint64_t pose = transform().poseStamp();
+    if (pose != bounds_.pose || center != bounds_.center || size != bounds_.size) {
+        const Vec3 s = transform().lossyScale();
+        const Vec3 c = transform().transformPoint(center);
+        const Vec3 half = glm::abs(size * s) * 0.5f;
+        bounds_ = {pose, center, size, c - half, c + half};
+    }
+    min = bounds_.min;
+    max = bounds_.max;
 }
 
 void Collider::awake() { world().physics().add(this); }

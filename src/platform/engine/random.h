@@ -16,6 +16,11 @@ public:
     float range(float lo, float hi); // [lo, hi]
     int range(int lo, int hi);       // lo..hi, both included; lo when hi < lo
     bool chance(float p);            // true with probability p
+    // Moves on as n draws would (value, range or chance each take one): work that skips what
+    // its draws were for keeps every later draw the same.
+    void discard(int n) {
+        for (int i = 0; i < n; ++i) next();
+    }
 
 private:
     uint64_t seed_ = 0;

@@ -9,16 +9,27 @@
 namespace cc {
 
 Vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const Vec3& d) { localRotation_ = eulerToQuat(d); }
+void Transform::setLocalEulerAngles(const Vec3& d) { setLocalRotation(eulerToQuat(d)); }
+
+uint64_t Transform::poseStamp() const {
+    uint64_t m = moved_;
+    for (const Transform* p = parent_; p; p = p->parent_) m = std::max(m, p->moved_);
+    return m;
+}
 
 Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    const uint64_t stamp = poseStamp();
+    if (stamp == rotationStamp_) return worldRotation_;
     Quat q = localRotation_;
     for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    rotationStamp_ = stamp;
+    worldRotation_ = q;
     return q;
 }
 
 void Transform::setRotation(const Quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
@@ -46,11 +57,15 @@ Mat4 Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
+    const uint64_t stamp = poseStamp();
+    if (stamp == positionStamp_) return worldPosition_;
+    positionStamp_ = stamp;
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    return worldPosition_;
 }
 
 void Transform::setPosition(const Vec3& world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
@@ -74,7 +89,7 @@ void Transform::translate(const Vec3& d, bool inWorldSpace) {
     else setPosition(position() + rotation() * d);
 }
 
-void Transform::rotate(const Vec3& eulerDegrees) { localRotation_ = localRotation_ * eulerToQuat(eulerDegrees); }
+void Transform::rotate(const Vec3& eulerDegrees) { setLocalRotation(localRotation_ * eulerToQuat(eulerDegrees)); }
 
 Transform& Transform::root() {
     Transform* t = this;
@@ -109,6 +124,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    moved();
     owner_->hierarchyChanged();
 }
 

@@ -191,6 +191,7 @@ void World::destroyNow(GameObject* root) {
     }
     if (Transform* p = root->transform().parent()) p->detachChild(&root->transform());
     root->transform().parent_ = nullptr;
+    root->transform().moved();
     for (GameObject* o : subtree) byId_.erase(o->id());
 }
 

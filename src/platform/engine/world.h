@@ -76,6 +76,9 @@ public:
         for (const auto& o : objects_) fn(static_cast<const GameObject&>(*o));
     }
     size_t componentCount() const { return components_.size(); }
+    // Goes up whenever an object changes parent (or is made under one): layers that cache what
+    // lies above their objects (the interface's parent widgets) know when to look again.
+    uint64_t hierarchySerial() const { return hierarchySerial_; }
 
     void addSystem(System* s) { systems_.push_back(s); }
     void removeSystem(System* s);
@@ -143,6 +146,7 @@ private:
     std::vector<System*> systems_;
     std::unordered_map<std::type_index, void*> services_;
     uint64_t nextObjectId_ = 1;
+    uint64_t hierarchySerial_ = 0;
     int constructionDepth_ = 0;
     bool destroysPending_ = false;
     bool componentsDirty_ = false;

@@ -31,6 +31,7 @@ public:
     void setScreen(ScreenInfo s) { screen_ = s; }
     bool openUrl(std::string_view url) override;
     bool headless() const override { return true; }
+    bool drawsPictures() const override { return pictures; }
     void setScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
     void setTargetFrameRate(int fps) override { targetFrameRate = fps; }
     std::string systemLanguage() const override { return language; }
@@ -39,6 +40,9 @@ public:
     bool screenSleepAllowed = true;
     int targetFrameRate = 60;
     std::string language = "Chinese";
+    // Tests look at what would be drawn, so it is worked out unless this is switched off (the
+    // game's --headless runs, which nobody sees).
+    bool pictures = true;
 
 private:
     struct Scheduled {

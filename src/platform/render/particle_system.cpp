@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/host.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/world.h"
 
 namespace cc {
 
@@ -13,14 +15,29 @@ void ParticleSystem::awake() {
     if (playOnAwake) play();
 }
 
+bool ParticleSystem::unseen() const { return !world().host().drawsPictures(); }
+
 void ParticleSystem::onEnable() { registration_.join(world(), &RenderRegistry::particleSystems, this); }
 void ParticleSystem::onDisable() { registration_.leave(&RenderRegistry::particleSystems, this); }
 
 void ParticleSystem::play() { playing_ = true; }
 void ParticleSystem::stop() { playing_ = false; }
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+    cohorts_.clear();
+    unseenCount_ = 0;
+}
 
 void ParticleSystem::emit(int count) {
+    if (unseen()) {
+        // The draws a pictured particle takes for its place and direction, and one cohort.
+        const int n = std::clamp(maxParticles - int(unseenCount_), 0, std::max(count, 0));
+        if (n == 0) return;
+        random().discard(6 * n);
+        cohorts_.push_back({0, lifetime, n});
+        unseenCount_ += size_t(n);
+        return;
+    }
     const Vec3 origin = transform().position();
     const Vec3 fwd = transform().forward();
     Random& rnd = random();
@@ -38,11 +55,16 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::prewarm() {
-    particles_.clear();
+    clear();
     emitCarry_ = 0;
     const int n = std::min(maxParticles, int(emissionRate * lifetime));
     emit(n);
     Random& rnd = random();
+    if (unseen()) {
+        cohorts_.clear();
+        for (int i = 0; i < int(unseenCount_); ++i) cohorts_.push_back({rnd.range(0.0f, lifetime), lifetime, 1});
+        return;
+    }
     for (Particle& p : particles_) {
         const float age = rnd.range(0.0f, lifetime);
         p.age = age;
@@ -54,8 +76,7 @@ void ParticleSystem::prewarm() {
     }
 }
 
-void ParticleSystem::update() {
-    const float dt = time().deltaTime;
+void ParticleSystem::move(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -64,7 +85,21 @@ void ParticleSystem::update() {
         p.size = startSize * (1.0f + (sizeOverLife - 1.0f) * t);
         p.color.a = startColor.a * (1.0f - t);
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::update() {
+    const float dt = time().deltaTime;
+    if (unseen()) {
+        for (Cohort& c : cohorts_) c.age += dt;
+        std::erase_if(cohorts_, [this](const Cohort& c) {
+            if (c.age < c.lifetime) return false;
+            unseenCount_ -= size_t(c.count);
+            return true;
+        });
+    } else {
+        move(dt);
+        std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    }
     if (playing_ && emissionEnabled && emissionRate > 0) {
         emitCarry_ += emissionRate * dt;
         const int n = int(emitCarry_);

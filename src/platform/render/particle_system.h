@@ -1,6 +1,8 @@
 #pragma once
 // Billboard particles simulated in world space: smoke, snow, rain, sparks, speed streaks. The
-// component simulates in update(); the renderer draws the live particles.
+// component simulates in update(); the renderer draws the live particles. Where no picture is
+// ever made (Host::drawsPictures), only their number and ages are kept, with the same random
+// draws, so the game goes on exactly as it would with a picture.
 
 #include <vector>
 
@@ -44,7 +46,10 @@ public:
     void prewarm();
     bool isPlaying() const { return playing_; }
     bool emissionEnabled = true; // the game switches emission without stopping the system
+    // The live particles (none where no picture is made: see count).
     const std::vector<Particle>& particles() const { return particles_; }
+    // How many particles are alive, pictured or not.
+    size_t count() const { return unseen() ? unseenCount_ : particles_.size(); }
 
     void awake() override;
     void update() override;
@@ -52,8 +57,21 @@ public:
     void onDisable() override;
 
 private:
+    void move(float dt);  // ages, moves, grows and fades every particle
+    bool unseen() const;  // no picture is ever made of this world
+
+    // Unseen particles born in one emission share their age to the last bit and die together:
+    // they are kept as one cohort (a prewarmed particle is a cohort of its own).
+    struct Cohort {
+        float age;
+        float lifetime;
+        int count;
+    };
+
     RenderRegistration<ParticleSystem> registration_;
     std::vector<Particle> particles_;
+    std::vector<Cohort> cohorts_;
+    size_t unseenCount_ = 0;
     float emitCarry_ = 0;
     bool playing_ = false;
 };

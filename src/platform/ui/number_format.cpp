@@ -72,11 +72,41 @@ std::string formatGrouped(int64_t v) {
 
 std::string formatGrouped(double v) { return formatGrouped(roundHalfAway(v)); }
 
+namespace {
+// |v| × 10^decimals rounded half away from zero, exactly, when it is below 2^52 (then q + 0.5
+// is a double and each fused multiply-add below gives the exact sign of a·p − c); false otherwise.
+bool scaledRounded(double a, int decimals, uint64_t& out) {
+    static constexpr double kPow10[] = {1, 10, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals > 9) return false;
+    const double p = kPow10[decimals];
+    if (!(a * p < 4e15)) return false;
+    double q = std::floor(a * p);  // the product's rounding may land one off the exact floor
+    if (std::fma(a, p, -q) < 0) q -= 1;
+    else if (std::fma(a, p, -(q + 1)) >= 0) q += 1;
+    if (std::fma(a, p, -(q + 0.5)) >= 0) q += 1;
+    out = uint64_t(q);
+    return true;
+}
+}  // namespace
+
 std::string formatFixed(double v, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 15) decimals = 15;
     if (std::isnan(v)) v = 0;
     if (std::isinf(v)) v = v > 0 ? kInt64Max : -kInt64Max;
+    // The figures a HUD shows every frame (distances, health) without printing 30 digits.
+    if (uint64_t n; scaledRounded(std::fabs(v), decimals, n)) {
+        const bool negative = v < 0 && n > 0;
+        char buf[32];
+        char* const end = buf + sizeof buf;
+        char* at = end;
+        for (int i = 0; i < decimals; ++i, n /= 10) *--at = char('0' + n % 10);
+        if (decimals > 0) *--at = '.';
+        do *--at = char('0' + n % 10);
+        while (n /= 10);
+        if (negative) *--at = '-';
+        return std::string(at, end);
+    }
     // The exact decimal expansion, then half-away-from-zero rounding on its digits.
     char buf[512];
     std::snprintf(buf, sizeof buf, "%.*f", decimals + 30, std::fabs(v));

@@ -24,9 +24,13 @@ Vec2 UiAnchor::anchorPoint(Side side, const UiScreen& screen) {
 
 void UiAnchor::apply() {
     const ScreenInfo s = world().host().screen();
+    if (placed_.pose == transform().poseStamp() && placed_.width == s.width && placed_.height == s.height &&
+        placed_.side == side && placed_.offset == offset)
+        return;
     const Vec2 p = anchorPoint(side, UiScreen(float(s.width), float(s.height))) + offset;
     const float z = transform().position().z;
     transform().setPosition({p.x, p.y, z});
+    placed_ = {transform().poseStamp(), s.width, s.height, side, offset};
 }
 
 }  // namespace cc

@@ -3,6 +3,8 @@
 // becomes the anchor point of the screen plus offset, in interface units. Disable the component to
 // switch the anchor off (a panel that slides away from its edge); enabling it snaps it back.
 
+#include <cstdint>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
@@ -22,7 +24,18 @@ public:
 
     void onEnable() override { apply(); }
     void lateUpdate() override { apply(); }
+    // Places the object; nothing to do while the screen, the side, the offset and the object's
+    // pose (its own and its parents') are what they were at the last placing.
     void apply();
+
+private:
+    struct Placed {
+        uint64_t pose = ~uint64_t(0);  // Transform::poseStamp right after placing
+        int width = 0, height = 0;
+        Side side = Side::Center;
+        Vec2 offset{0, 0};
+    };
+    Placed placed_;
 };
 
 }  // namespace cc

@@ -76,29 +76,66 @@ void UiSystem::remove(Widget* w) {
         }
     for (TouchState& t : touches_)
         if (t.pressed == w) t.pressed = nullptr;
+    std::erase(changed_, w);
+    w->changed_ = false;
     w->ui_ = nullptr;
+    layoutStale_ = true;
 }
 
 void UiSystem::layout() {
     const ScreenInfo s = world_->host().screen();
-    screen_ = UiScreen(float(s.width), float(s.height));
+    const UiScreen screen(float(s.width), float(s.height));
+    if (screen.widthPixels != screen_.widthPixels || screen.heightPixels != screen_.heightPixels) {
+        screen_ = screen;
+        layoutStale_ = true;
+    }
+    // Some object changed parent, or a widget came between others and their parent widget: each
+    // widget looks for its nearest parent widget again.
+    if (world_->hierarchySerial() != hierarchySeen_ || orderStale_) {
+        hierarchySeen_ = world_->hierarchySerial();
+        for (Widget* w : widgets_) w->parentResolved_ = false;
+        layoutStale_ = true;
+    }
+    const auto before = [](const Widget* a, const Widget* b) {
+        return a->finalDepth_ != b->finalDepth_ ? a->finalDepth_ < b->finalDepth_ : a->serial_ < b->serial_;
+    };
+    if (!layoutStale_ && !orderStale_) {
+        if (changed_.empty()) return;
+        // Only alphas or depths changed (a fade, a widget brought forward): their branches are
+        // worked out again from their parents, and the order checked.
+        ++layoutPasses_;
+        for (Widget* w : changed_) {
+            w->changed_ = false;
+            w->refreshFinal();
+        }
+        changed_.clear();
+        if (depthChanged_ && !std::is_sorted(order_.begin(), order_.end(), before))
+            std::sort(order_.begin(), order_.end(), before);
+        depthChanged_ = false;
+        return;
+    }
+    layoutStale_ = false;
+    depthChanged_ = false;
+    for (Widget* w : changed_) w->changed_ = false;
+    changed_.clear();
+    ++layoutPasses_;
     ++stamp_;
-    // The depth order is kept from frame to frame: rebuilt when widgets come or go, sorted again
-    // only when a depth changed (most frames nothing did, and a sorted list is checked in one pass).
+    // The depth order is kept from pass to pass: rebuilt when widgets come or go, sorted again
+    // only when a depth changed (a sorted list is checked in one pass).
     bool rebuild = orderStale_;
     for (Widget* w : widgets_) {
+        w->childWidgets_.clear();
         if (w->destroyed()) rebuild = true;
         else w->computeFinal(stamp_);
     }
+    for (Widget* w : widgets_)
+        if (!w->destroyed() && w->parentWidget_) w->parentWidget_->childWidgets_.push_back(w);
     if (rebuild) {
         order_.clear();
         for (Widget* w : widgets_)
             if (!w->destroyed()) order_.push_back(w);
         orderStale_ = false;
     }
-    const auto before = [](const Widget* a, const Widget* b) {
-        return a->finalDepth_ != b->finalDepth_ ? a->finalDepth_ < b->finalDepth_ : a->serial_ < b->serial_;
-    };
     if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
 }
 

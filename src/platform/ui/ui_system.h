@@ -46,8 +46,11 @@ public:
     // A white 64 × 64 image with round corners (radius 32 px), 9-sliced for rounded sprites.
     const Texture* roundedTexture();
 
-    // Updates the screen size, the final alpha, depth and clip of every widget and the depth order.
+    // Updates the screen size, the final alpha, depth and clip of every widget and the depth order,
+    // when anything they depend on changed since the last pass (see Widget).
     void layout();
+    // Layout passes that did the work (not the ones that found nothing changed), since the layer was made.
+    int64_t layoutPasses() const { return layoutPasses_; }
     // The top touch target under a point in interface units, or null.
     Widget* hitTest(Vec2 units) const;
     // Fills list (cleared first) with the visible widgets in depth order; runs layout() first.
@@ -89,7 +92,12 @@ private:
     uint64_t nextSerial_ = 1;
     uint32_t stamp_ = 0;
     int64_t touchesMissed_ = 0;
+    int64_t layoutPasses_ = 0;
+    uint64_t hierarchySeen_ = 0;     // the world's hierarchy serial at the last pass
     bool orderStale_ = true;         // widgets came or went since order_ was built
+    std::vector<Widget*> changed_;   // alpha or depth changed since the last pass
+    bool depthChanged_ = false;      // one of them was a depth
+    bool layoutStale_ = true;        // a widget went away, a parent or the screen changed
 };
 
 }  // namespace cc

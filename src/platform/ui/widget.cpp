@@ -23,6 +23,29 @@ void Widget::onDestroy() {
     ui_ = nullptr;
 }
 
+void Widget::layoutChanged(bool depth) {
+    if (!ui_) return;
+    ui_->depthChanged_ = ui_->depthChanged_ || depth;
+    if (changed_) return;
+    changed_ = true;
+    ui_->changed_.push_back(this);
+}
+
+void Widget::setColor(const Color& c) {
+    if (!(c.a == color_.a)) layoutChanged(false);
+    color_ = c;
+}
+
+void Widget::setAlpha(float a) {
+    if (!(a == color_.a)) layoutChanged(false);
+    color_.a = a;
+}
+
+void Widget::setDepth(int d) {
+    if (d != depth_) layoutChanged(true);
+    depth_ = d;
+}
+
 void Widget::setSize(Vec2 s) { size_ = {std::max(s.x, 0.0f), std::max(s.y, 0.0f)}; }
 
 bool Widget::visible() const {
@@ -103,6 +126,16 @@ void Widget::computeFinal(uint32_t stamp) {
         // A scroll panel clips its content, not itself.
         clipPanel_ = p->clipPanelIsSelf_ ? static_cast<UiScrollPanel*>(p) : p->clipPanel_;
     }
+}
+
+void Widget::refreshFinal() {
+    finalAlpha_ = std::clamp(color_.a, 0.0f, 1.0f);
+    finalDepth_ = depth_;
+    if (const Widget* p = parentWidget_) {
+        finalAlpha_ *= p->finalAlpha_;
+        finalDepth_ += p->finalDepth_;
+    }
+    for (Widget* c : childWidgets_) c->refreshFinal();
 }
 
 void Widget::quadFor(const UiRect& r, const UiScreen& screen, UiDrawItem& item) const {

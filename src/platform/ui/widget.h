@@ -64,11 +64,11 @@ public:
     void setPivot(Vec2 p) { pivot_ = p; }
 
     const Color& color() const { return color_; }
-    void setColor(const Color& c) { color_ = c; }
+    void setColor(const Color& c);
     float alpha() const { return color_.a; }          // [0..1], the colour's alpha
-    void setAlpha(float a) { color_.a = a; }
+    void setAlpha(float a);
     int depth() const { return depth_; }
-    void setDepth(int d) { depth_ = d; }
+    void setDepth(int d);
 
     // The touch area (on for buttons, sliders, toggles and blockers). Off: touches pass through.
     bool touchArea() const { return touchArea_; }
@@ -78,7 +78,9 @@ public:
     bool hitWhenTransparent() const { return hitWhenTransparent_; }
     void setHitWhenTransparent(bool on) { hitWhenTransparent_ = on; }
 
-    // Results of the last layout pass.
+    // Results of the last layout pass. The layer lays out again only when something they depend on
+    // changed: an alpha or depth, a widget made or removed, an object moved to another parent, the
+    // screen's size. Position, size, text and activity are read live when drawing and hit testing.
     float finalAlpha() const { return finalAlpha_; }  // own alpha × every parent widget's
     int finalDepth() const { return finalDepth_; }    // own depth + parent widget's final depth
     Widget* parentWidget() const { return parentWidget_; }
@@ -112,8 +114,13 @@ protected:
     Color drawColor() const { return color_.withAlpha(finalAlpha_); }
 
 private:
+    // This widget's alpha or depth changed: its branch is worked out again at the next pass.
+    void layoutChanged(bool depth);
     void resolveParent();
     void computeFinal(uint32_t stamp);
+    void refreshFinal();   // from the parent widget's final values, down the widgets below
+
+    
 
     UiSystem* ui_ = nullptr;
     Vec2 size_{100, 100};
@@ -133,7 +140,9 @@ private:
     Transform* parentTransform_ = nullptr;  // parent when parentWidget_ was found
     bool parentResolved_ = false;
     UiScrollPanel* clipPanel_ = nullptr;
+    std::vector<Widget*> childWidgets_;     // widgets whose parent widget this is, at the last full pass
     bool clipPanelIsSelf_ = false;
+    bool changed_ = false;                  // waits in the layer's list of changed widgets
 };
 
 }  // namespace cc

@@ -55,6 +55,7 @@ public:
     std::string operatingSystem() const override { return inner_->operatingSystem(); }
     std::string systemLanguage() const override { return inner_->systemLanguage(); }
     bool headless() const override { return inner_->headless(); }
+    bool drawsPictures() const override { return inner_->drawsPictures(); }
 
     // The listener's report: the game was told the application paused or resumed.
     void applicationPaused(bool paused);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -101,6 +102,48 @@ TEST(Transform, ReparentingKeepsOrResetsWorldValues) {
     // A parent cannot become a child of its own descendant.
     parent->transform().setParent(&child->transform());
     EXPECT_EQ(parent->transform().parent(), nullptr);
+}
+
+// A pose stamp tells a cached world-space result (a trigger volume's box) when to be worked out
+// again: every setter on the transform or above it, and a new parent, give a stamp never seen before.
+TEST(Transform, PoseStampChangesWithEveryMoveAboveAndNeverComesBack) {
+    test::TestWorld tw;
+    GameObject* grand = tw.world.createObject("grand");
+    GameObject* parent = tw.world.createObject("parent", &grand->transform());
+    GameObject* child = tw.world.createObject("child", &parent->transform());
+    GameObject* other = tw.world.createObject("other");
+    Transform& t = child->transform();
+    std::set<uint64_t> seen{t.poseStamp()};
+    const std::function<void()> moves[] = {
+        [&] { t.setLocalPosition({1, 0, 0}); },
+        [&] { t.setLocalRotation(eulerToQuat({0, 10, 0})); },
+        [&] { t.setLocalScale({2, 2, 2}); },
+        [&] { t.setLocalEulerAngles({0, 20, 0}); },
+        [&] { t.setPosition({3, 0, 0}); },
+        [&] { t.setRotation(eulerToQuat({0, 30, 0})); },
+        [&] { t.translate({0, 1, 0}); },
+        [&] { t.rotate({0, 5, 0}); },
+        [&] { parent->transform().setLocalPosition({0, 0, 5}); },
+        [&] { grand->transform().setEulerAngles({0, 45, 0}); },
+        [&] { grand->transform().setLocalScale({3, 3, 3}); },
+        [&] { t.setParent(&other->transform()); },
+        [&] { t.setParent(&parent->transform(), false); },
+    };
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        const uint64_t before = t.poseStamp();
+        EXPECT_EQ(t.poseStamp(), before) << "unchanged, case " << i;
+        moves[i]();
+        EXPECT_TRUE(seen.insert(t.poseStamp()).second) << "case " << i;
+    }
+    // Moving something elsewhere (a sibling, the other root) leaves the stamp alone.
+    const uint64_t now = t.poseStamp();
+    other->transform().setLocalPosition({9, 9, 9});
+    tw.world.createObject("sibling", &parent->transform())->transform().setLocalPosition({1, 1, 1});
+    EXPECT_EQ(t.poseStamp(), now);
+    // So does setting what it already has (a mover that holds a parked car in place).
+    t.setLocalPosition(t.localPosition());
+    t.setLocalRotation(t.localRotation());
+    EXPECT_EQ(t.poseStamp(), now);
 }
 
 }  // namespace

@@ -144,5 +144,35 @@ TEST_F(TriggerFixture, OtherColliderExposesTagObjectAndParent) {
     EXPECT_EQ(probe->seen, "trafficCar/traffic/traffic-car");
 }
 
+// A volume's world box is kept between steps; it still follows its object moved from above (the
+// car's parent), its own center and size, and a new parent.
+TEST_F(TriggerFixture, KeptBoxesFollowEveryChange) {
+    volume("player", "body", {0, 0, 0});
+    GameObject* b = volume("traffic", "trafficCar", {0, 0, 10});
+    Collider* box = b->getComponent<Collider>();
+    step();
+    EXPECT_TRUE(log.empty());
+    box->size = {2, 2, 20};  // reaches back to z = 0
+    step();
+    EXPECT_EQ(log.at(0), "player enter trafficCar");
+    box->size = {2, 2, 4};
+    box->center = {0, 0, -9};
+    step();
+    EXPECT_EQ(log.back(), "traffic stay body");
+    box->center = {0, 0, 0};
+    step();
+    EXPECT_EQ(log.back(), "traffic exit body");
+    log.clear();
+    // The whole lane moves: the car's new parent, then the parent itself.
+    GameObject* lane = tw.world.createObject("lane");
+    lane->transform().setPosition({0, 0, 50});
+    b->transform().parent()->setParent(&lane->transform(), false);  // the car now at z = 60
+    step();
+    EXPECT_TRUE(log.empty());
+    lane->transform().setPosition({0, 0, -10});
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body"}));
+}
+
 }  // namespace
 }  // namespace cc

@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{9.96, "f1", "10.0"}, FormatCase{-0.04, "f1", "0.0"}, FormatCase{-0.05, "f1", "-0.1"},
                     FormatCase{-17.25, "f1", "-17.3"}, FormatCase{60000, "f0", "60000"},
                     FormatCase{123456789.129, "f2", "123456789.13"}, FormatCase{1e15, "f0", "1000000000000000"},
-                    FormatCase{std::numeric_limits<double>::quiet_NaN(), "f1", "0.0"}), test::PrintedCaseName());
+                    FormatCase{std::numeric_limits<double>::quiet_NaN(), "f1", "0.0"},
+                    // Halves decided on the exact value: 2.675 is 2.67499…, 999.95 is 999.95000…045,
+                    // 0.45 is 0.450…011; past 2^52 scaled units and beyond nine decimals the long way.
+                    FormatCase{2.675, "f2", "2.67"}, FormatCase{999.95, "f1", "1000.0"}, FormatCase{0.45, "f1", "0.5"},
+                    FormatCase{-0.45, "f1", "-0.5"}, FormatCase{1000000000.25, "f1", "1000000000.3"},
+                    FormatCase{4503599627370497.0, "f0", "4503599627370497"}, FormatCase{0.123456789, "f9", "0.123456789"},
+                    FormatCase{5e-324, "f2", "0.00"}, FormatCase{-5e-324, "f0", "0"}), test::PrintedCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Rounded, NumberFormat,
@@ -61,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0, "HH:MM:SS", "00:00:00"}, FormatCase{125, "HH:MM:SS", "00:02:05"},
                     FormatCase{100 * 3600 + 1, "HH:MM:SS", "100:00:01"}, FormatCase{-86399, "HH:MM:SS", "-23:59:59"},
                     FormatCase{1e30, "HH:MM:SS", "2562047788015215:30:07"}), test::PrintedCaseName());
+
+TEST(Fixed, MoreThanNineDecimalsComeFromTheExactExpansion) {
+    EXPECT_EQ(formatFixed(0.1, 12), "0.100000000000");
+    EXPECT_EQ(formatFixed(-2.675, 15), "-2.675000000000000");  // -2.674999999999999822…
+    EXPECT_EQ(formatFixed(1.5, -3), "2");
+}
 
 TEST(Rounding, HalvesToEvenAndAway) {
     struct Case {
