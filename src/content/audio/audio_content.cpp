@@ -142,8 +142,10 @@ int audioSynthesisedOnThisThread() { return ClipStore::synthesisedOnThisThread()
 std::vector<std::string> sceneAudioPaths(bool race) {
     std::vector<std::string> out;
     for (const std::string& p : allAudioPaths()) {
-        const bool gui = p.starts_with("sfx/gui/");
-        if (race ? !isMusic(p) && p != "sfx/sandbox" : gui || p == "music/menu1") out.push_back(p);
+        // The menus show the player's car, which carries its engine loop and horn.
+        const bool menu = p.starts_with("sfx/gui/") || p == "music/menu1" || p.starts_with("sfx/engine/") ||
+                          p.starts_with("sfx/horn/player/");
+        if (race ? !isMusic(p) && p != "sfx/sandbox" : menu) out.push_back(p);
     }
     return out;
 }
@@ -179,10 +181,15 @@ void startAudioWarmUp() {
             const size_t n = isMusic(paths[i]) ? 1 : std::min(threads, paths.size() - i);
             const auto from = paths.begin() + std::ptrdiff_t(i);
             store().prepare({from, from + std::ptrdiff_t(n)}, int(n));
+#if defined(__GLIBC__)
+            // A track's mix and reverb send (tens of megabytes) go back to the system as soon as
+            // it is stored, rather than stay in the worker's heap while the next one is made.
+            if (isMusic(paths[i])) malloc_trim(0);
+#endif
             i += n;
         }
 #if defined(__GLIBC__)
-        malloc_trim(0);  // the stems' pages go back to the system rather than stay in the heap
+        malloc_trim(0);
 #endif
     });
 }

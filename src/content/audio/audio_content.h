@@ -49,7 +49,8 @@ void prepareAudio(const std::vector<std::string>& paths);
 // True when asking for the clip now would not synthesise it.
 bool audioReady(std::string_view path);
 // What a scene may play: a race every effect (its music track is drawn when it starts and read
-// from the cache then); the menus their interface sounds and the menu music.
+// from the cache, or made, on a worker then); the menus their interface sounds, the menu music and
+// the engine loops and horns of the car they show.
 std::vector<std::string> sceneAudioPaths(bool race);
 // Clips synthesised on the calling thread so far (cache reads not counted).
 int audioSynthesisedOnThisThread();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "content/audio/biquad.h"
@@ -142,7 +143,8 @@ void MusicComposer::renderDrums(SynthBuffer& mix, std::vector<float>& send) {
     }
 }
 
-void MusicComposer::renderBass(SynthBuffer& bus) {
+std::vector<MusicComposer::Voice> MusicComposer::bassVoices() const {
+    std::vector<Voice> out;
     const int steps = style_.bars * 16;
     float lastHz = 0;
     for (int step = 0; step < steps; ++step) {
@@ -164,13 +166,19 @@ void MusicComposer::renderBass(SynthBuffer& bus) {
         const float hz = midiHz(float(midi));
         const float seconds = float(held * stepSeconds() * 0.92);
         const bool slide = style_.bassSound == BassSound::GLIDE_808 && lastHz > 0 && std::fabs(lastHz - hz) > 1;
-        bus.add(bassNote(style_.bassSound, hz, seconds, step % 4 == 0 ? 0.9f : 0.75f, slide ? lastHz : 0),
-                stepFrame(step), 0.55f, 0);
+        const float velocity = step % 4 == 0 ? 0.9f : 0.75f, glide = slide ? lastHz : 0;
+        Voice v{stepFrame(step), [s = style_.bassSound, hz, seconds, velocity, glide] {
+                    return bassNote(s, hz, seconds, velocity, glide);
+                }};
+        SynthBuffer::panGains(0.55f, 0, v.gainLeft, v.gainRight);
+        out.push_back(std::move(v));
         lastHz = hz;
     }
+    return out;
 }
 
-void MusicComposer::renderChords(SynthBuffer& bus, std::vector<float>& send) {
+std::vector<MusicComposer::Voice> MusicComposer::chordVoices() const {
+    std::vector<Voice> out;
     const int steps = style_.bars * 16;
     const int window = style_.root + 15;  // chord tones kept in one octave from here: smooth voice leading
     for (int step = 0; step < steps; ++step) {
@@ -193,56 +201,101 @@ void MusicComposer::renderChords(SynthBuffer& bus, std::vector<float>& send) {
         const float gain = (style_.chordSound == ChordSound::PAD || style_.chordSound == ChordSound::SUPERSAW ? 0.22f : 0.26f) *
                            (section(bar) == Section::GROOVE ? 0.8f : 1.0f);
         for (size_t i = 0; i < notes.size(); ++i) {
-            auto note = chordNote(style_.chordSound, midiHz(float(notes[i])), seconds, 0.9f, uint32_t(step * 5 + int(i)));
+            const float hz = midiHz(float(notes[i]));
+            const uint32_t seed = uint32_t(step * 5 + int(i));
             const float pan = notes.size() > 1 ? -0.45f + 0.9f * float(i) / float(notes.size() - 1) : 0.0f;
-            const size_t f = stepFrame(step);
-            bus.add(note, f, gain, pan);
-            for (size_t j = 0; j < note.size() && f + j < send.size(); ++j) send[f + j] += note[j] * gain * 0.5f;
+            Voice v{stepFrame(step), [s = style_.chordSound, hz, seconds, seed] { return chordNote(s, hz, seconds, 0.9f, seed); }};
+            SynthBuffer::panGains(gain, pan, v.gainLeft, v.gainRight);
+            v.sendGain = gain;
+            out.push_back(std::move(v));
+        }
+    }
+    return out;
+}
+
+std::vector<MusicComposer::Voice> MusicComposer::leadVoices() const {
+    std::vector<Voice> out;
+    for (const Note& n : melody_) {
+        const float hz = midiHz(float(n.midi)), seconds = float(n.length * stepSeconds() * 0.9);
+        out.push_back({stepFrame(n.step), [s = style_.leadSound, hz, seconds, v = n.velocity, seed = uint32_t(n.step)] {
+                           return leadNote(s, hz, seconds, v, seed);
+                       }});
+    }
+    return out;
+}
+
+// The bass and chords go through a bus the pump ducks on each beat (as dance tracks do), the lead
+// through its echoes (a dotted eighth on the left, a quarter on the right). Each note is made when
+// the block it starts in comes and let go once it has sounded, so no whole-length stem is ever held
+// (a track is a minute of stereo floats); each sample sums the same things in the same order as
+// whole stems would, so the track is the same to the bit.
+void MusicComposer::renderVoices(SynthBuffer& mix, std::vector<float>& send) {
+    struct Sounding {
+        const Voice* voice;
+        std::vector<float> samples;
+    };
+    struct Part {
+        std::vector<Voice> voices;
+        size_t next = 0;
+        std::vector<Sounding> sounding;
+    };
+    enum { kBass, kChords, kLead };
+    Part parts[3] = {{bassVoices(), 0, {}}, {chordVoices(), 0, {}}, {leadVoices(), 0, {}}};
+    constexpr size_t kBlock = 4096;
+    std::vector<float> busL(kBlock), busR(kBlock), lead(kBlock);
+    Delay echoL(float(stepSeconds() * 3), 0.35f), echoR(float(stepSeconds() * 4), 0.3f);
+    const float leadGain = 0.3f, echo = style_.delayMix;
+    const double beat = stepFrames_ * 4;
+    for (size_t b0 = 0; b0 < totalFrames_; b0 += kBlock) {
+        const size_t b1 = std::min(totalFrames_, b0 + kBlock);
+        std::fill(busL.begin(), busL.end(), 0.0f);
+        std::fill(busR.begin(), busR.end(), 0.0f);
+        std::fill(lead.begin(), lead.end(), 0.0f);
+        for (int p = kBass; p <= kLead; ++p) {
+            Part& part = parts[p];
+            while (part.next < part.voices.size() && part.voices[part.next].start < b1) {
+                const Voice& v = part.voices[part.next++];
+                part.sounding.push_back({&v, v.make()});
+            }
+            for (const Sounding& s : part.sounding) {
+                const Voice& v = *s.voice;
+                const size_t to = std::min(b1, v.start + s.samples.size());
+                for (size_t k = std::max(b0, v.start); k < to; ++k) {
+                    const float x = s.samples[k - v.start];
+                    if (p == kLead) {
+                        lead[k - b0] += x;
+                        continue;
+                    }
+                    busL[k - b0] += x * v.gainLeft;
+                    busR[k - b0] += x * v.gainRight;
+                    if (p == kChords) send[k] += x * v.sendGain * 0.5f;
+                }
+            }
+            std::erase_if(part.sounding, [b1](const Sounding& s) { return s.voice->start + s.samples.size() <= b1; });
+        }
+        for (size_t i = b0; i < b1; ++i) {
+            float l = busL[i - b0], r = busR[i - b0];
+            if (style_.pump > 0) {
+                const double since = std::fmod(double(i), beat) / kRateD;
+                const float g = 1.0f - style_.pump * float(std::exp(-since / 0.09));
+                l *= g;
+                r *= g;
+            }
+            mix.left[i] += l;
+            mix.right[i] += r;
+            const float x = lead[i - b0] * leadGain;
+            mix.left[i] += x + echo * echoL.process(x);
+            mix.right[i] += x + echo * echoR.process(x);
+            send[i] += x * 0.6f;
         }
     }
 }
 
-void MusicComposer::renderLead(SynthBuffer& mix, std::vector<float>& send) {
-    std::vector<float> lead(totalFrames_, 0.0f);
-    for (const Note& n : melody_) {
-        auto note = leadNote(style_.leadSound, midiHz(float(n.midi)), float(n.length * stepSeconds() * 0.9),
-                             n.velocity, uint32_t(n.step));
-        const size_t f = stepFrame(n.step);
-        for (size_t i = 0; i < note.size() && f + i < lead.size(); ++i) lead[f + i] += note[i];
-    }
-    // Echoes: a dotted eighth on the left, a quarter on the right.
-    Delay left(float(stepSeconds() * 3), 0.35f), right(float(stepSeconds() * 4), 0.3f);
-    const float gain = 0.3f, echo = style_.delayMix;
-    for (size_t i = 0; i < totalFrames_; ++i) {
-        const float x = lead[i] * gain;
-        mix.left[i] += x + echo * left.process(x);
-        mix.right[i] += x + echo * right.process(x);
-        send[i] += x * 0.6f;
-    }
-}
-
-// Side-chain pumping: the chords and bass dip on each beat and swell back, as dance tracks do.
-void MusicComposer::applyPump(SynthBuffer& bus) const {
-    if (style_.pump <= 0) return;
-    const double beat = stepFrames_ * 4;
-    for (size_t i = 0; i < bus.frames(); ++i) {
-        const double since = std::fmod(double(i), beat) / kRateD;
-        const float g = 1.0f - style_.pump * float(std::exp(-since / 0.09));
-        bus.left[i] *= g;
-        bus.right[i] *= g;
-    }
-}
-
 SynthBuffer MusicComposer::render() {
-    SynthBuffer mix(totalFrames_, true), bus(totalFrames_, true);
+    SynthBuffer mix(totalFrames_, true);
     std::vector<float> send(totalFrames_, 0.0f);
     renderDrums(mix, send);
-    renderBass(bus);
-    renderChords(bus, send);
-    applyPump(bus);
-    mix.add(bus, 0);
-    bus = SynthBuffer();  // each whole-length stem is megabytes: gone as soon as it is mixed
-    renderLead(mix, send);
+    renderVoices(mix, send);
     Reverb reverb(0.75f, 0.45f);
     reverb.wet = style_.reverb;
     for (size_t i = 0; i < totalFrames_; ++i) reverb.process(send[i], mix.left[i], mix.right[i]);

@@ -4,6 +4,7 @@
 // mix with reverb, echo and a little saturation. The sound past the loop's end is folded back onto
 // its start, so the track repeats without a seam.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,10 +40,17 @@ private:
     size_t stepFrame(int step) const;
     void composeMelody();
     void renderDrums(SynthBuffer& mix, std::vector<float>& send);
-    void renderBass(SynthBuffer& bus);
-    void renderChords(SynthBuffer& bus, std::vector<float>& send);
-    void renderLead(SynthBuffer& mix, std::vector<float>& send);
-    void applyPump(SynthBuffer& bus) const;
+    // A note of the bass, the chords or the lead, made only while it sounds (see renderVoices).
+    struct Voice {
+        size_t start;                               // frame
+        std::function<std::vector<float>()> make;   // its samples, mono
+        float gainLeft = 1, gainRight = 1;          // into the bus (bass, chords)
+        float sendGain = 0;                         // into the reverb (chords)
+    };
+    std::vector<Voice> bassVoices() const;
+    std::vector<Voice> chordVoices() const;
+    std::vector<Voice> leadVoices() const;
+    void renderVoices(SynthBuffer& mix, std::vector<float>& send);
 
     const MusicStyle& style_;
     double stepFrames_;

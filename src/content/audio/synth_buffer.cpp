@@ -11,6 +11,12 @@ SynthBuffer SynthBuffer::seconds(double s, bool stereo) { return SynthBuffer(siz
 
 double SynthBuffer::length() const { return double(frames()) / kRate; }
 
+void SynthBuffer::panGains(float gain, float pan, float& left, float& right) {
+    const float a = (std::clamp(pan, -1.0f, 1.0f) + 1) * 0.25f * 3.14159265f;
+    left = gain * std::cos(a) * 1.41421356f;
+    right = gain * std::sin(a) * 1.41421356f;
+}
+
 void SynthBuffer::add(const std::vector<float>& mono, size_t at, float gain, float pan) {
     if (at >= frames()) return;
     const size_t n = std::min(mono.size(), frames() - at);
@@ -18,9 +24,8 @@ void SynthBuffer::add(const std::vector<float>& mono, size_t at, float gain, flo
         for (size_t i = 0; i < n; ++i) left[at + i] += mono[i] * gain;
         return;
     }
-    // Constant-power pan.
-    const float a = (std::clamp(pan, -1.0f, 1.0f) + 1) * 0.25f * 3.14159265f;
-    const float gl = gain * std::cos(a) * 1.41421356f, gr = gain * std::sin(a) * 1.41421356f;
+    float gl, gr;
+    panGains(gain, pan, gl, gr);
     for (size_t i = 0; i < n; ++i) {
         left[at + i] += mono[i] * gl;
         right[at + i] += mono[i] * gr;

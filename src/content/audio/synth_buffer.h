@@ -23,6 +23,8 @@ public:
 
     // Adds a mono signal at frame `at`, with gain and pan (-1 left .. +1 right; ignored when mono).
     void add(const std::vector<float>& mono, size_t at, float gain = 1, float pan = 0);
+    // The left and right gains add() gives a mono signal in a stereo buffer (constant-power pan).
+    static void panGains(float gain, float pan, float& left, float& right);
     void add(const SynthBuffer& other, size_t at, float gain = 1);
     void addSample(size_t i, float l, float r) {
         if (i >= left.size()) return;
