@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "content/locations/locations.h"
 #include "assembly/process_state.h"
 #include "assembly/race_setup.h"
 #include "core/game_state_manager.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kWarmUpFrames = 420;  // the countdown and seven seconds of traffic
 constexpr int kFrames = 240;
-const char* kLevels[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
 
 struct BotStep : System {
     BotDriver* bot = nullptr;
@@ -50,7 +50,8 @@ void runLocation(benchmark::State& state) {
     ProcessState::reset();
     World world(*host, 5);
     registerGameContent(world);
-    const std::string scene = setUpRaceFromCommandLine("SPRINT", kLevels[state.range(0)], 1, false, error);
+    const std::string level = locationId(*locationRecipes()[size_t(state.range(0))]);
+    const std::string scene = setUpRaceFromCommandLine("SPRINT", level, 1, false, error);
     GameStateManager::gfxQuality = GfxQuality::HIGH;
     world.scenes().loadScene(scene);
     world.scenes().applyPendingLoad(world);
@@ -78,7 +79,7 @@ void runLocation(benchmark::State& state) {
             blended += rs.blendedPixels / (double(cfg.width) * double(cfg.height));
         }
     }
-    state.SetLabel(kLevels[state.range(0)]);
+    state.SetLabel(level);
     state.counters["frameMsMedian"] = stats.median();
     state.counters["frameMsP99"] = stats.p99();
     state.counters["drawCalls"] = drawCalls / kFrames;
@@ -87,8 +88,12 @@ void runLocation(benchmark::State& state) {
     state.counters["blendedScreens"] = blended / kFrames;  // screen area the blended quads cover
 }
 
-// One case per location, in Level order (0 SUBURB .. 5 AUTUMN).
-BENCHMARK(runLocation)->Name("BM_LocationRaceFrame1280x720")->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+// One case per location, in Level order (0 SUBURB .. 5 AUTUMN, then any location added since).
+BENCHMARK(runLocation)
+    ->Name("BM_LocationRaceFrame1280x720")
+    ->DenseRange(0, int(locationRecipes().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace cc

@@ -18,7 +18,7 @@ void BM_LocationPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(tex->pixels.data());
     }
 }
-BENCHMARK(BM_LocationPicture)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocationPicture)->DenseRange(0, int(locationRecipes().size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cc

@@ -55,8 +55,12 @@ void GameModeOSDManager::findObjects() {
     if (!uiRoot) return;
     for (int i = 0; i < int(ModeObj::Count); ++i) objects_[size_t(i)] = findNamed(*uiRoot, kModeObjectNames[i]);
     cards_.clear();
-    for (const LocationOffer& o : locationOffers())
-        cards_.push_back({named(o.lock), named(o.badge), named(o.offerBadge)});
+    for (const LocationOffer& o : locationOffers()) {
+        // A badge is looked for on its own card: two locations may pay the same bonus.
+        GameObject* card = named(o.button);
+        auto badge = [card](const std::string& name) { return card && !name.empty() ? findNamed(*card, name) : nullptr; };
+        cards_.push_back({named(o.lock), badge(o.badge), badge(o.offerBadge)});
+    }
 }
 
 void GameModeOSDManager::awake() {

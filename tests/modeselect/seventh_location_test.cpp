@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "content/locations/locations.h"
 #include "core/game_state_manager.h"
+#include "core/object_lookup.h"
 #include "modeselect/game_mode_osd_manager.h"
 #include "modeselect/location_offers.h"
 #include "modeselect/mode_select_scene.h"
@@ -54,6 +55,22 @@ UiRect boundsOf(const ModeSelectScene& s, const std::string& name) {
 
 bool overlap(const UiRect& a, const UiRect& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
+// Every location's card shown whole on a 4:3 screen (1024 x 768 units) below the page's heading,
+// large enough to read, and none over another.
+void expectCardsLaidOut(const ModeSelectScene& s) {
+    const std::vector<LocationOffer>& offers = locationOffers();
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const UiRect r = boundsOf(s, offers[i].button);
+        EXPECT_TRUE(s.shown(offers[i].button)) << offers[i].button;
+        EXPECT_GT(r.width(), 150) << offers[i].button;
+        EXPECT_GE(r.x0, -512) << offers[i].button;
+        EXPECT_LE(r.x1, 512) << offers[i].button;
+        EXPECT_GE(r.y0, -384) << offers[i].button;
+        EXPECT_LE(r.y1, 270) << offers[i].button;
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(r, boundsOf(s, offers[j].button))) << i << " " << j;
+    }
+}
+
 TEST(SeventhLocation, IsOfferedOnTheLocationPageBoughtKeptAndRaced) {
     ScopedHarbour harbour;
     const LocationOffer* offer = offerForLevel(Level(6));
@@ -70,19 +87,8 @@ TEST(SeventhLocation, IsOfferedOnTheLocationPageBoughtKeptAndRaced) {
     s.open();
     s.tap(M::sprintButton);
     s.settle();
-    // Seven cards, each whole on a 4:3 screen (1024 x 768 units) below the heading, none over another.
-    const std::vector<LocationOffer>& offers = locationOffers();
-    ASSERT_EQ(offers.size(), 7u);
-    for (size_t i = 0; i < offers.size(); ++i) {
-        const UiRect r = boundsOf(s, offers[i].button);
-        EXPECT_TRUE(s.shown(offers[i].button)) << offers[i].button;
-        EXPECT_GT(r.width(), 150) << offers[i].button;
-        EXPECT_GE(r.x0, -512) << offers[i].button;
-        EXPECT_LE(r.x1, 512) << offers[i].button;
-        EXPECT_GE(r.y0, -384) << offers[i].button;
-        EXPECT_LE(r.y1, 270) << offers[i].button;
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(r, boundsOf(s, offers[j].button))) << i << " " << j;
-    }
+    ASSERT_EQ(locationOffers().size(), 7u);
+    expectCardsLaidOut(s);
     EXPECT_TRUE(s.shown("lvl7Lock"));
     EXPECT_TRUE(s.shown("sprite_plus_30"));
     GameObject* title = s.modes().named("location7Button_Name");
@@ -110,6 +116,42 @@ TEST(SeventhLocation, IsOfferedOnTheLocationPageBoughtKeptAndRaced) {
     for (int i = 0; i < 240 && s.scene() != "lvl7_yeni"; ++i) s.tw.frames(1);
     ASSERT_EQ(s.scene(), "lvl7_yeni");
     s.tw.frames(10);
+}
+
+// The grid keeps growing: with a dozen locations every card still fits, each card's badge is its
+// own, and the last card still takes its tap.
+TEST(SeventhLocation, ADozenLocationsStillFitThePage) {
+    struct Added {
+        std::vector<LocationRecipe> recipes = std::vector<LocationRecipe>(6, harbourRecipe());
+        ~Added() {
+            for (const LocationRecipe& r : recipes) removeLocationRecipe(r);
+        }
+    } more;
+    const char* names[] = {"harbour", "canyon", "island", "valley", "airport", "lakeside"};
+    for (size_t i = 0; i < more.recipes.size(); ++i) {
+        more.recipes[i].level = Level(6 + int(i));
+        more.recipes[i].name = names[i];
+        more.recipes[i].price = 0;
+        more.recipes[i].incomeFactor = 1.3f;  // each card its own "+30%" badge
+        ASSERT_TRUE(addLocationRecipe(more.recipes[i]));
+    }
+    ModeSelectScene s;
+    s.open();
+    // The free ride pays no location bonus: every card's badge goes, the new ones' too.
+    s.tap(M::relaxButton);
+    s.settle();
+    s.tap(M::trafficDensityOkButton);
+    s.settle();
+    EXPECT_EQ(locationOffers().size(), 12u);
+    expectCardsLaidOut(s);
+    for (const LocationOffer& o : locationOffers()) {
+        if (o.badge.empty()) continue;
+        GameObject* badge = findNamed(*s.modes().named(o.button), o.badge);
+        ASSERT_NE(badge, nullptr) << o.button;
+        EXPECT_FALSE(badge->activeInHierarchy()) << o.button;
+    }
+    s.tap("location12Button");
+    EXPECT_EQ(GameStateManager::selectedLevel, Level(11));
 }
 
 TEST(SeventhLocation, ARunTakesItsLevelNameAndTheBotRacesThere) {

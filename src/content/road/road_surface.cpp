@@ -1,11 +1,19 @@
 // The carriageway of a piece in the location's road look: asphalt and paint, the edge treatment
 // (rails, snow banks, sand, kerbs, leaves), the ground on both sides and the surface details that
 // tell the locations apart (puddles, heat shimmer, snow crust and tyre tracks).
+//
+// The asphalt, its markings and tyre tracks, the shoulders and the ground bands are one flat
+// mosaic (GroundMosaic): a lane line is a piece of the road surface, not a strip laid over it, so
+// the rasteriser fills each of those pixels once. What is not a rectangle (repair patches, sand
+// and snow tongues, leaves on the verge) lies on the surface and goes into the mesh before it:
+// drawn first, it hides the surface's pixels under it from the depth test instead of shading
+// over them.
 
 #include <algorithm>
 #include <cmath>
 
 #include "content/road/road_piece_builder.h"
+#include "content/toolkit/props/ground_mosaic.h"
 #include "content/toolkit/props/props.h"
 
 namespace cc {
@@ -19,6 +27,10 @@ using scenery::hashRange;
 using props::shade;
 
 constexpr float kAsphaltY = 0.02f, kPaintY = 0.06f, kDetailY = 0.04f;
+// The lane markings' x ranges (both sides), which repair patches keep clear of.
+constexpr float kEdgeLineX = 43.5f, kEdgeLineHalf = 0.4f;
+constexpr float kLaneLineX = 20, kLaneLineHalf = 0.45f;
+constexpr float kCentreLinesHalf = 1.2f;  // two 0.6 wide lines either side of the centre
 constexpr float kGroundNear = 140;  // the near ground band ends here; the far ground runs on
 constexpr float kGroundFar = 900;
 
@@ -26,48 +38,54 @@ uint32_t pieceSeed(const LocationRecipe& loc, const PieceRecipe& p) {
     return uint32_t(int(loc.level) * 7919 + int(p.kind) * 131 + p.variant * 17 + 3);
 }
 
-// Ground on one side from x0 to x1 (absolute), skipping the water gap.
-void groundBand(SceneryLayers& L, const PiecePlan& plan, float side, float x0, float x1, float len, const Color& c) {
-    const float cx = side * (x0 + x1) * 0.5f, w = x1 - x0;
-    if (!plan.water) {
-        groundQuad(L.solid, cx, len * 0.5f, w, len, 0, c);
-        return;
-    }
-    groundQuad(L.solid, cx, plan.waterZ0 * 0.5f, w, plan.waterZ0, 0, c);
-    groundQuad(L.solid, cx, (plan.waterZ1 + len) * 0.5f, w, len - plan.waterZ1, 0, c);
+// Ground on one side from x0 to x1 (absolute), with the water gap cut out.
+void groundBand(GroundMosaic& g, const PiecePlan& plan, float side, float x0, float x1, float len, const Color& c) {
+    g.paint(side * x0, side * x1, 0, len, 0, c);
+    if (plan.water) g.cut(side * x0, side * x1, plan.waterZ0, plan.waterZ1);
 }
 
-void paint(SceneryLayers& L, const LocationRecipe& loc, const PiecePlan& plan, float len) {
+void paint(GroundMosaic& g, const LocationRecipe& loc, const PiecePlan& plan, float len) {
     const RoadLook& r = loc.road;
+    auto line = [&](float x, float z, float sx, float sz, const Color& c) { g.paintCentred(x, z, sx, sz, kAsphaltY, c); };
     auto skip = [&](float z0, float z1) { return plan.sideRoad && z1 > plan.crossZ0 - 6 && z0 < plan.crossZ1 + 6; };
-    for (float x : {-20.0f, 20.0f})
+    for (float x : {-kLaneLineX, kLaneLineX})
         for (float z = 0; z < len; z += 40)
-            if (!skip(z + 1, z + 19)) groundQuad(L.solid, x, z + 10, 0.9f, 18, kPaintY, r.line);
+            if (!skip(z + 1, z + 19)) line(x, z + 10, kLaneLineHalf * 2, 18, r.line);
     if (plan.sideRoad) {
         for (float z = 0; z < len; z += 40)
-            if (!skip(z + 1, z + 19)) groundQuad(L.solid, 0, z + 10, 0.9f, 18, kPaintY, r.line);
+            if (!skip(z + 1, z + 19)) line(0, z + 10, kLaneLineHalf * 2, 18, r.line);
         // zebra crossings either side of the side road
         for (float zc : {plan.crossZ0 - 9, plan.crossZ1 + 9})
-            for (float x = -40; x <= 40; x += 8) groundQuad(L.solid, x, zc, 4, 8, kPaintY, r.line);
+            for (float x = -40; x <= 40; x += 8) line(x, zc, 4, 8, r.line);
     } else {
-        for (float x : {-0.9f, 0.9f}) groundQuad(L.solid, x, len * 0.5f, 0.6f, len, kPaintY, r.centreLine);
+        for (float x : {-0.9f, 0.9f}) line(x, len * 0.5f, 0.6f, len, r.centreLine);
     }
-    for (float x : {-43.5f, 43.5f}) {
+    for (float x : {-kEdgeLineX, kEdgeLineX}) {
         if (!plan.sideRoad) {
-            groundQuad(L.solid, x, len * 0.5f, 0.8f, len, kPaintY, r.line);
+            line(x, len * 0.5f, kEdgeLineHalf * 2, len, r.line);
             continue;
         }
-        groundQuad(L.solid, x, (plan.crossZ0 - 4) * 0.5f, 0.8f, plan.crossZ0 - 4, kPaintY, r.line);
-        groundQuad(L.solid, x, (plan.crossZ1 + 4 + len) * 0.5f, 0.8f, len - plan.crossZ1 - 4, kPaintY, r.line);
+        line(x, (plan.crossZ0 - 4) * 0.5f, kEdgeLineHalf * 2, plan.crossZ0 - 4, r.line);
+        line(x, (plan.crossZ1 + 4 + len) * 0.5f, kEdgeLineHalf * 2, len - plan.crossZ1 - 4, r.line);
     }
+}
+
+// A repair patch `halfWidth` either side of x keeps within the lane it lies in, clear of the
+// markings (they are part of the surface under it, so a patch over one would hide it).
+float clearOfMarkings(float x, float halfWidth) {
+    const float side = x < 0 ? -1.0f : 1.0f, ax = std::abs(x);
+    const float lo = ax < kLaneLineX ? kCentreLinesHalf : kLaneLineX + kLaneLineHalf;
+    const float hi = ax < kLaneLineX ? kLaneLineX - kLaneLineHalf : kEdgeLineX - kEdgeLineHalf;
+    const float margin = halfWidth + 0.3f;
+    return side * (hi - lo > 2 * margin ? std::clamp(ax, lo + margin, hi - margin) : (lo + hi) * 0.5f);
 }
 
 // Patches, puddles, shimmer, snow crust: what the surface itself says about the place.
-void surfaceDetails(SceneryLayers& L, const LocationRecipe& loc, uint32_t seed, float len) {
+void surfaceDetails(SceneryLayers& L, GroundMosaic& g, const LocationRecipe& loc, uint32_t seed, float len) {
     const RoadLook& r = loc.road;
     for (int i = 0; i < 4; ++i) {
-        const float x = hashRange(seed, 10 + uint32_t(i), -38, 38), z = hashRange(seed, 20 + uint32_t(i), 10, len - 10);
         const float w = hashRange(seed, 30 + uint32_t(i), 2, 6), d = hashRange(seed, 40 + uint32_t(i), 4, 11);
+        const float x = clearOfMarkings(hashRange(seed, 10 + uint32_t(i), -38, 38), w), z = hashRange(seed, 20 + uint32_t(i), 10, len - 10);
         const Vec2 c(x, z);
         const Vec2 pts[5] = {c + Vec2(-w, -d * 0.3f), c + Vec2(-w * 0.4f, d), c + Vec2(w * 0.7f, d * 0.7f), c + Vec2(w, -d * 0.2f),
                              c + Vec2(0, -d)};
@@ -88,7 +106,7 @@ void surfaceDetails(SceneryLayers& L, const LocationRecipe& loc, uint32_t seed, 
     if (r.snowyEdge) {
         // tyre tracks: the two wheel paths of each lane are bare, the rest dusted
         for (float lane : loc.lanes)
-            for (float off : {-4.5f, 4.5f}) groundQuad(L.solid, lane + off, len * 0.5f, 2.6f, len, kDetailY, shade(r.asphalt, 0.72f));
+            for (float off : {-4.5f, 4.5f}) g.paintCentred(lane + off, len * 0.5f, 2.6f, len, kAsphaltY, shade(r.asphalt, 0.72f));
         for (float side : {-1.0f, 1.0f})
             for (int i = 0; i < 6; ++i) {
                 const float z = hashRange(seed, 90 + uint32_t(i) + (side > 0 ? 9 : 0), 0, len - 10);
@@ -160,20 +178,21 @@ void buildRoadSurface(SceneryLayers& L, const LocationRecipe& loc, const PieceRe
     const float len = loc.pieceLength;
     const RoadLook& r = loc.road;
     const uint32_t seed = pieceSeed(loc, piece);
-    groundQuad(L.solid, 0, len * 0.5f, kAsphaltHalf * 2, len, kAsphaltY, r.asphalt);
-    for (float side : {-1.0f, 1.0f}) groundQuad(L.solid, side * 47, len * 0.5f, 6, len, kAsphaltY, r.shoulder);
-    if (plan.sideRoad) groundQuad(L.solid, 0, (plan.crossZ0 + plan.crossZ1) * 0.5f, 2 * kGroundFar, plan.crossZ1 - plan.crossZ0, 0.05f, r.asphalt);
+    GroundMosaic g;
     const float parking = r.edge == EdgeKind::KERB ? 64 : kRoadEdge;
-    if (parking > kRoadEdge)
-        for (float side : {-1.0f, 1.0f}) groundQuad(L.solid, side * (kRoadEdge + parking) * 0.5f, len * 0.5f, parking - kRoadEdge, len, kAsphaltY, r.shoulder);
     const float nearFrom = r.edge == EdgeKind::KERB ? 77 : parking;
     for (float side : {-1.0f, 1.0f}) {
-        groundBand(L, plan, side, nearFrom, kGroundNear, len, r.ground);
-        groundBand(L, plan, side, kGroundNear, kGroundFar, len, r.groundFar);
+        groundBand(g, plan, side, nearFrom, kGroundNear, len, r.ground);
+        groundBand(g, plan, side, kGroundNear, kGroundFar, len, r.groundFar);
     }
-    paint(L, loc, plan, len);
-    surfaceDetails(L, loc, seed, len);
+    g.paint(-kAsphaltHalf, kAsphaltHalf, 0, len, kAsphaltY, r.asphalt);
+    for (float side : {-1.0f, 1.0f}) g.paint(side * kAsphaltHalf, side * parking, 0, len, kAsphaltY, r.shoulder);
+    if (plan.sideRoad) g.paint(-kGroundFar, kGroundFar, plan.crossZ0, plan.crossZ1, kAsphaltY, r.asphalt);
+    paint(g, loc, plan, len);
+    // what lies on the surface first, the surface last (see the top of the file)
+    surfaceDetails(L, g, loc, seed, len);
     edges(L, loc, plan, seed, len);
+    g.build(L.solid);
 }
 
 }  // namespace cc

@@ -165,6 +165,29 @@ MaterialPtr sharedLampMaterial(World& w, const char* path, const char* name, con
     return m;
 }
 
+// A car's shadow and its headlamps' pool on the road: one mesh per model and one material for
+// all, so the copies of a model on the road are the same mesh and material pair.
+void carGroundQuad(World& w, GameObject& parent, const char* name, const Vec3& at, const std::string& meshPath, float sx, float sz,
+                const Color& c, const char* materialPath, BlendMode blend) {
+    std::shared_ptr<Mesh> mesh = w.resources().meshes().get(meshPath);
+    if (!mesh) {
+        mesh = quadMesh(name, sx, sz, c);
+        w.resources().meshes().put(meshPath, mesh);
+    }
+    MaterialPtr mat = w.resources().materials().get(materialPath);
+    if (!mat) {
+        mat = lowpoly::material(name, Color::white(), false, blend);
+        w.resources().materials().put(materialPath, mat);
+    }
+    addRenderer(*child(w, parent, name, at), std::move(mesh), std::move(mat));
+}
+
+void shadowQuad(World& w, GameObject& car, int index, const TrafficModelRecipe& s) {
+    const float len = s.frontLength + s.backLength, mid = (s.frontLength - s.backLength) * 0.5f;
+    carGroundQuad(w, car, "shadow", {0, 0.05f, mid}, "traffic/shadow_" + std::to_string(index), s.halfWidth * 2.3f, len + 2,
+                  {0, 0, 0, 0.45f}, "traffic/shadow", BlendMode::Alpha);
+}
+
 Collider* volume(World& w, GameObject& car, const char* name, const char* tag, const Vec3& centre, const Vec3& size) {
     GameObject* o = child(w, car, name, centre);
     o->setTag(tag);
@@ -223,12 +246,9 @@ void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelRe
         addRenderer(*head, lampMesh, headMat);
         child(w, *head, side == 0 ? "front_left_flare_mirror" : "front_right_flare_mirror", {0, 0, 0.3f});
     }
-    GameObject* pool = child(w, root, "tr_light_ground", {0, 0.08f, s.frontLength + 12});
-    addRenderer(*pool, quadMesh("traffic_light_pool", s.halfWidth * 2.4f, 22, {1, 0.95f, 0.7f, 0.35f}),
-                lowpoly::material("traffic_light_pool", Color::white(), false, BlendMode::Additive));
-    GameObject* shadow = child(w, root, "shadow", {0, 0.05f, mid});
-    addRenderer(*shadow, quadMesh("traffic_shadow", s.halfWidth * 2.3f, len + 2, {0, 0, 0, 0.45f}),
-                lowpoly::material("traffic_shadow", Color::white(), false, BlendMode::Alpha));
+    carGroundQuad(w, root, "tr_light_ground", {0, 0.08f, s.frontLength + 12}, "traffic/light_pool_" + std::to_string(index),
+                  s.halfWidth * 2.4f, 22, {1, 0.95f, 0.7f, 0.35f}, "traffic/light_pool", BlendMode::Additive);
+    shadowQuad(w, root, index, s);
 
     // Side and rear volumes for the player's collision handling; front and rear volumes of the car.
     const float h = s.height * 0.5f;
@@ -310,10 +330,7 @@ GameObject* buildParkedCarModel(World& w, Transform& parent, int index, const Ve
     auto* body = car->addComponent<MeshRenderer>();
     body->mesh = sharedBodyMesh(w, index);
     body->materials = {dayPaneMaterial(w), lowpoly::material("traffic_body_" + std::to_string(index), Color::white())};
-    const float len = s.frontLength + s.backLength, mid = (s.frontLength - s.backLength) * 0.5f;
-    GameObject* shadow = child(w, *car, "shadow", {0, 0.05f, mid});
-    addRenderer(*shadow, quadMesh("traffic_shadow", s.halfWidth * 2.3f, len + 2, {0, 0, 0, 0.45f}),
-                lowpoly::material("traffic_shadow", Color::white(), false, BlendMode::Alpha));
+    shadowQuad(w, *car, index, s);
     return car;
 }
 

@@ -363,23 +363,22 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m) {
     // Glows fade into the dark with distance rather than into the fog colour.
     const bool additive = m.blend == BlendMode::Additive;
     const Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
-    const Vec4 wash = setWash(p.washScale, p.washAdd, additive);
-    const Vec3 fogSeen = p.textured ? fog : fog * wash.w + Vec3(wash);
-    glUniform3f(p.fogColor, fogSeen.x, fogSeen.y, fogSeen.z);
+    glUniform3f(p.fogColor, fog.x, fog.y, fog.z);
+    setWash(p.washScale, p.washAdd, p.washClamp, additive);
     if (m.mainTexture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture));
     }
 }
 
-Vec4 GlRenderer::setWash(GLint scaleLocation, GLint addLocation, bool additive) {
+void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive) {
     // Over a washed picture an added glow adds through the wash; anything else is washed itself
     // (the wash distributes over alpha blending, so blended layers come out as if washed after).
     const float a = std::clamp(wash_.a, 0.0f, 1.0f);
-    const Vec4 wash = additive ? Vec4(0, 0, 0, 1 - a) : Vec4(wash_.r * a, wash_.g * a, wash_.b * a, 1 - a);
-    glUniform1f(scaleLocation, wash.w);
-    glUniform3f(addLocation, wash.x, wash.y, wash.z);
-    return wash;
+    glUniform1f(scaleLocation, 1 - a);
+    glUniform1f(clampLocation, a > 0 ? 1.0f : 1e30f);
+    if (additive) glUniform3f(addLocation, 0, 0, 0);
+    else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
 }
 
 void GlRenderer::setBlend(BlendMode b) {

@@ -126,8 +126,7 @@ private:
     void measureBlendedArea(const Mat4& viewProj, int w, int h);
     void setMaterial(const MeshProgram& p, const Material& m);
     void setBlend(BlendMode b);
-    // Sets the wash for a draw; returns it as (added colour, scale).
-    Vec4 setWash(GLint scaleLocation, GLint addLocation, bool additive);
+    void setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive);
     void setCull(uint8_t cull);
     void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
 

@@ -40,9 +40,11 @@ out float vFog;
 #ifdef TEXTURED
 uniform vec4 uUv;          // scale, offset
 out vec2 vUv;
-#else
+#endif
+#if !defined(TEXTURED) && !defined(FOG)
 uniform float uWashScale;  // the scene wash, applied here where the colour is the vertex's alone
 uniform vec3 uWashAdd;
+uniform float uWashClamp;  // 1 under a wash (what the framebuffer would hold), else no limit
 #endif
 out vec4 vColor;
 
@@ -76,8 +78,9 @@ void main() {
     vColor = vec4(albedo.rgb * (light + uShade.y), albedo.a);
 #ifdef TEXTURED
     vUv = aUv * uUv.xy + uUv.zw;
-#else
-    vColor.rgb = vColor.rgb * uWashScale + uWashAdd;
+#endif
+#if !defined(TEXTURED) && !defined(FOG)
+    vColor.rgb = min(vColor.rgb, vec3(uWashClamp)) * uWashScale + uWashAdd;
 #endif
 #ifdef FOG
     vFog = (dot(world.xyz, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
@@ -85,16 +88,20 @@ void main() {
 }
 )";
 
-// Untextured, the colour arrives washed and uFogColor is the washed fog colour (the wash is a
-// multiply-add, so washing before the fog's mix is the same as after it).
+// The scene wash goes over the colour clamped to what the framebuffer holds, as a blended quad
+// over the finished picture would. Untextured and unfogged, the colour arrives washed from the
+// vertices (the same but where a triangle's colour crosses full brightness).
 const char* kSceneFragment = R"(
 precision highp float;
 in vec4 vColor;
+#if defined(TEXTURED) || defined(FOG)
+uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
+uniform vec3 uWashAdd;
+uniform float uWashClamp;  // 1 under a wash, else no limit
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
-uniform vec3 uWashAdd;
 #endif
 #ifdef FOG
 in float vFog;
@@ -113,8 +120,8 @@ void main() {
 #ifdef FOG
     c.rgb = mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
 #endif
-#ifdef TEXTURED
-    c.rgb = c.rgb * uWashScale + uWashAdd;
+#if defined(TEXTURED) || defined(FOG)
+    c.rgb = min(c.rgb, vec3(uWashClamp)) * uWashScale + uWashAdd;
 #endif
     fragColor = c;
 }
@@ -171,6 +178,8 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uAlphaTexture;
+uniform float uWashScale;  // a screen-covering wash above this item: colour × scale + added
+uniform vec3 uWashAdd;
 out vec4 fragColor;
 void main() {
     // A quad of one colour (u below zero) has it in its vertices: no texture to sample.
@@ -180,6 +189,7 @@ void main() {
         if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
     }
     fragColor = t * vColor;
+    fragColor.rgb = fragColor.rgb * uWashScale + uWashAdd;
 }
 )";
 
@@ -235,8 +245,7 @@ GLuint buildProgram(const char* vs, const char* fs, const char* defines, std::st
 
 bool MeshProgram::build(uint8_t variant, std::string& error) {
     std::string defines;
-    textured = variant & kMeshTextured;
-    if (textured) defines += "#define TEXTURED 1\n";
+    if (variant & kMeshTextured) defines += "#define TEXTURED 1\n";
     if (variant & kMeshCutout) defines += "#define CUTOUT 1\n";
     if (variant & kMeshFog) defines += "#define FOG 1\n";
     if (variant & kMeshLamps) defines += "#define LAMPS 1\n";
@@ -259,6 +268,7 @@ bool MeshProgram::build(uint8_t variant, std::string& error) {
     texture = glGetUniformLocation(id, "uTexture");
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
+    washClamp = glGetUniformLocation(id, "uWashClamp");
     return true;
 }
 
@@ -274,6 +284,7 @@ bool QuadProgram::build(bool fogged, std::string& error) {
     tint = glGetUniformLocation(id, "uTint");
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
+    washClamp = glGetUniformLocation(id, "uWashClamp");
     return true;
 }
 
@@ -283,6 +294,8 @@ bool UiProgram::build(std::string& error) {
     screen = glGetUniformLocation(id, "uScreen");
     texture = glGetUniformLocation(id, "uTexture");
     alphaTexture = glGetUniformLocation(id, "uAlphaTexture");
+    washScale = glGetUniformLocation(id, "uWashScale");
+    washAdd = glGetUniformLocation(id, "uWashAdd");
     return true;
 }
 

@@ -17,16 +17,15 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const 
 constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshLamps = 8, kMeshVariants = 16;
 
 // Lit meshes: attributes 0 position, 1 normal, 2 uv, 3 colour, 4..7 per-instance model matrix.
-// Untextured variants take the scene wash in the vertex shader, and then uFogColor is the washed
-// fog colour; textured ones wash each fragment.
+// Untextured variants without fog take the scene wash in the vertex shader; the others wash each
+// fragment.
 struct MeshProgram {
     GLuint id = 0;
-    bool textured = false;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1;
     GLint ambient = -1, sunDir = -1, sunColor = -1;
     GLint lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1;
     GLint color = -1, uv = -1, shade = -1, texture = -1;
-    GLint washScale = -1, washAdd = -1;
+    GLint washScale = -1, washAdd = -1, washClamp = -1;
     bool build(uint8_t variant, std::string& error);
 };
 
@@ -36,7 +35,7 @@ struct MeshProgram {
 struct QuadProgram {
     GLuint id = 0;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
-    GLint washScale = -1, washAdd = -1;
+    GLint washScale = -1, washAdd = -1, washClamp = -1;
     bool build(bool fogged, std::string& error);
 };
 
@@ -44,7 +43,7 @@ struct QuadProgram {
 // red channel as coverage (glyph atlases).
 struct UiProgram {
     GLuint id = 0;
-    GLint screen = -1, texture = -1, alphaTexture = -1;
+    GLint screen = -1, texture = -1, alphaTexture = -1, washScale = -1, washAdd = -1;
     bool build(std::string& error);
 };
 

@@ -281,7 +281,7 @@ void GlRenderer::drawTransparent() {
         glUniform3f(qp.tint, tint.x, tint.y, tint.z);
         if (c.blend == BlendMode::Additive) glUniform3f(qp.fogColor, 0, 0, 0);
         else glUniform3f(qp.fogColor, fogColor_.r, fogColor_.g, fogColor_.b);
-        setWash(qp.washScale, qp.washAdd, c.blend == BlendMode::Additive);
+        setWash(qp.washScale, qp.washAdd, qp.washClamp, c.blend == BlendMode::Additive);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindVertexArray(quadVao_);

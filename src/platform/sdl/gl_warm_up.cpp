@@ -56,7 +56,7 @@ void GlRenderer::warmUpPrograms(int width, int height) {
     for (const QuadProgram& qp : quadPrograms_) {
         glUseProgram(qp.id);
         glUniform3f(qp.tint, 1, 1, 1);
-        setWash(qp.washScale, qp.washAdd, false);
+        setWash(qp.washScale, qp.washAdd, qp.washClamp, false);
         for (BlendMode b : {BlendMode::Alpha, BlendMode::Additive}) {
             setBlend(b);
             glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);

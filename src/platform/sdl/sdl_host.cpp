@@ -231,6 +231,7 @@ void SdlHost::render(World& world) {
     UiSystem* ui = world.service<UiSystem>();
     if (ui) ui->buildDrawList(uiList_);
     else uiList_.clear();
+    if (ui) uiList_.addSceneWash(ui_->foldScreenCovers(uiList_, screen_.width, screen_.height));
     renderer_->setSceneWash(uiList_.sceneWash);
     const double t0 = now();
     renderer_->render(world, screen_.width, screen_.height);

@@ -27,6 +27,14 @@ double quadArea(const Vec2 (&c)[4], const UiPixelRect* clip, const UiPixelRect& 
     return w > 0 && h > 0 ? double(w) * double(h) : 0.0;
 }
 
+bool coversScreen(const UiDrawItem& it, int width, int height) {
+    if (it.kind != UiDrawItem::Kind::Quad || it.texture || it.clipped || it.color.a <= 0) return false;
+    const Vec2(&c)[4] = it.corners;  // bottom-left, bottom-right, top-right, top-left
+    const bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    return upright && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= float(width) &&
+           std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= float(height);
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(GlTextureCache& textures, std::string& error) : textures_(textures) {
@@ -84,9 +92,33 @@ void UiRenderer::warmUp(int width, int height) {
     filledPixels_ = 0;
 }
 
+Color UiRenderer::foldScreenCovers(const UiDrawList& list, int width, int height) {
+    folded_ = &list;
+    itemWash_.assign(list.items.size(), 0);
+    washes_.assign(1, Color(0, 0, 0, 0));
+    // From the top down: every cover met lies under the washes above it.
+    uint32_t above = 0;
+    for (size_t i = list.items.size(); i-- > 0;) {
+        const UiDrawItem& it = list.items[i];
+        if (!coversScreen(it, width, height)) {
+            itemWash_[i] = above;
+            continue;
+        }
+        UiDrawList layers;
+        layers.sceneWash = Color(it.color.r, it.color.g, it.color.b, std::min(it.color.a, 1.0f));
+        layers.addSceneWash(washes_[above]);
+        washes_.push_back(layers.sceneWash);
+        above = uint32_t(washes_.size() - 1);
+        itemWash_[i] = kCover;
+    }
+    return washes_[above];
+}
+
 void UiRenderer::render(const UiDrawList& list, int width, int height) {
     drawCalls_ = 0;
     filledPixels_ = 0;
+    const bool folded = folded_ == &list && itemWash_.size() == list.items.size();
+    folded_ = nullptr;
     if (!ok() || list.items.empty() || width <= 0 || height <= 0) return;
     // A glyph atlas that starts over part-way invalidates the glyphs already laid out: once more.
     const UiPixelRect screen{0, 0, float(width), float(height)};
@@ -94,8 +126,10 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
         atlas_.takeReset();
         vertices_.clear();
         batches_.clear();
-        for (const UiDrawItem& item : list.items) {
-            if (item.color.a <= 0) continue;
+        for (size_t index = 0; index < list.items.size(); ++index) {
+            const UiDrawItem& item = list.items[index];
+            const uint32_t wash = folded ? itemWash_[index] : 0;
+            if (item.color.a <= 0 || wash == kCover) continue;
             Vec4 uv = item.uv;
             GLuint tex = 0;
             bool alpha = false;
@@ -129,12 +163,12 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
             if (!batches_.empty()) {
                 Batch& last = batches_.back();
                 if ((flat || (last.texture == tex && last.alpha == alpha)) && last.clipped == item.clipped &&
-                    (!item.clipped || sameClip(last.clip, item.clip))) {
+                    (!item.clipped || sameClip(last.clip, item.clip)) && last.wash == wash) {
                     ++last.quads;
                     continue;
                 }
             }
-            batches_.push_back({flat ? textures_.white() : tex, alpha, item.clipped, item.clip, quad, 1});
+            batches_.push_back({flat ? textures_.white() : tex, alpha, item.clipped, item.clip, quad, 1, wash});
         }
         if (!atlas_.takeReset()) break;
     }
@@ -159,6 +193,7 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
     glUniform1i(program_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     float boundAlpha = -1;
+    uint32_t boundWash = UINT32_MAX;
     for (const Batch& b : batches_) {
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
@@ -171,6 +206,12 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
         if (alphaFlag != boundAlpha) {
             glUniform1f(program_.alphaTexture, alphaFlag);
             boundAlpha = alphaFlag;
+        }
+        if (b.wash != boundWash) {
+            boundWash = b.wash;
+            const Color& w = b.wash < washes_.size() ? washes_[b.wash] : Color(0, 0, 0, 0);
+            glUniform1f(program_.washScale, 1 - w.a);
+            glUniform3f(program_.washAdd, w.r * w.a, w.g * w.a, w.b * w.a);
         }
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(b.quads * 6), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(b.firstQuad) * 24));

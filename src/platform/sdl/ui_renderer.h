@@ -3,6 +3,9 @@
 // from the glyph atlas, in painter's order, each clipped by scissor when its panel clips it.
 // Neighbouring items with the same texture and clip go out in one draw call; a quad of one colour
 // (solid, or a flat part of its texture) samples no texture and joins whatever batch it follows.
+// A solid quad over the whole screen (a fade to black, a dimmer under a dialog) is not drawn: it
+// is a wash over everything beneath it, which the scene and the items under it take in their own
+// pixels (alpha blending distributes over a wash, so the picture is the same).
 
 #include <GLES3/gl3.h>
 
@@ -25,6 +28,10 @@ public:
     ~UiRenderer();
     bool ok() const { return program_.id != 0; }
 
+    // Call before drawing the scene: finds the list's screen-covering solid quads and returns the
+    // wash they lay over the scene. The next render() of that list leaves them out and washes the
+    // items beneath them instead. Without this call render() draws them as quads.
+    Color foldScreenCovers(const UiDrawList& list, int width, int height);
     void render(const UiDrawList& list, int width, int height);
     // Draws one small solid quad, so the driver compiles the program before the first frame.
     void warmUp(int width, int height);
@@ -43,7 +50,9 @@ private:
         bool clipped;
         UiPixelRect clip;
         uint32_t firstQuad, quads;
+        uint32_t wash;         // into washes_
     };
+    static constexpr uint32_t kCover = UINT32_MAX;  // itemWash_: a cover, folded away
     void ensureIndices(size_t quads);
 
     GlTextureCache& textures_;
@@ -56,6 +65,9 @@ private:
     std::vector<uint32_t> indexScratch_;
     FlatTexels flatTexels_;
     UiDrawList warmUpList_;
+    const UiDrawList* folded_ = nullptr;  // the list foldScreenCovers looked at
+    std::vector<uint32_t> itemWash_;      // per item of folded_: its wash, or kCover
+    std::vector<Color> washes_;           // [0]: none
     int drawCalls_ = 0;
     double filledPixels_ = 0;
 };

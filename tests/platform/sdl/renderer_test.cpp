@@ -368,3 +368,41 @@ TEST_F(RendererTest, CopiesOfATransparentMeshShareOneDraw) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// A solid quad over the whole screen (a fade, a dimmer) is not drawn: the scene and the items
+// beneath it take it as a wash, and the picture is what blending it over them gives.
+TEST_F(RendererTest, ScreenCoverIsAWashOverWhatLiesBeneath) {
+    const Color bg(0.2f, 0.4f, 0.6f), under(1, 0.2f, 0.1f, 0.5f), cover(0, 0, 0.3f, 0.6f), above(0.1f, 1, 0.1f, 0.8f);
+    camera->backgroundColor = bg;
+    const auto sprite = [&](const char* name, Vec2 size, Color c) {
+        auto* s = world->createObject(name)->addComponent<UiSprite>();
+        s->setSize(size);
+        s->setColor(c);
+        return s;
+    };
+    sprite("under", {500, 500}, under);
+    sprite("cover", {4000, 800}, cover);
+    sprite("above", {160, 160}, above);
+    frame();
+    const auto over = [](Vec3 dst, const Color& c) { return dst * (1 - c.a) + Vec3(c.r, c.g, c.b) * c.a; };
+    const Vec3 outside = over(Vec3(bg.r, bg.g, bg.b), cover);
+    const Vec3 beneath = over(over(Vec3(bg.r, bg.g, bg.b), under), cover);
+    const Vec3 top = over(beneath, above);
+    const struct {
+        int x;
+        Vec3 expected;
+    } cases[] = {{4, outside}, {kW / 2 + 25, beneath}, {kW / 2, top}};
+    for (const auto& c : cases) {
+        const Rgb p = pixelAt(*host, c.x, kH / 2);
+        EXPECT_NEAR(p.r, c.expected.x * 255, 3) << c.x;
+        EXPECT_NEAR(p.g, c.expected.y * 255, 3) << c.x;
+        EXPECT_NEAR(p.b, c.expected.z * 255, 3) << c.x;
+    }
+    EXPECT_LT(host->renderTotals().interfaceFilledScreens, 0.9) << "the cover is not drawn as a quad";
+}
+
+}  // namespace
+}  // namespace cc

@@ -62,9 +62,21 @@ void groundDisc(MeshBuilder& m, float x, float z, float r, float y, int sides, c
 }
 
 void lightPool(MeshBuilder& light, float x, float z, float r, float y, const Color& c) {
+    // Two nested discs of half the light each, as one layer: a ring of the outer half and the
+    // inner disc with both halves added (additive light adds the same either way, and glows fade
+    // to black, not to the fog), so no pixel is blended twice.
+    constexpr int kSides = 12;
     const Color half{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1};
-    groundDisc(light, x, z, r, y, 12, half);
-    groundDisc(light, x, z, r * 0.5f, y + 0.01f, 10, half);
+    groundDisc(light, x, z, r * 0.5f, y, kSides, {c.r, c.g, c.b, 1});
+    light.setColor(half);
+    const float step = 2 * std::numbers::pi_v<float> / float(kSides);
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = step * float(i), a1 = step * float(i + 1);
+        const Vec3 in0(x + 0.5f * r * std::cos(a0), y, z + 0.5f * r * std::sin(a0)), in1(x + 0.5f * r * std::cos(a1), y, z + 0.5f * r * std::sin(a1));
+        const Vec3 out0(x + r * std::cos(a0), y, z + r * std::sin(a0)), out1(x + r * std::cos(a1), y, z + r * std::sin(a1));
+        upTriangle(light, in0, out0, out1);
+        upTriangle(light, in0, out1, in1);
+    }
 }
 
 void panel(MeshBuilder& m, const Vec3& c, const Vec3& hr, const Vec3& hu, const Vec3& outward, const Color& col) {

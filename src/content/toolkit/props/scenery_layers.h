@@ -46,7 +46,7 @@ void groundQuad(MeshBuilder& m, float x, float z, float sizeX, float sizeZ, floa
 void groundPolygon(MeshBuilder& m, const Vec2* corners, int n, float y, const Color& c);
 // A flat n-gon facing up.
 void groundDisc(MeshBuilder& m, float x, float z, float radius, float y, int sides, const Color& c);
-// A soft glow on the ground: three nested discs whose light adds up towards the centre.
+// A soft glow on the ground, twice as bright over its inner half, blended in one layer.
 void lightPool(MeshBuilder& light, float x, float z, float radius, float y, const Color& c);
 // A rectangle centred at c spanning ±halfRight and ±halfUp, its front facing `outward`.
 void panel(MeshBuilder& m, const Vec3& c, const Vec3& halfRight, const Vec3& halfUp, const Vec3& outward, const Color& col);
