@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Presented frame rate of a bot-driven race in every location and in the police chase, the way a
 # player sees it: a window under Xvfb on Mesa's llvmpipe (two rasteriser threads by default),
-# frames timed until the picture is shown. Prints one table row per run, with where the main
-# thread's time went (submit: handing the scene to GL; raster: waiting for the rasteriser; swap).
+# frames timed until the picture is shown. Prints one table row per run, with the CPU time of every
+# thread per frame (cpu, the steadier figure on a busy machine) and where the main thread's time
+# went (submit: handing the scene to GL; raster: waiting for the rasteriser; swap).
 #
 #   bench/race_frames.sh [--uncapped] [--size WxH] [--threads N] [--seconds S] [--binary PATH]
 #
@@ -34,15 +35,15 @@ run() {  # mode level [more options]
 }
 field() { grep "\"$1\"" | head -1 | sed 's/.*: *//; s/,$//'; }
 run SPRINT SUBURB --seconds 3 >/dev/null  # the first launch: fills the sound cache
-printf '%-22s %6s %7s %7s %7s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' run fps median p99 max draws ui tris uiFill \
+printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' run fps median p99 max cpu draws ui tris uiFill \
     submit raster swap load start rssMB
 for case in "SPRINT SUBURB" "SPRINT DESERT" "SPRINT SNOW" "SPRINT CITY_NIGHT" "SPRINT RAINY" "SPRINT AUTUMN" \
             "POLICE SUBURB" "POLICE RAINY" "TIME_ATTACK CITY_NIGHT" "RELAX AUTUMN" "DAILY DESERT"; do
     set -- $case
     out=$(run "$1" "$2")
-    printf '%-22s %6s %7s %7s %7s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' "$1/$2" \
+    printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' "$1/$2" \
         "$(echo "$out" | field fps | cut -c1-5)" "$(echo "$out" | field frameMsMedian)" \
-        "$(echo "$out" | field frameMsP99)" "$(echo "$out" | field frameMsMax)" \
+        "$(echo "$out" | field frameMsP99)" "$(echo "$out" | field frameMsMax)" "$(echo "$out" | field cpuMsPerFrame)" \
         "$(echo "$out" | field drawCalls)" "$(echo "$out" | field interfaceDrawCalls)" \
         "$(echo "$out" | field triangles)" "$(echo "$out" | field interfaceFilledScreens)" \
         "$(echo "$out" | field sceneSubmitMs)" "$(echo "$out" | field rasteriserWaitMs)" "$(echo "$out" | field swapMs)" \

@@ -26,12 +26,16 @@ namespace {
 using M = ModeObj;
 using test::ModeSelectScene;
 
-// A harbour: the autumn roads under a grey sea sky, level 7 of the game, bought, paying 30 % more.
-LocationRecipe harbourRecipe() {
+// The first level no location has (6 while the game has its six).
+Level nextFreeLevel() { return Level(int(locationRecipes().back()->level) + 1); }
+
+// A quayside: the autumn roads under a grey sea sky, the next level of the game, bought, paying
+// 30 % more.
+LocationRecipe quaysideRecipe() {
     LocationRecipe r = locationRecipe(Level::AUTUMN);
-    r.level = Level(6);
-    r.name = "harbour";
-    r.title = "HARBOUR,港口";
+    r.level = nextFreeLevel();
+    r.name = "quayside";
+    r.title = "QUAYSIDE,码头";
     r.price = 12000;
     r.nameSuffix = "";
     r.mirroredUnlockKey = "";
@@ -40,11 +44,11 @@ LocationRecipe harbourRecipe() {
     return r;
 }
 
-// The harbour in the location list for the test's lifetime.
-struct ScopedHarbour {
-    LocationRecipe recipe = harbourRecipe();
-    ScopedHarbour() { EXPECT_TRUE(addLocationRecipe(recipe)); }
-    ~ScopedHarbour() { removeLocationRecipe(recipe); }
+// The quayside in the location list for the test's lifetime.
+struct ScopedQuayside {
+    LocationRecipe recipe = quaysideRecipe();
+    ScopedQuayside() { EXPECT_TRUE(addLocationRecipe(recipe)); }
+    ~ScopedQuayside() { removeLocationRecipe(recipe); }
 };
 
 UiRect boundsOf(const ModeSelectScene& s, const std::string& name) {
@@ -72,49 +76,53 @@ void expectCardsLaidOut(const ModeSelectScene& s) {
 }
 
 TEST(SeventhLocation, IsOfferedOnTheLocationPageBoughtKeptAndRaced) {
-    ScopedHarbour harbour;
-    const LocationOffer* offer = offerForLevel(Level(6));
+    const size_t before = locationOffers().size();
+    ScopedQuayside quayside;
+    const Level level = quayside.recipe.level;
+    const std::string n = std::to_string(int(level) + 1);  // 7 in a game of six
+    const LocationOffer* offer = offerForLevel(level);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->id, "HARBOUR");
-    EXPECT_EQ(offer->button, "location7Button");
-    EXPECT_EQ(offer->lock, "lvl7Lock");
-    EXPECT_EQ(offer->unlockKey, "location7_Available");
+    EXPECT_EQ(offer->id, "QUAYSIDE");
+    EXPECT_EQ(offer->button, "location" + n + "Button");
+    EXPECT_EQ(offer->lock, "lvl" + n + "Lock");
+    EXPECT_EQ(offer->unlockKey, "location" + n + "_Available");
     EXPECT_EQ(offerForLevel(Level::AUTUMN)->lock, "lvlAutumnLock") << "the six keep their names";
-    EXPECT_FALSE(addLocationRecipe(harbour.recipe)) << "a level is one location's";
+    EXPECT_FALSE(addLocationRecipe(quayside.recipe)) << "a level is one location's";
 
     ModeSelectScene s;
     SaveGameManager::saveTotalMoney(12000, true);
     s.open();
     s.tap(M::sprintButton);
     s.settle();
-    ASSERT_EQ(locationOffers().size(), 7u);
+    ASSERT_EQ(locationOffers().size(), before + 1);
     expectCardsLaidOut(s);
-    EXPECT_TRUE(s.shown("lvl7Lock"));
+    EXPECT_TRUE(s.shown(offer->lock));
     EXPECT_TRUE(s.shown("sprite_plus_30"));
-    GameObject* title = s.modes().named("location7Button_Name");
+    GameObject* title = s.modes().named(offer->button + "_Name");
     ASSERT_NE(title, nullptr);
     const std::string shownTitle = title->getComponent<UiLabel>()->text();
-    EXPECT_TRUE(shownTitle == "HARBOUR" || shownTitle == "港口") << shownTitle;  // the recipe's title
+    EXPECT_TRUE(shownTitle == "QUAYSIDE" || shownTitle == "码头") << shownTitle;  // the recipe's title
     // A locked card takes no race; its buy button asks, and OK buys it.
-    s.tap("location7Button");
+    s.tap(offer->button);
     EXPECT_EQ(s.scene(), "gamemode");
-    s.tap("buyLocation7Button");
+    s.tap(offer->buyButton);
     ASSERT_TRUE(s.shown(M::panel_are_you_sure_to_buy));
-    EXPECT_EQ(s.modes().locations().curBuyingLocation(), "LOCATION_7");
+    EXPECT_EQ(s.modes().locations().curBuyingLocation(), "LOCATION_" + n);
     s.settle();
     s.tap(M::PopupAreYouSureToBuyOkButton);
     s.settle();
-    EXPECT_FALSE(s.shown("lvl7Lock"));
+    EXPECT_FALSE(s.shown(offer->lock));
     // Kept on the disk for the next launch.
     s.reopenStores();
     EXPECT_EQ(SaveGameManager::getTotalMoney(), 0);
-    EXPECT_TRUE(SaveGameManager::getLocationAvailable("location7_Available", false));
+    EXPECT_TRUE(SaveGameManager::getLocationAvailable("location" + n + "_Available", false));
     EXPECT_TRUE(offer->available());
     // Its card now races there: the loader opens its own race scene.
-    s.tap("location7Button");
-    EXPECT_EQ(GameStateManager::selectedLevel, Level(6));
-    for (int i = 0; i < 240 && s.scene() != "lvl7_yeni"; ++i) s.tw.frames(1);
-    ASSERT_EQ(s.scene(), "lvl7_yeni");
+    s.tap(offer->button);
+    EXPECT_EQ(GameStateManager::selectedLevel, level);
+    const std::string scene = "lvl" + n + "_yeni";
+    for (int i = 0; i < 240 && s.scene() != scene; ++i) s.tw.frames(1);
+    ASSERT_EQ(s.scene(), scene);
     s.tw.frames(10);
 }
 
@@ -122,14 +130,15 @@ TEST(SeventhLocation, IsOfferedOnTheLocationPageBoughtKeptAndRaced) {
 // own, and the last card still takes its tap.
 TEST(SeventhLocation, ADozenLocationsStillFitThePage) {
     struct Added {
-        std::vector<LocationRecipe> recipes = std::vector<LocationRecipe>(6, harbourRecipe());
+        std::vector<LocationRecipe> recipes = std::vector<LocationRecipe>(6, quaysideRecipe());
         ~Added() {
             for (const LocationRecipe& r : recipes) removeLocationRecipe(r);
         }
     } more;
-    const char* names[] = {"harbour", "canyon", "island", "valley", "airport", "lakeside"};
+    const char* names[] = {"quayside", "canyon", "island", "valley", "airport", "lakeside"};
+    const Level first = nextFreeLevel();
     for (size_t i = 0; i < more.recipes.size(); ++i) {
-        more.recipes[i].level = Level(6 + int(i));
+        more.recipes[i].level = Level(int(first) + int(i));
         more.recipes[i].name = names[i];
         more.recipes[i].price = 0;
         more.recipes[i].incomeFactor = 1.3f;  // each card its own "+30%" badge
@@ -142,7 +151,7 @@ TEST(SeventhLocation, ADozenLocationsStillFitThePage) {
     s.settle();
     s.tap(M::trafficDensityOkButton);
     s.settle();
-    EXPECT_EQ(locationOffers().size(), 12u);
+    EXPECT_GE(locationOffers().size(), 12u);
     expectCardsLaidOut(s);
     for (const LocationOffer& o : locationOffers()) {
         if (o.badge.empty()) continue;
@@ -150,19 +159,19 @@ TEST(SeventhLocation, ADozenLocationsStillFitThePage) {
         ASSERT_NE(badge, nullptr) << o.button;
         EXPECT_FALSE(badge->activeInHierarchy()) << o.button;
     }
-    s.tap("location12Button");
-    EXPECT_EQ(GameStateManager::selectedLevel, Level(11));
+    s.tap(locationOffers().back().button);
+    EXPECT_EQ(GameStateManager::selectedLevel, more.recipes.back().level);
 }
 
 TEST(SeventhLocation, ARunTakesItsLevelNameAndTheBotRacesThere) {
-    ScopedHarbour harbour;
-    EXPECT_NE(usageText().find("AUTUMN or HARBOUR"), std::string::npos);
+    ScopedQuayside quayside;
+    EXPECT_NE(usageText().find(" or QUAYSIDE"), std::string::npos);
     const ParseResult wrong = parseCommandLine({"--level", "PORT"});
-    EXPECT_NE(wrong.error.find("HARBOUR"), std::string::npos) << wrong.error;
+    EXPECT_NE(wrong.error.find("QUAYSIDE"), std::string::npos) << wrong.error;
 
     test::TempDir dir;
     const std::string summary = dir.path + "/summary.json";
-    const ParseResult r = parseCommandLine({"--headless", "--race", "--level", "HARBOUR", "--bot", "--seconds", "4",
+    const ParseResult r = parseCommandLine({"--headless", "--race", "--level", "QUAYSIDE", "--bot", "--seconds", "4",
                                             "--seed", "5", "--data-dir", dir.path + "/data", "--summary", summary});
     ASSERT_TRUE(r.error.empty()) << r.error;
     ASSERT_EQ(runGame(r.options), 0);
@@ -170,8 +179,9 @@ TEST(SeventhLocation, ARunTakesItsLevelNameAndTheBotRacesThere) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string json = text.str();
-    EXPECT_NE(json.find("\"scene\": \"lvl7_yeni\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"level\": \"HARBOUR\""), std::string::npos) << json;
+    const std::string scene = levelSceneName(quayside.recipe.level);
+    EXPECT_NE(json.find("\"scene\": \"" + scene + "\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"level\": \"QUAYSIDE\""), std::string::npos) << json;
     EXPECT_GT(test::summaryNumber(json, "distance"), 0) << json;
     EXPECT_GT(test::summaryNumber(json, "trafficSpawned"), 0) << json;
 }

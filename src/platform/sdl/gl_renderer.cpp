@@ -228,7 +228,6 @@ void GlRenderer::collectMeshes(RenderRegistry& reg, const RenderSettings& rs, co
             uint8_t program = uint8_t((m->mainTexture ? kMeshTextured : 0) | (m->blend == BlendMode::Cutout ? kMeshCutout : 0));
             if (pastFogStart && m->fog) program |= kMeshFog;
             const uint8_t itemLamps = m->lit ? lamps : 0;
-            if (itemLamps) program |= kMeshLamps;
             MeshItem item{gm, m, first, count, mi, depth, program, uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0)), itemLamps};
             if (m->blend == BlendMode::Opaque || m->blend == BlendMode::Cutout) opaque_.push_back(item);
             else transparentMeshes_.push_back(item);
@@ -417,11 +416,11 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
         boundMaterial_ = it.material;
         setMaterial(p, *it.material);
     }
-    if ((it.program & kMeshLamps) && boundLamps_[it.program] != it.lamps) {
+    if (boundLamps_[it.program] != it.lamps) {
         boundLamps_[it.program] = it.lamps;
         setLamps(p, it.lamps);
     }
-    if (it.program & kMeshLamps) ++stats_.lampDraws;
+    if (it.lamps) ++stats_.lampDraws;
     if (it.program & kMeshFog) ++stats_.foggedDraws;
     setCull(it.cull);
     glBindVertexArray(it.mesh->vao);

@@ -73,9 +73,9 @@ private:
         uint32_t first, count;   // index range
         uint32_t matrix;         // into matrices_
         float depth;             // view depth of the bounds centre
-        uint8_t program;         // variant bits: kMeshTextured, kMeshCutout, kMeshFog, kMeshLamps
+        uint8_t program;         // variant bits: kMeshTextured, kMeshCutout, kMeshFog
         uint8_t cull;            // 0 back faces, 1 none, 2 back faces of a mirrored transform
-        uint8_t lamps;           // bit i: the frame's lamp i reaches the bounds
+        uint8_t lamps;           // bit i: the frame's lamp i reaches the bounds (lit materials only)
     };
     enum class ItemKind : uint8_t { Mesh, Billboard, Particles, Pool, Flare };
     struct TransparentItem {

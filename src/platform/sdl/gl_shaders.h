@@ -14,7 +14,7 @@ constexpr int kMaxDynamicLights = 4;  // point and spot lights per frame, neares
 GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const char* defines, std::string& error);
 
 // Mesh program variants, bits of an index into the renderer's programs.
-constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshLamps = 8, kMeshVariants = 16;
+constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshVariants = 8;
 
 // Lit meshes: attributes 0 position, 1 normal, 2 uv, 3 colour, 4..7 per-instance model matrix.
 // Untextured variants without fog take the scene wash in the vertex shader; the others wash each

@@ -46,7 +46,7 @@ void GlRenderer::warmUpPrograms(int width, int height) {
             glDepthMask(opaque ? GL_TRUE : GL_FALSE);
             setBlend(m.blend);
             boundMaterial_ = nullptr;
-            const MeshItem item{gm, &m, 0, 3, 0, 0, program, 0, uint8_t(program & kMeshLamps ? 1 : 0)};
+            const MeshItem item{gm, &m, 0, 3, 0, 0, program, 0, 1};
             drawMeshRun(item, 0, 1);
         }
     glBindVertexArray(quadVao_);

@@ -7,6 +7,7 @@
 #include "assembly/process_state.h"
 #include "assembly/race_setup.h"
 #include "content/game_content.h"
+#include "content/locations/locations.h"
 #include "core/game_state_manager.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/world.h"
@@ -15,10 +16,8 @@
 
 namespace cc::test {
 
-inline const char* levelName(Level l) {
-    static const char* names[6] = {"SUBURB", "DESERT", "SNOW", "CITY_NIGHT", "RAINY", "AUTUMN"};
-    return names[int(l)];
-}
+// The level's --level name, from its recipe.
+inline std::string levelName(Level l) { return locationId(locationRecipe(l)); }
 
 struct LocationScene {
     TestWorld tw;
