@@ -165,27 +165,28 @@ MaterialPtr sharedLampMaterial(World& w, const char* path, const char* name, con
     return m;
 }
 
-// A car's shadow and its headlamps' pool on the road: one mesh per model and one material for
-// all, so the copies of a model on the road are the same mesh and material pair.
-void carGroundQuad(World& w, GameObject& parent, const char* name, const Vec3& at, const std::string& meshPath, float sx, float sz,
-                const Color& c, const char* materialPath, BlendMode blend) {
-    std::shared_ptr<Mesh> mesh = w.resources().meshes().get(meshPath);
+// A car's shadow and its headlamps' pool on the road: one unit quad and one material for every
+// car, sized by the object's scale, so the renderer can draw the copies on the road together.
+void carGroundQuad(World& w, GameObject& parent, const char* name, const Vec3& at, const char* path, float sx, float sz,
+                   const Color& c, BlendMode blend) {
+    std::shared_ptr<Mesh> mesh = w.resources().meshes().get(path);
     if (!mesh) {
-        mesh = quadMesh(name, sx, sz, c);
-        w.resources().meshes().put(meshPath, mesh);
+        mesh = quadMesh(name, 1, 1, c);
+        w.resources().meshes().put(path, mesh);
     }
-    MaterialPtr mat = w.resources().materials().get(materialPath);
+    MaterialPtr mat = w.resources().materials().get(path);
     if (!mat) {
         mat = lowpoly::material(name, Color::white(), false, blend);
-        w.resources().materials().put(materialPath, mat);
+        w.resources().materials().put(path, mat);
     }
-    addRenderer(*child(w, parent, name, at), std::move(mesh), std::move(mat));
+    GameObject* o = child(w, parent, name, at);
+    o->transform().setLocalScale({sx, 1, sz});
+    addRenderer(*o, std::move(mesh), std::move(mat));
 }
 
-void shadowQuad(World& w, GameObject& car, int index, const TrafficModelRecipe& s) {
+void shadowQuad(World& w, GameObject& car, const TrafficModelRecipe& s) {
     const float len = s.frontLength + s.backLength, mid = (s.frontLength - s.backLength) * 0.5f;
-    carGroundQuad(w, car, "shadow", {0, 0.05f, mid}, "traffic/shadow_" + std::to_string(index), s.halfWidth * 2.3f, len + 2,
-                  {0, 0, 0, 0.45f}, "traffic/shadow", BlendMode::Alpha);
+    carGroundQuad(w, car, "shadow", {0, 0.05f, mid}, "traffic/shadow", s.halfWidth * 2.3f, len + 2, {0, 0, 0, 0.45f}, BlendMode::Alpha);
 }
 
 Collider* volume(World& w, GameObject& car, const char* name, const char* tag, const Vec3& centre, const Vec3& size) {
@@ -246,9 +247,9 @@ void buildTrafficCar(World& w, GameObject& root, int index, const TrafficModelRe
         addRenderer(*head, lampMesh, headMat);
         child(w, *head, side == 0 ? "front_left_flare_mirror" : "front_right_flare_mirror", {0, 0, 0.3f});
     }
-    carGroundQuad(w, root, "tr_light_ground", {0, 0.08f, s.frontLength + 12}, "traffic/light_pool_" + std::to_string(index),
-                  s.halfWidth * 2.4f, 22, {1, 0.95f, 0.7f, 0.35f}, "traffic/light_pool", BlendMode::Additive);
-    shadowQuad(w, root, index, s);
+    carGroundQuad(w, root, "tr_light_ground", {0, 0.08f, s.frontLength + 12}, "traffic/light_pool", s.halfWidth * 2.4f, 22,
+                  {1, 0.95f, 0.7f, 0.35f}, BlendMode::Additive);
+    shadowQuad(w, root, s);
 
     // Side and rear volumes for the player's collision handling; front and rear volumes of the car.
     const float h = s.height * 0.5f;
@@ -330,7 +331,7 @@ GameObject* buildParkedCarModel(World& w, Transform& parent, int index, const Ve
     auto* body = car->addComponent<MeshRenderer>();
     body->mesh = sharedBodyMesh(w, index);
     body->materials = {dayPaneMaterial(w), lowpoly::material("traffic_body_" + std::to_string(index), Color::white())};
-    shadowQuad(w, *car, index, s);
+    shadowQuad(w, *car, s);
     return car;
 }
 
