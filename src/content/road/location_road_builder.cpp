@@ -6,6 +6,7 @@
 #include "content/locations/location_recipe.h"
 #include "content/road/heat_haze.h"
 #include "content/road/parked_cars.h"
+#include "content/road/road_detail_lod.h"
 #include "content/road/road_piece_builder.h"
 #include "content/road/wet_road_shine.h"
 #include "content/traffic/low_poly_mesh.h"
@@ -57,11 +58,12 @@ const RoadPiece& pieceOf(World& w, const LocationRecipe& loc, const PieceRecipe&
     if (it == built.end()) it = built.emplace(path, buildRoadPiece(loc, p, path)).first;
     // The world's resources hold the mesh too (a world of its own builds nothing twice either).
     if (!w.resources().meshes().get(path)) w.resources().meshes().put(path, it->second.mesh);
+    if (it->second.detail && !w.resources().meshes().get(path + "_detail")) w.resources().meshes().put(path + "_detail", it->second.detail);
     return it->second;
 }
 
 YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, const std::vector<MaterialPtr>& mats, float startZ,
-                 WetRoadShine* shine) {
+                 WetRoadShine* shine, RoadDetailLod& lod) {
     auto* set = w.createObject(r.name)->addComponent<YolSet>();
     for (size_t i = 0; i < r.pieces.size(); ++i) {
         GameObject* piece = w.createObject(std::string(r.name) + "_" + std::to_string(i));
@@ -73,6 +75,12 @@ YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, co
         mr->materials = mats;
         // Every copy of a piece lights like the piece itself wherever the road moves it.
         piece->addComponent<LightmapConnection>()->AddData(0, Vec4(1, 1, 0, 0));
+        if (built.detail) {
+            GameObject* small = w.createObject(std::string(r.name) + "_" + std::to_string(i) + "_detail", &piece->transform());
+            auto* dr = small->addComponent<MeshRenderer>(built.detail, mats.front());
+            small->addComponent<LightmapConnection>()->AddData(0, Vec4(1, 1, 0, 0));
+            lod.add(piece->transform(), *dr, loc.pieceLength);
+        }
         set->yolParcalari.push_back(&piece->transform());
     }
     return set;
@@ -83,11 +91,12 @@ YolSet* buildSet(World& w, const LocationRecipe& loc, const RoadSetRecipe& r, co
 YolManager2* buildLocationRoad(World& world, const LocationRecipe& loc) {
     const std::vector<MaterialPtr> mats = pieceMaterials(world, loc);
     WetRoadShine* shine = loc.road.wet ? world.createObject("WetRoadShine")->addComponent<WetRoadShine>() : nullptr;
+    auto* lod = world.createObject("RoadDetailLod")->addComponent<RoadDetailLod>();
     std::vector<YolSet*> sets;
     for (size_t s = 0; s < loc.roadSets.size(); ++s) {
         // The first set starts a piece behind the car, so the camera sees road behind it too.
         const float startZ = s == 0 ? -loc.pieceLength : kParkedSetZ * float(s);
-        sets.push_back(buildSet(world, loc, loc.roadSets[s], mats, startZ, shine));
+        sets.push_back(buildSet(world, loc, loc.roadSets[s], mats, startZ, shine, *lod));
     }
     GameObject* obj = world.createObject("YolManager2");
     auto* road = obj->addComponent<YolManager2>();

@@ -20,7 +20,8 @@ RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, co
     buildLandmark(L, loc, piece, plan);
     scatterRoadside(L, loc, piece, plan);
     buildRoadSurface(L, loc, piece, plan);
-    return {L.build(meshName), std::move(L.mirroredLights)};
+    std::shared_ptr<Mesh> detail = L.detail.triangleCount() ? L.detail.build(meshName + "_detail") : nullptr;
+    return {L.build(meshName), std::move(detail), std::move(L.mirroredLights)};
 }
 
 }  // namespace cc

@@ -28,10 +28,12 @@ struct PiecePlan {
     std::vector<ClearZone> clear;
 };
 
-// A built piece: its mesh (four material slots in the order of SceneryLayers) and, on a wet road,
-// the lights its asphalt mirrors.
+// A built piece: its mesh (four material slots in the order of SceneryLayers), the mesh of its
+// small props (drawn with the solid material, only near the camera; null when it has none) and,
+// on a wet road, the lights its asphalt mirrors.
 struct RoadPiece {
     std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh> detail;
     std::vector<SceneryLayers::MirroredLight> mirroredLights;
 };
 RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName);

@@ -137,8 +137,11 @@ void edges(SceneryLayers& L, const LocationRecipe& loc, const PiecePlan& plan, u
             switch (r.edge) {
                 case EdgeKind::GUARD_RAIL:
                     L.solid.setColor(r.edgeColor).box({side * 51.5f, 2.6f, mid}, {0.5f, 1.4f, run});
-                    L.solid.setColor(p.post);
-                    for (float z = z0 + 2; z < z1; z += 10) L.solid.box({side * 51.9f, 1.4f, z}, {0.5f, 2.8f, 0.5f});
+                    {
+                        SceneryLayers::SmallProps posts(L);
+                        L.solid.setColor(p.post);
+                        for (float z = z0 + 2; z < z1; z += 10) L.solid.box({side * 51.9f, 1.4f, z}, {0.5f, 2.8f, 0.5f});
+                    }
                     break;
                 case EdgeKind::SNOW_BANK: {
                     const std::vector<Vec2> bank = {{-6, 0}, {-2.5f, 3.2f}, {1.5f, 4.0f}, {6, 0}};
@@ -146,6 +149,7 @@ void edges(SceneryLayers& L, const LocationRecipe& loc, const PiecePlan& plan, u
                     L.solid.setTransform(glm::translate(Mat4(1), Vec3(side * 56, -0.2f, mid))).extrude(bank, run, Axis::Z);
                     L.solid.resetTransform();
                     for (float z = z0 + 20; z < z1; z += 50) {  // snow poles, orange and black
+                        SceneryLayers::SmallProps pole(L);
                         L.solid.setColor({0.95f, 0.45f, 0.08f}).box({side * 53, 5, z}, {0.5f, 4, 0.5f});
                         L.solid.setColor({0.08f, 0.08f, 0.08f}).box({side * 53, 8, z}, {0.5f, 2, 0.5f});
                     }
@@ -153,7 +157,10 @@ void edges(SceneryLayers& L, const LocationRecipe& loc, const PiecePlan& plan, u
                 }
                 case EdgeKind::SAND_DRIFT:
                     for (float z = z0 + 10; z < z1; z += 50) {  // low white posts with red reflectors
-                        L.solid.setColor({0.92f, 0.92f, 0.88f}).box({side * 53, 1.8f, z}, {0.6f, 3.6f, 0.6f});
+                        {
+                            SceneryLayers::SmallProps post(L);
+                            L.solid.setColor({0.92f, 0.92f, 0.88f}).box({side * 53, 1.8f, z}, {0.6f, 3.6f, 0.6f});
+                        }
                         L.glow.setColor({0.9f, 0.12f, 0.08f}).box({side * 53, 3.1f, z - 0.35f}, {0.5f, 0.6f, 0.1f});
                     }
                     break;
@@ -163,10 +170,13 @@ void edges(SceneryLayers& L, const LocationRecipe& loc, const PiecePlan& plan, u
                     break;
                 case EdgeKind::LEAF_VERGE:
                     L.solid.setColor(r.edgeColor).box({side * 55, 1.6f, mid}, {0.5f, 0.5f, run});
-                    L.solid.setColor(p.post);
-                    for (float z = z0 + 3; z < z1; z += 12) L.solid.box({side * 55, 1.0f, z}, {0.7f, 2.0f, 0.7f});
-                    for (float z = z0 + 8; z < z1; z += 22)
-                        props::leafLitter(L, p, {side * hashRange(seed, uint32_t(z), 51, 54), z, side, 0.8f, seed + uint32_t(z)});
+                    {
+                        SceneryLayers::SmallProps postsAndLeaves(L);
+                        L.solid.setColor(p.post);
+                        for (float z = z0 + 3; z < z1; z += 12) L.solid.box({side * 55, 1.0f, z}, {0.7f, 2.0f, 0.7f});
+                        for (float z = z0 + 8; z < z1; z += 22)
+                            props::leafLitter(L, p, {side * hashRange(seed, uint32_t(z), 51, 54), z, side, 0.8f, seed + uint32_t(z)});
+                    }
                     break;
             }
         }

@@ -48,6 +48,11 @@ void place(SceneryLayers& L, const LocationRecipe& loc, PropKind kind, const pro
     }
 }
 
+// Props a few pixels big beyond a piece or two: drawn only near the camera.
+bool small(PropKind k) {
+    return k == PropKind::SCRUB || k == PropKind::ROCK || k == PropKind::LEAF_LITTER || k == PropKind::HAY_BALE;
+}
+
 // Street furniture stands in a regular rhythm; everything else is scattered.
 bool regular(PropKind k) { return k == PropKind::LAMP || k == PropKind::POLE; }
 
@@ -84,7 +89,12 @@ void scatterRoadside(SceneryLayers& L, const LocationRecipe& loc, const PieceRec
                 }
                 if (cleared(plan, x, z)) continue;
                 const props::Site s{x, z, side, hashRange(seed, key + 2, rule.scaleMin, rule.scaleMax), seed * 31 + key};
-                place(L, loc, rule.kind, s);
+                if (small(rule.kind)) {
+                    SceneryLayers::SmallProps detail(L);
+                    place(L, loc, rule.kind, s);
+                } else {
+                    place(L, loc, rule.kind, s);
+                }
             }
         }
     }

@@ -11,7 +11,17 @@ public:
     void setSeed(uint64_t seed);
     uint64_t seed() const { return seed_; }
 
-    uint64_t next();                 // 64 random bits
+    uint64_t next() {                // 64 random bits (xoshiro256**)
+        const uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
     float value();                   // [0, 1]
     float range(float lo, float hi); // [lo, hi]
     int range(int lo, int hi);       // lo..hi, both included; lo when hi < lo
@@ -23,6 +33,8 @@ public:
     }
 
 private:
+    static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
     uint64_t seed_ = 0;
     uint64_t s_[4] = {};
 };

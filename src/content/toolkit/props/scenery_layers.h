@@ -5,11 +5,14 @@
 //   glow   unlit, opaque (lit windows, neon, lamp heads, signal lamps)
 //   light  additive (light pools under lamps, reflections on a wet road, halos)
 //   shade  alpha-blended (baked shadows of the props on the ground)
+// and, apart from them, the small props (leaves, scrub, posts) lit and opaque in a detail mesh of
+// their own, which the road draws only near the camera (RoadDetailLod).
 // Plus the small shapes the props share: flat ground decals, wall panels, discs and shadows.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/toolkit/mesh_builder.h"
@@ -18,6 +21,7 @@ namespace cc {
 
 struct SceneryLayers {
     MeshBuilder solid, glow, light, shade;
+    MeshBuilder detail;
     Vec2 shadowDir{0, 1};     // direction a shadow falls along the ground (unit)
     float shadowLength = 0;   // shadow length as a multiple of the caster's height; 0: no shadows
     bool wetGround = false;   // lights are mirrored on the road
@@ -32,6 +36,18 @@ struct SceneryLayers {
     // The layers merged in the order above into one mesh of four material slots (a layer left
     // empty is an empty slot, which draws nothing). The solid layer must not be empty.
     std::shared_ptr<Mesh> build(const std::string& name) const;
+
+    // While one lives, what props build into the solid layer goes into the detail layer instead.
+    class SmallProps {
+    public:
+        explicit SmallProps(SceneryLayers& l) : layers_(l) { std::swap(layers_.solid, layers_.detail); }
+        ~SmallProps() { std::swap(layers_.solid, layers_.detail); }
+        SmallProps(const SmallProps&) = delete;
+        SmallProps& operator=(const SmallProps&) = delete;
+
+    private:
+        SceneryLayers& layers_;
+    };
 };
 
 namespace scenery {
