@@ -4,14 +4,12 @@
 #include "localisation/localize_atlas.h"
 #include "menus/options_slider_manager.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/ui_anchor.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_modal_blocker.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_sprite.h"
-#include "platform/ui/ui_system.h"
 #include "platform/ui/ui_toggle.h"
 #include "race/hud_manager.h"
 #include "race/hud_object_names.h"
@@ -322,9 +320,7 @@ void buildGameOver(Builder& b, GameObject* ui, float menuDiff) {
 
 HUDManager* buildRaceHud(World& w) {
     World::ConstructionScope scope(w);
-    UiSystem::ensure(w);
-    LocalizeAtlas::bind(w.service<Localization>());
-    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
+    prepareSceneInterface(w);
     GameObject* hudObject = w.createObject("HUDManager");
     Builder b{{{w, hudObject}, kHudPanel, 28}};
     const float menuDiff = 1152;

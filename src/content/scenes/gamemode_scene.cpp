@@ -4,16 +4,13 @@
 #include "content/economy/free_stuff_panel.h"
 #include "content/modeselect/mode_pictures.h"
 #include "content/modeselect/mode_select_interface.h"
+#include "content/toolkit/ui_builder.h"
 #include "core/object_lookup.h"
 #include "economy/shop_manager.h"
-#include "localisation/localize_atlas.h"
 #include "menus/global_menu_manager.h"
 #include "modeselect/game_mode_object_names.h"
 #include "modeselect/game_mode_osd_manager.h"
 #include "platform/engine/world.h"
-#include "platform/render/camera.h"
-#include "platform/ui/localization.h"
-#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -23,12 +20,8 @@ constexpr int kGameModeIndex = 5;
 
 void buildGameModeScene(World& w) {
     World::ConstructionScope scope(w);
-    UiSystem::ensure(w);
-    LocalizeAtlas::bind(w.service<Localization>());
-    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
-    GameObject* cam = w.createObject("Main Camera");
-    cam->setTag("MainCamera");
-    cam->addComponent<Camera>()->backgroundColor = {0.07f, 0.08f, 0.14f, 1};
+    prepareSceneInterface(w);
+    buildInterfaceCamera(w, {0.07f, 0.08f, 0.14f, 1});
     buildSoundManager(w);  // the menu music goes on from the garage
     w.createObject("GlobalMenuManager")->addComponent<GlobalMenuManager>();
     GameObject* controller = w.createObject("GameModeOSDManager");

@@ -13,6 +13,7 @@
 #include "content/economy/free_stuff_panel.h"
 #include "content/garage/garage_interface.h"
 #include "content/toolkit/mesh_builder.h"
+#include "content/toolkit/ui_builder.h"
 #include "content/traffic/low_poly_mesh.h"
 #include "core/game_state_manager.h"
 #include "menus/global_menu_manager.h"
@@ -21,14 +22,11 @@
 #include "garage/car_properties.h"
 #include "garage/car_select_osd_manager.h"
 #include "garage/rts_cam.h"
-#include "localisation/localize_atlas.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
-#include "platform/ui/localization.h"
-#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -195,9 +193,7 @@ void buildPlatforms(World& w, CarSelectOSDManager& garage, GameObject& records) 
 
 void build(World& w) {
     World::ConstructionScope scope(w);
-    UiSystem::ensure(w);
-    LocalizeAtlas::bind(w.service<Localization>());
-    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
+    prepareSceneInterface(w);
     buildRoom(w);
     buildCamera(w);
     buildSoundManager(w);

@@ -8,7 +8,6 @@
 #include "content/toolkit/mesh_builder.h"
 #include "content/toolkit/texture_painter.h"
 #include "content/toolkit/ui_builder.h"
-#include "localisation/localize_atlas.h"
 #include "menus/global_menu_manager.h"
 #include "menus/main_menu_osd_manager.h"
 #include "menus/menu_road_mover.h"
@@ -19,12 +18,10 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_modal_blocker.h"
 #include "platform/ui/ui_sprite.h"
-#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -241,9 +238,7 @@ void buildDialogs(UiBuilder& b, GameObject* ui) {
 
 void buildMenu(World& w) {
     World::ConstructionScope scope(w);
-    UiSystem::ensure(w);
-    LocalizeAtlas::bind(w.service<Localization>());
-    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
+    prepareSceneInterface(w);
     buildSoundManager(w);  // the menu music
     w.createObject("GlobalMenuManager")->addComponent<GlobalMenuManager>();
     GameObject* controller = w.createObject("MainMenuOSDManager");

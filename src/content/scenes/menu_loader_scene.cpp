@@ -1,12 +1,9 @@
 #include "content/scenes/menu_loader_scene.h"
 
-#include "localisation/localize_atlas.h"
+#include "content/toolkit/ui_builder.h"
 #include "menus/menu_loader.h"
 #include "platform/engine/world.h"
-#include "platform/render/camera.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/ui_label.h"
-#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -19,12 +16,8 @@ constexpr int kMenuLoaderIndex = 6;
 void registerMenuLoaderScenes(World& world) {
     world.scenes().registerScene("menu_loader", kMenuLoaderIndex, [](World& w) {
         World::ConstructionScope scope(w);
-        UiSystem::ensure(w);
-        LocalizeAtlas::bind(w.service<Localization>());
-        LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
-        GameObject* cam = w.createObject("Main Camera");
-        cam->setTag("MainCamera");
-        cam->addComponent<Camera>()->backgroundColor = {0.07f, 0.09f, 0.15f, 1};
+        prepareSceneInterface(w);
+        buildInterfaceCamera(w, {0.07f, 0.09f, 0.15f, 1});
         GameObject* root = w.createObject("MenuLoader");
         GameObject* label = w.createObject(loader_names::kLabelLoading, &root->transform());
         label->transform().setLocalPosition({0, -300, 0});

@@ -8,10 +8,7 @@
 #include "menus/start_and_go_to_logo.h"
 #include "menus/start_ui_manage.h"
 #include "platform/engine/world.h"
-#include "platform/render/camera.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/ui_label.h"
-#include "platform/ui/ui_system.h"
 
 namespace cc {
 
@@ -19,22 +16,10 @@ namespace {
 
 using namespace ui_colors;
 
-void buildCamera(World& w, Color background) {
-    GameObject* cam = w.createObject("Main Camera");
-    cam->setTag("MainCamera");
-    cam->addComponent<Camera>()->backgroundColor = background;
-}
-
-void bindLabels(World& w) {
-    UiSystem::ensure(w);
-    LocalizeAtlas::bind(w.service<Localization>());
-    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
-}
-
 void buildConsent(World& w) {
     World::ConstructionScope scope(w);
-    bindLabels(w);
-    buildCamera(w, {0.05f, 0.06f, 0.1f, 1});
+    prepareSceneInterface(w);
+    buildInterfaceCamera(w, {0.05f, 0.06f, 0.1f, 1});
     // The first scene settles the language (the interface is Chinese on every device).
     w.createObject("LocalizeAtlas")->addComponent<LocalizeAtlas>();
     GameObject* root = w.createObject("StartUiManage");
@@ -58,14 +43,14 @@ void buildConsent(World& w) {
 
 void buildStart(World& w) {
     World::ConstructionScope scope(w);
-    buildCamera(w, {0, 0, 0, 1});
+    buildInterfaceCamera(w, {0, 0, 0, 1});
     w.createObject("StartAndGoToLogo")->addComponent<StartAndGoToLogo>();
 }
 
 void buildLogo(World& w) {
     World::ConstructionScope scope(w);
-    bindLabels(w);
-    buildCamera(w, {0, 0, 0, 1});
+    prepareSceneInterface(w);
+    buildInterfaceCamera(w, {0, 0, 0, 1});
     UiBuilder b{w, nullptr};
     b.sprite(logo_names::kSpriteLogo, nullptr, 0, 0, 880, 440, "ui/logo_closecall", 5);
     w.createObject("InitAndGoToMenu")->addComponent<InitAndGoToMenu>();

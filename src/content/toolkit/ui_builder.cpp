@@ -4,15 +4,31 @@
 
 #include "localisation/localize_atlas.h"
 #include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/ui_toggle.h"
 
 namespace cc {
 
 using namespace ui_colors;
+
+void prepareSceneInterface(World& w) {
+    UiSystem::ensure(w);
+    LocalizeAtlas::bind(w.service<Localization>());
+    LocalizeAtlas::selectLanguage(LocalizeAtlas::kLanguage);
+}
+
+GameObject* buildInterfaceCamera(World& w, Color background) {
+    GameObject* cam = w.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<Camera>()->backgroundColor = background;
+    return cam;
+}
 
 GameObject* UiBuilder::node(std::string_view name, GameObject* parent, float x, float y) {
     GameObject* o = w.createObject(std::string(name), parent ? &parent->transform() : nullptr);

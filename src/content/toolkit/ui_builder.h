@@ -27,6 +27,12 @@ inline constexpr Color kBlue{0.15f, 0.45f, 0.9f, 1};
 inline constexpr Color kGarageGreen{0.25f, 0.65f, 0.20f, 1};  // the garage's buy and confirm buttons
 }  // namespace ui_colors
 
+// Readies a scene for interface screens: the interface system, and the dictionary bound in the
+// game's interface language (Chinese on every device).
+void prepareSceneInterface(World& w);
+// The main camera of a screen that is interface only: it clears the screen to its background.
+GameObject* buildInterfaceCamera(World& w, Color background);
+
 struct UiBuilder {
     World& w;
     GameObject* handlers;  // the object whose components receive the clicks
