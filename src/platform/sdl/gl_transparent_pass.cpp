@@ -47,8 +47,9 @@ uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, c
     for (const Particle& p : ps.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float half = 0.5f * p.size;
-        // Most of a weather volume lies beside or behind the view: a particle out of it adds no pixel.
-        if (!frustumCull_.intersectsSphere(p.position, half)) continue;
+        // Most of a weather volume lies beside or behind the view: a particle out of it adds no pixel
+        // (the sphere round the quad's corners, which a streak's thin quad stays within too).
+        if (!frustumCull_.intersectsSphere(p.position, half * 1.4143f)) continue;
         const Color c = m->color * p.color;
         Vec3 ax = right * half, ay = up * half;
         const float speed = glm::length(p.velocity);
