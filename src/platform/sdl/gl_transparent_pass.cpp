@@ -52,8 +52,11 @@ uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, c
         // Only the middle of the quad where the texture still shows at the particle's alpha.
         const float share = fringe ? fringe->at(c.a) : 1.0f;
         if (share <= 0) continue;
-        const Vec4 quv = fringe ? Vec4(uvMid - uvHalf * share, uvMid + uvHalf * share) : uv;
         const float half = 0.5f * p.size * share;
+        // Most of a weather volume lies beside or behind the view: a particle out of it adds no pixel
+        // (the sphere round the quad's corners, which a streak's thin quad stays within too).
+        if (!frustumCull_.intersectsSphere(p.position, half * 1.4143f)) continue;
+        const Vec4 quv = fringe ? Vec4(uvMid - uvHalf * share, uvMid + uvHalf * share) : uv;
         Vec3 ax = right * half, ay = up * half;
         const float speed = glm::length(p.velocity);
         if (ps.streak && speed > 1e-4f) {
