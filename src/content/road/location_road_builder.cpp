@@ -55,7 +55,13 @@ const RoadPiece& pieceOf(World& w, const LocationRecipe& loc, const PieceRecipe&
     static std::unordered_map<std::string, RoadPiece> built;
     const std::string path = std::string("road/") + loc.name + "/" + kindName(p.kind) + "_" + std::to_string(p.variant);
     auto it = built.find(path);
-    if (it == built.end()) it = built.emplace(path, buildRoadPiece(loc, p, path)).first;
+    if (it == built.end()) {
+        it = built.emplace(path, buildRoadPiece(loc, p, path)).first;
+        // Only ever drawn: the renderer's copy is the only one kept (the location pictures build
+        // pieces of their own to paint from).
+        for (Mesh* m : {it->second.mesh.get(), it->second.detail.get()})
+            if (m) m->freeAfterUpload = true;
+    }
     // The world's resources hold the mesh too (a world of its own builds nothing twice either).
     if (!w.resources().meshes().get(path)) w.resources().meshes().put(path, it->second.mesh);
     if (it->second.detail && !w.resources().meshes().get(path + "_detail")) w.resources().meshes().put(path + "_detail", it->second.detail);
