@@ -49,10 +49,21 @@ std::vector<MaterialPtr> pieceMaterials(World& w, const LocationRecipe& loc) {
             made("light", false, BlendMode::Additive), made("shade", false, BlendMode::Alpha)};
 }
 
-// Pieces are generated once per process and shared by every copy (and every restart); so are the
-// lights a wet piece mirrors.
+// Pieces are generated once and shared by every copy (and every restart); so are the lights a wet
+// piece mirrors. They are kept for the location raced last: building another lets the previous
+// one's go (and with them the renderer's copies), so a session through every location holds one
+// road at a time.
 const RoadPiece& pieceOf(World& w, const LocationRecipe& loc, const PieceRecipe& p) {
     static std::unordered_map<std::string, RoadPiece> built;
+    static std::string builtFor;
+    if (builtFor != loc.name) {
+        for (const auto& [path, piece] : built) {
+            w.resources().meshes().forget(path);
+            w.resources().meshes().forget(path + "_detail");
+        }
+        built.clear();
+        builtFor = loc.name;
+    }
     const std::string path = std::string("road/") + loc.name + "/" + kindName(p.kind) + "_" + std::to_string(p.variant);
     auto it = built.find(path);
     if (it == built.end()) {
