@@ -91,6 +91,39 @@ TEST_F(RendererTest, ColouredQuadFillsTheCentreAndCullsWhatIsBehind) {
     EXPECT_EQ(host->renderStats().visibleRenderers, 1);
 }
 
+// A mesh only ever drawn lets its arrays go once the renderer has its own copy: it keeps drawing,
+// where it is and where it moves, and keeps its counts and bounds for everything else that asks.
+TEST_F(RendererTest, AMeshFreedAfterUploadStillDrawsAndKeepsItsCounts) {
+    MeshRenderer* r = square({0, 0, 0}, 4, flat(Color(1, 0, 0)));
+    Mesh& mesh = *r->mesh;
+    mesh.freeAfterUpload = true;
+    const Vec3 lo = mesh.boundsMin, hi = mesh.boundsMax;
+    const size_t vertices = mesh.vertexCount();
+    frame();
+    EXPECT_GT(centre().r, 240);
+    const int64_t triangles = host->renderStats().triangles;
+    EXPECT_EQ(triangles, 2);
+    EXPECT_TRUE(mesh.arraysReleased());
+    EXPECT_TRUE(mesh.positions.empty() && mesh.indices.empty() && mesh.colors.empty());
+    EXPECT_EQ(mesh.vertexCount(), vertices);
+    EXPECT_EQ(mesh.triangleCount(), 2u);
+    EXPECT_EQ(mesh.boundsMin, lo);
+    EXPECT_EQ(mesh.boundsMax, hi);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_GT(centre().r, 240) << "frame " << i + 2;
+        EXPECT_EQ(host->renderStats().triangles, triangles);
+    }
+    r->transform().setPosition({6, 0, 0});  // out of the centre, still in view
+    frame();
+    EXPECT_LT(brightness(centre()), 10);
+    EXPECT_TRUE(r->isVisible);
+    r->transform().setPosition({0, 0, -30});  // behind the camera: culled by the bounds it kept
+    frame();
+    EXPECT_FALSE(r->isVisible);
+    EXPECT_EQ(host->renderStats().triangles, 0);
+}
+
 TEST_F(RendererTest, BackFacesAreNotDrawnUnlessDoubleSided) {
     // Seen from behind: the camera turned round, looking at the quad's back from +z.
     camera->transform().setPosition({0, 0, 10});
@@ -265,6 +298,27 @@ TEST_F(RendererTest, ParticlesDrawAsBillboards) {
     EXPECT_GT(c.g, 200);
     EXPECT_LT(c.b, 10);
     EXPECT_GE(host->renderStats().quads, 1);
+}
+
+// Particles out of the view (behind the camera, beside it) are not handed to GL; those in it are.
+TEST_F(RendererTest, ParticlesOutOfViewAreLeftOut) {
+    GameObject* o = world->createObject("rain");
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->spread = 0;
+    ps->boxSize = {0, 0, 0};
+    ps->emissionRate = 0;
+    ps->startSize = 1;
+    ps->lifetime = 5;
+    ps->material = flat(Color(1, 1, 1), BlendMode::Additive);
+    const Vec3 eye = camera->transform().position(), ahead = camera->transform().forward();
+    for (const Vec3& at : {eye - ahead * 20.0f, eye + camera->transform().right() * 500.0f + ahead * 10.0f, eye + ahead * 10.0f}) {
+        o->transform().setPosition(at);
+        ps->emit(1);
+    }
+    frame();
+    EXPECT_EQ(host->renderStats().quads, 1);  // only the one ahead
+    EXPECT_GT(brightness(centre()), 200);
 }
 
 }  // namespace
