@@ -59,6 +59,11 @@ void ClipStore::setHandover(Handover handover) {
     for (const auto& clip : inMemory) (*h)(clip);
 }
 
+bool ClipStore::handsOver() const {
+    std::lock_guard lock(mutex_);
+    return handover_ != nullptr;
+}
+
 std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) { return obtain(path, true); }
 
 std::shared_ptr<AudioClip> ClipStore::obtain(std::string_view path, bool forPlay) {

@@ -42,6 +42,7 @@ public:
     // Sets (or, with an empty one, clears) the handover; the clips in memory now are handed over
     // at once. Clips released stay released.
     void setHandover(Handover handover);
+    bool handsOver() const;
 
     // The clip of path, made now if it has to be; null for an unknown path.
     std::shared_ptr<AudioClip> get(std::string_view path);
