@@ -187,7 +187,7 @@ void startAudioWarmUp() {
         for (size_t i = 0; i < paths.size() && !warm.stop;) {
             const size_t n = isMusic(paths[i]) ? 1 : std::min(threads, paths.size() - i);
             const auto from = paths.begin() + std::ptrdiff_t(i);
-            store().prepare({from, from + std::ptrdiff_t(n)}, int(n));
+            store().fillCache({from, from + std::ptrdiff_t(n)}, int(n));
             // A track's mix and reverb send (tens of megabytes) go back to the system as soon as
             // it is stored, rather than stay in the worker's heap while the next one is made.
             if (isMusic(paths[i])) returnFreedHeap();
