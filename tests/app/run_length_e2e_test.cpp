@@ -16,6 +16,8 @@ namespace cc {
 namespace {
 
 // Runs the game and gives up (killing it) after `limit` seconds, when a run that never ends fails.
+// The limits are generous: a sanitised build on a busy two-core machine takes tens of seconds to
+// start, and a run that never ends is caught just the same.
 test::ProcessResult runWithin(double limit, const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     test::ChildProcess game(test::gameBinary(), args, env);
     test::ProcessResult r = game.wait(limit);
@@ -31,7 +33,7 @@ TEST(RunLength, AHeadlessRaceEndsAtItsSecondsWhileTheGameOverTableHoldsTheGamePa
     const std::string script = dir.path + "/throttle.txt";
     std::ofstream(script) << "1 key down gas\n";
     const test::ProcessResult r =
-        runWithin(30, {"--headless", "--race", "--mode", "SPRINT", "--two-way", "--seed", "1", "--input", script,
+        runWithin(120, {"--headless", "--race", "--mode", "SPRINT", "--two-way", "--seed", "1", "--input", script,
                        "--seconds", "9", "--data-dir", dir.path + "/data", "--summary", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string& s = r.out;
@@ -48,7 +50,7 @@ TEST(RunLength, AHeadlessRaceEndsAtItsSecondsWhileTheGameOverTableHoldsTheGamePa
 TEST(RunLength, ARacePausedInAWindowEndsAtItsSeconds) {
     test::TempDir dir;
     const test::ProcessResult r =
-        runWithin(30,
+        runWithin(120,
                   {"--race", "--mode", "SPRINT", "--seed", "1", "--size", "160x120", "--call", "HUDManager:pausePressed@3",
                    "--seconds", "3", "--data-dir", dir.path, "--summary", "-"},
                   {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=2", "MESA_SHADER_CACHE_DISABLE=true"});
