@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "content/toolkit/props/ground_mosaic.h"
+#include "content/toolkit/props/window_atlas.h"
 
 namespace cc {
 
@@ -16,6 +17,11 @@ std::shared_ptr<Mesh> SceneryLayers::build(const std::string& name) const {
         if (layer->triangleCount()) out.merge(*layer->build(""));
     }
     return out.build(name);
+}
+
+void SceneryLayers::useWindowAtlas(const WindowAtlas& atlas) {
+    windowAtlas = &atlas;
+    glow.setUvRect(atlas.plainRect());
 }
 
 namespace scenery {
