@@ -27,9 +27,9 @@ float roadFaceX(const Site& s, float w) { return s.x - s.side * w * 0.5f; }
 // The index of the colour pick() gives for the same seed.
 size_t pickIndex(const std::vector<Color>& colors, uint32_t seed) { return colors.empty() ? 0 : seed % colors.size(); }
 
-// Some faces of an axis-aligned box, in the builder's colour: a building's walls that can be
-// seen, without the ones that face away from every camera or lie on the ground.
-enum BoxFace : unsigned { kNearEnd = 1, kFarEnd = 2, kLeftSide = 4, kRightSide = 8, kRoof = 16 };
+// Some of the side faces of an axis-aligned box, in the builder's colour: a building's walls
+// that can be seen, without its top and bottom and the ones facing away from every camera.
+enum BoxFace : unsigned { kNearEnd = 1, kFarEnd = 2, kLeftSide = 4, kRightSide = 8 };
 void boxFaces(MeshBuilder& m, const Vec3& c, const Vec3& size, unsigned faces) {
     const Vec3 h = size * 0.5f;
     const Color col = m.color();
@@ -37,7 +37,6 @@ void boxFaces(MeshBuilder& m, const Vec3& c, const Vec3& size, unsigned faces) {
     if (faces & kFarEnd) scenery::panel(m, c + Vec3(0, 0, h.z), {h.x, 0, 0}, {0, h.y, 0}, {0, 0, 1}, col);
     if (faces & kLeftSide) scenery::panel(m, c - Vec3(h.x, 0, 0), {0, 0, h.z}, {0, h.y, 0}, {-1, 0, 0}, col);
     if (faces & kRightSide) scenery::panel(m, c + Vec3(h.x, 0, 0), {0, 0, h.z}, {0, h.y, 0}, {1, 0, 0}, col);
-    if (faces & kRoof) scenery::panel(m, c + Vec3(0, h.y, 0), {h.x, 0, 0}, {0, 0, h.z}, {0, 1, 0}, col);
 }
 
 // The ends of a building, across z, in the bands of its front `like` (so they meet it corner to
@@ -172,9 +171,8 @@ void tower(SceneryLayers& L, const PropPalette& p, const Site& s) {
     const Color wall = pick(p.walls, s.seed);
     const size_t wallNo = pickIndex(p.walls, s.seed);
     const Vec3 body(s.x, h * 0.5f, s.z);
-    // The near end and the side facing the road carry the windows.
-    L.solid.setColor(wall);
-    boxFaces(L.solid, body, {w, h, d}, kRoof);
+    // The near end and the side facing the road carry the windows. Its roof, the top of the box
+    // on it and the side away from the road face away from every camera on the road.
     const int rows = std::max(2, int(h / 7));
     const float face = roadFaceX(s, w);
     WindowWall side;
@@ -201,7 +199,7 @@ void tower(SceneryLayers& L, const PropPalette& p, const Site& s) {
     windowWall(L, p, end);
     plainEnds(L, p, side, body, w, d, kFarEnd);
     L.solid.setColor(shade(wall, 0.8f));
-    boxFaces(L.solid, {s.x, h + 3, s.z}, {w * 0.6f, 6, d * 0.6f}, kNearEnd | kFarEnd | kLeftSide | kRightSide | kRoof);
+    boxFaces(L.solid, {s.x, h + 3, s.z}, {w * 0.6f, 6, d * 0.6f}, kNearEnd | kFarEnd | kLeftSide | kRightSide);
     // an aircraft warning lamp on the roof
     if (p.lampsLit) L.glow.setColor({1, 0.15f, 0.1f}).box({s.x, h + 7.5f, s.z}, {1.4f, 1.4f, 1.4f});
     scenery::dropShadow(L, s.x, s.z, w * 0.5f, h);
@@ -212,10 +210,22 @@ void shopRow(SceneryLayers& L, const PropPalette& p, const Site& s) {
     const float h = s.scale * hashRange(s.seed, 11, 16, 26);
     const Color wall = pick(p.walls, s.seed);
     const Vec3 body(s.x, h * 0.5f, s.z);
-    L.solid.setColor(wall);
-    boxFaces(L.solid, body, {w, h, d}, kRoof);
     const float face = roadFaceX(s, w);
     const Vec3 out(-s.side, 0, 0);
+    // What stands in front of the walls goes first, so the depth test spares the wall behind it:
+    // shop windows on the ground floor, lit at night, their awnings and signs, and the parapet
+    // round the roof (which hides the roof itself).
+    const int shops = std::max(2, int(d / 18));
+    for (int i = 0; i < shops; ++i) {
+        const float zc = s.z - d * 0.5f + d * (float(i) + 0.5f) / float(shops);
+        const float half = d / float(shops) * 0.38f;
+        const Vec3 c(face - s.side * kWindowLift, 4.5f, zc);
+        if (p.litWindowShare > 0) scenery::panel(L.glow, c, {0, 0, half}, {0, 3.2f, 0}, out, shade(p.windowLit, 0.95f));
+        else scenery::panel(L.solid, c, {0, 0, half}, {0, 3.2f, 0}, out, p.windowDark);
+        L.solid.setColor(pick(p.roofs, s.seed + uint32_t(i))).box({face - s.side * 2.2f, 8.6f, zc}, {4.4f, 0.6f, half * 2.2f});
+        if (!p.neon.empty()) neonSign(L, p, {face, 11.5f, zc}, s.side, s.seed + uint32_t(i) * 17);
+    }
+    L.solid.setColor(shade(wall, 0.7f)).box({s.x, h + 0.8f, s.z}, {w + 1, 1.6f, d + 1});
     // the front, with the windows of the floors over the shops
     WindowWall front;
     front.centre = {face, h * 0.5f, s.z};
@@ -231,19 +241,6 @@ void shopRow(SceneryLayers& L, const PropPalette& p, const Site& s) {
     front.seed = s.seed + 5;
     windowWall(L, p, front);
     plainEnds(L, p, front, body, w, d, kNearEnd | kFarEnd);
-    // shop windows on the ground floor, lit at night
-    const int shops = std::max(2, int(d / 18));
-    for (int i = 0; i < shops; ++i) {
-        const float zc = s.z - d * 0.5f + d * (float(i) + 0.5f) / float(shops);
-        const float half = d / float(shops) * 0.38f;
-        const Vec3 c(face - s.side * kWindowLift, 4.5f, zc);
-        if (p.litWindowShare > 0) scenery::panel(L.glow, c, {0, 0, half}, {0, 3.2f, 0}, out, shade(p.windowLit, 0.95f));
-        else scenery::panel(L.solid, c, {0, 0, half}, {0, 3.2f, 0}, out, p.windowDark);
-        // the awning over it
-        L.solid.setColor(pick(p.roofs, s.seed + uint32_t(i))).box({face - s.side * 2.2f, 8.6f, zc}, {4.4f, 0.6f, half * 2.2f});
-        if (!p.neon.empty()) neonSign(L, p, {face, 11.5f, zc}, s.side, s.seed + uint32_t(i) * 17);
-    }
-    L.solid.setColor(shade(wall, 0.7f)).box({s.x, h + 0.8f, s.z}, {w + 1, 1.6f, d + 1});
     scenery::dropShadow(L, s.x, s.z, w * 0.5f, h);
 }
 
