@@ -1,10 +1,12 @@
 // Pixels of the interface layer drawn over an empty scene: Chinese text from the glyph atlas,
-// clipping by a scroll panel, widget alpha.
+// clipping by a scroll panel, widget alpha, batches that merge without changing what covers what.
 
 #include <gtest/gtest.h>
 
 #include "support/missing_facility.h"
 
+#include "platform/engine/sprite.h"
+#include "platform/engine/texture.h"
 #include "platform/engine/world.h"
 #include "platform/sdl/gl_test_host.h"
 #include "platform/sdl/sdl_host.h"
@@ -98,6 +100,57 @@ TEST_F(InterfaceRenderTest, AlphaBlendsOverWhatIsBelow) {
     frame();
     EXPECT_NEAR(at({0, 0}).r, 128, 3);
     EXPECT_GT(at({150, 0}).r, 250);
+}
+
+// Two cards, each a textured frame with a solid panel inside it and a textured badge over the
+// panel's middle: frames and badges of one texture, panels of one colour. The second card's pieces
+// join the first card's draws (three in all instead of six), and every badge still lies over its
+// panel, every panel over its frame.
+TEST_F(InterfaceRenderTest, LikeItemsShareDrawsAndOverlapsKeepTheirOrder) {
+    auto checker = std::make_shared<Texture>("two_tone", 2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* t = checker->at(x, y);
+            t[0] = 255, t[1] = uint8_t(x == y ? 255 : 0), t[2] = 0, t[3] = 255;  // yellow and red texels
+        }
+    checker->filtered = false;
+    checker->mipmaps = false;
+    auto sheet = std::make_shared<Sprite>();
+    sheet->texture = checker;
+    sheet->pixelSize = {2, 2};
+    int depth = 0;
+    const auto widget = [&](const char* name, Vec2 at, Vec2 size, bool textured, Color c) {
+        GameObject* o = world->createObject(name);
+        o->transform().setLocalPosition({at.x, at.y, 0});
+        auto* s = o->addComponent<UiSprite>();
+        if (textured) s->setSprite(sheet);
+        s->setSize(size);
+        s->setColor(c);
+        s->setDepth(depth++);
+    };
+    for (float x : {-260.0f, 260.0f}) {
+        widget("frame", {x, 0}, {300, 300}, true, Color::white());
+        widget("panel", {x, 0}, {200, 200}, false, Color(0, 0, 1));
+        widget("badge", {x, 0}, {60, 60}, true, Color(1, 1, 1));
+    }
+    frame();
+    EXPECT_EQ(host->interfaceDrawCalls(), 3) << "frames and badges, panels";
+    for (float x : {-260.0f, 260.0f}) {
+        EXPECT_GT(at({x, 0}).r, 240) << "the badge over the panel at " << x;
+        EXPECT_LT(at({x, 0}).b, 20);
+        EXPECT_GT(at({x, 80}).b, 240) << "the panel over the frame at " << x;
+        EXPECT_LT(at({x, 80}).r, 20);
+        EXPECT_GT(at({x + 130, 130}).r, 240) << "the frame around the panel at " << x;
+    }
+}
+
+TEST_F(InterfaceRenderTest, ItemsOffTheScreenAreNotDrawn) {
+    GameObject* o = world->createObject("parked");
+    o->transform().setLocalPosition({5000, 0, 0});  // a panel slid out of view
+    o->addComponent<UiSprite>()->setSize({300, 300});
+    frame();
+    EXPECT_EQ(host->interfaceDrawCalls(), 0);
+    EXPECT_EQ(host->renderTotals().interfaceFilledScreens, 0);
 }
 
 }  // namespace
