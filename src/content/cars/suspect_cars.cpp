@@ -90,10 +90,10 @@ void buildSuspect(World& w, GameObject& root, int n) {
                   carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
 
     auto tail = mat("tail_lamp_on", {1, 0.08f, 0.05f}, false);
+    auto stopLamp = carparts::box("stop_lamp", {2.1f, 0.8f, 0.2f}, Color::white());  // both sides: one draw
     for (int side = 0; side < 2; ++side)
         renderedChild(w, *body, side ? "stop_right_opponent" : "stop_left_opponent",
-                      {(side ? 1 : -1) * (hw - 1.4f), 3.0f, -s.backLength - 0.1f},
-                      carparts::box("stop_lamp", {2.1f, 0.8f, 0.2f}, Color::white()), tail);
+                      {(side ? 1 : -1) * (hw - 1.4f), 3.0f, -s.backLength - 0.1f}, stopLamp, tail);
     GameObject* spot = child(w, *body, "Spotlight_opponent", {0, 4, s.frontLength});
     auto* light = spot->addComponent<Light>();
     light->type = LightType::Spot;
