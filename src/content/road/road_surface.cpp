@@ -70,6 +70,14 @@ void paint(GroundMosaic& g, const LocationRecipe& loc, const PiecePlan& plan, fl
     }
 }
 
+// A puddle's colour: the patch it lies in, lit as the flat ground is, with the dim sky it mirrors
+// added (painted in, not blended over it: the rasteriser fills its pixels once).
+Color withSkyInIt(const Color& patch, const RenderSettings& light) {
+    constexpr Color kSky{0.05f, 0.06f, 0.08f};
+    const Vec3 lit = scenery::flatGroundLight(light);
+    return {patch.r + kSky.r / lit.x, patch.g + kSky.g / lit.y, patch.b + kSky.b / lit.z, patch.a};
+}
+
 // A repair patch `halfWidth` either side of x keeps within the lane it lies in, clear of the
 // markings (they are part of the surface under it, so a patch over one would hide it).
 float clearOfMarkings(float x, float halfWidth) {
@@ -89,9 +97,8 @@ void surfaceDetails(SceneryLayers& L, GroundMosaic& g, const LocationRecipe& loc
         const Vec2 c(x, z);
         const Vec2 pts[5] = {c + Vec2(-w, -d * 0.3f), c + Vec2(-w * 0.4f, d), c + Vec2(w * 0.7f, d * 0.7f), c + Vec2(w, -d * 0.2f),
                              c + Vec2(0, -d)};
-        groundPolygon(L.solid, pts, 5, kDetailY, r.asphaltPatch);
         // a puddle shows the sky (the heat's glare is the mirage ahead, HeatHaze)
-        if (r.wet) groundPolygon(L.light, pts, 5, kDetailY + 0.06f, Color{0.05f, 0.06f, 0.08f});
+        groundPolygon(L.solid, pts, 5, kDetailY, r.wet ? withSkyInIt(r.asphaltPatch, loc.light) : r.asphaltPatch);
     }
     if (r.heatHaze) {
         // sand blown over the shoulder and the edge line in tongues

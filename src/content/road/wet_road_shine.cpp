@@ -21,6 +21,12 @@ constexpr float kLampShine = 0.65f;            // a street lamp's streak, as a s
 constexpr float kCarLampWidth = 1.4f;         // half widths of the streaks (the glow fades well inside)
 constexpr float kStreetLampWidth = 2.8f;
 
+// The octagon round the glow's circle (the texture's inscribed disc), in texture coordinates: u
+// across the streak, v from its near end (0) to its far end (1).
+constexpr float kCutA = 0.5f - 0.20710678f, kCutB = 0.5f + 0.20710678f;  // 0.5 ± 0.5 tan 22.5°
+constexpr Vec2 kOctagon[WetRoadShine::kStreakCorners] = {{kCutA, 0}, {kCutB, 0}, {1, kCutA}, {1, kCutB},
+                                                         {kCutB, 1}, {kCutA, 1}, {0, kCutB}, {0, kCutA}};
+
 }  // namespace
 
 Vec3 WetRoadShine::mirrorPoint(const Vec3& eye, const Vec3& light) {
@@ -39,21 +45,16 @@ void WetRoadShine::addLamp(Transform& lamp, const Color& color, float width) { l
 void WetRoadShine::awake() {
     mesh_ = std::make_shared<Mesh>();
     mesh_->name = "wet_road_shine";
-    const size_t n = size_t(kMaxStreaks) * 4;
+    const size_t n = size_t(kMaxStreaks) * kStreakCorners;
     mesh_->positions.assign(n, Vec3(0));
     mesh_->normals.assign(n, Vec3(0, 1, 0));
     mesh_->colors.assign(n, Color{0, 0, 0, 1});
     mesh_->uvs.resize(n);
-    for (size_t v = 0; v < n; v += 4) {
-        mesh_->uvs[v] = {0, 0};
-        mesh_->uvs[v + 1] = {0, 1};
-        mesh_->uvs[v + 2] = {1, 1};
-        mesh_->uvs[v + 3] = {1, 0};
-    }
-    mesh_->indices.reserve(size_t(kMaxStreaks) * 6);
+    for (size_t v = 0; v < n; ++v) mesh_->uvs[v] = kOctagon[v % kStreakCorners];
+    mesh_->indices.reserve(size_t(kMaxStreaks) * (kStreakCorners - 2) * 3);
     for (uint32_t s = 0; s < uint32_t(kMaxStreaks); ++s) {
-        const uint32_t b = s * 4;  // near left, far left, far right, near right
-        mesh_->indices.insert(mesh_->indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        const uint32_t b = s * kStreakCorners;  // a fan round the octagon
+        for (uint32_t k = 1; k + 1 < uint32_t(kStreakCorners); ++k) mesh_->indices.insert(mesh_->indices.end(), {b, b + k, b + k + 1});
     }
     MaterialPtr m = lowpoly::material("wet_road_shine", Color::white(), false, BlendMode::Additive);
     m->doubleSided = true;
@@ -103,12 +104,12 @@ void WetRoadShine::addStreak(const Vec3& eye, const Vec3& light, const Color& co
     const float nearLen = std::clamp(0.3f * d, 4.0f, 80.0f), farLen = 2 + 0.35f * nearLen;
     const float w = width * (1 + d / 400);
     const Vec3 nearEnd = Vec3(p.x, kRoadY, p.z) + u * nearLen, farEnd = Vec3(p.x, kRoadY, p.z) - u * farLen;
-    const size_t b = size_t(streaks_) * 4;
-    mesh_->positions[b] = nearEnd - side * w;
-    mesh_->positions[b + 1] = farEnd - side * w;
-    mesh_->positions[b + 2] = farEnd + side * w;
-    mesh_->positions[b + 3] = nearEnd + side * w;
-    for (size_t v = b; v < b + 4; ++v) mesh_->colors[v] = color;
+    const size_t b = size_t(streaks_) * kStreakCorners;
+    for (size_t k = 0; k < size_t(kStreakCorners); ++k) {
+        const Vec2 uv = kOctagon[k];
+        mesh_->positions[b + k] = nearEnd + (farEnd - nearEnd) * uv.y + side * (w * (2 * uv.x - 1));
+        mesh_->colors[b + k] = color;
+    }
     ++streaks_;
 }
 
@@ -126,7 +127,7 @@ void WetRoadShine::lateUpdate() {
 void WetRoadShine::finish() {
     // Streaks left over collapse onto the first (or below the road): nothing to draw.
     const Vec3 rest = streaks_ ? mesh_->positions[0] : Vec3(0, -50, 0);
-    for (size_t v = size_t(streaks_) * 4; v < mesh_->positions.size(); ++v) mesh_->positions[v] = rest;
+    for (size_t v = size_t(streaks_) * kStreakCorners; v < mesh_->positions.size(); ++v) mesh_->positions[v] = rest;
     mesh_->recalculateBounds();
     ++mesh_->version;
 }

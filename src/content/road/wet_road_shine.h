@@ -4,7 +4,9 @@
 // reflection, as a streak that runs from the mirror point towards the viewer and fades out at both
 // ends. The streaks are worked out again each frame from the camera, so they slide along the road
 // as the camera moves, as reflections do. All of them are one small additive mesh: one draw call
-// and a few hundred thin triangles, cheap on a software rasteriser.
+// and a few hundred thin triangles, cheap on a software rasteriser. Each streak is an octagon
+// round its soft oval rather than a rectangle: the corners it leaves out add nothing (the glow is
+// black there), and the rasteriser blends a sixth fewer pixels.
 
 #include <array>
 #include <memory>
@@ -21,6 +23,8 @@ class Transform;
 class WetRoadShine : public Component {
 public:
     static constexpr int kMaxStreaks = 48;
+    // A streak's corners in order round it: 0 and 1 on its near end, 4 and 5 on its far end.
+    static constexpr int kStreakCorners = 8;
     static constexpr float kRoadY = 0.14f;      // just above the asphalt and its markings
     static constexpr float kMaxDistance = 520;  // farther reflections are lost in the rain and fog
 

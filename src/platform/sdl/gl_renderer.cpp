@@ -47,7 +47,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 
 bool GlRenderer::init(std::string& error) {
     for (uint8_t i = 0; i < kMeshVariants; ++i)
-        if (!meshPrograms_[i].build(i, error)) return false;
+        if (meshVariantExists(i) && !meshPrograms_[i].build(i, error)) return false;
     for (int i = 0; i < 2; ++i)
         if (!quadPrograms_[size_t(i)].build(i == 1, error)) return false;
 
@@ -82,7 +82,8 @@ bool GlRenderer::init(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
-    for (MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
+    for (MeshProgram& p : meshPrograms_)
+        if (p.id) glDeleteProgram(p.id);
     for (QuadProgram& p : quadPrograms_) glDeleteProgram(p.id);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
@@ -228,6 +229,8 @@ void GlRenderer::collectMeshes(RenderRegistry& reg, const RenderSettings& rs, co
             uint8_t program = uint8_t((m->mainTexture ? kMeshTextured : 0) | (m->blend == BlendMode::Cutout ? kMeshCutout : 0));
             if (pastFogStart && m->fog) program |= kMeshFog;
             const uint8_t itemLamps = m->lit ? lamps : 0;
+            if (itemLamps) program |= kMeshLamps;
+            if (!meshVariantExists(program)) program |= kMeshFog;
             MeshItem item{gm, m, first, count, mi, depth, program, uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0)), itemLamps};
             if (m->blend == BlendMode::Opaque || m->blend == BlendMode::Cutout) opaque_.push_back(item);
             else transparentMeshes_.push_back(item);
@@ -334,7 +337,9 @@ void GlRenderer::setLamps(const MeshProgram& p, uint8_t mask) {
 void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs) {
     const float fogStart = rs.fogStart;
     const float fogScale = rs.fog ? 1.0f / std::max(rs.fogEnd - rs.fogStart, 0.001f) : 0.0f;
+    frameFog_ = {fogStart, fogScale};
     for (MeshProgram& p : meshPrograms_) {
+        if (!p.id) continue;
         glUseProgram(p.id);
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
         glUniform4fv(p.viewDepth, 1, &viewDepth[0]);
@@ -355,7 +360,7 @@ void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, c
     boundProgram_ = -1;
 }
 
-void GlRenderer::setMaterial(const MeshProgram& p, const Material& m) {
+void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool lampVariant) {
     glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform4f(p.uv, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glUniform2f(p.shade, m.lit ? 1.0f : 0.0f, std::max(0.0f, m.getFloat("_EmissionFactor")));
@@ -363,6 +368,7 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m) {
     const bool additive = m.blend == BlendMode::Additive;
     const Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
     glUniform3f(p.fogColor, fog.x, fog.y, fog.z);
+    if (lampVariant) glUniform2f(p.fog, frameFog_.x, m.fog ? frameFog_.y : 0.0f);  // fogged for the lamps' sake only
     setWash(p.washScale, p.washAdd, p.washClamp, additive);
     if (m.mainTexture) {
         glActiveTexture(GL_TEXTURE0);
@@ -414,9 +420,9 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
     const MeshProgram& p = meshPrograms_[it.program];
     if (boundMaterial_ != it.material) {
         boundMaterial_ = it.material;
-        setMaterial(p, *it.material);
+        setMaterial(p, *it.material, it.program & kMeshLamps);
     }
-    if (boundLamps_[it.program] != it.lamps) {
+    if ((it.program & kMeshLamps) && boundLamps_[it.program] != it.lamps) {
         boundLamps_[it.program] = it.lamps;
         setLamps(p, it.lamps);
     }

@@ -73,7 +73,7 @@ private:
         uint32_t first, count;   // index range
         uint32_t matrix;         // into matrices_
         float depth;             // view depth of the bounds centre
-        uint8_t program;         // variant bits: kMeshTextured, kMeshCutout, kMeshFog
+        uint8_t program;         // variant bits: kMeshTextured, kMeshCutout, kMeshFog, kMeshLamps
         uint8_t cull;            // 0 back faces, 1 none, 2 back faces of a mirrored transform
         uint8_t lamps;           // bit i: the frame's lamp i reaches the bounds (lit materials only)
     };
@@ -124,7 +124,7 @@ private:
     void buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt);
     void drawTransparent();
     void measureBlendedArea(const Mat4& viewProj, int w, int h);
-    void setMaterial(const MeshProgram& p, const Material& m);
+    void setMaterial(const MeshProgram& p, const Material& m, bool lampVariant);
     void setBlend(BlendMode b);
     void setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive);
     void setCull(uint8_t cull);
@@ -161,6 +161,7 @@ private:
     Color fogColor_;
     static constexpr float kNoFog = 1e30f;
     float fogStart_ = kNoFog;      // view depth where the fog begins (kNoFog without fog)
+    Vec2 frameFog_{0, 0};          // the fog uniform: start, 1 / (end - start), 0 without fog
     Color wash_{0, 0, 0, 0};
     RenderStats stats_;
     int boundProgram_ = -1;

@@ -8,8 +8,8 @@ namespace cc {
 namespace {
 
 // Variants by defines: TEXTURED, CUTOUT (discard below half alpha), FOG (the draw reaches past the
-// fog's start; a draw nearer gets the same pixels without). uLightCount and the lamp arrays hold
-// only the frame's point and spot lights that reach the draw, for most draws none.
+// fog's start; a draw nearer gets the same pixels without), LAMPS (some of the frame's point and
+// spot lights reach the draw: uLightCount and the lamp arrays hold just those).
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,10 +26,12 @@ uniform vec3 uSunDir;      // towards the sun
 uniform vec3 uSunColor;
 uniform vec4 uColor;
 uniform vec2 uShade;       // lit (0 or 1), emission
-uniform int uLightCount;   // the lamps that reach this draw (often none)
+#ifdef LAMPS
+uniform int uLightCount;   // the lamps that reach this draw
 uniform vec4 uLightPos[4];    // position, 1 / range
 uniform vec4 uLightColor[4];  // colour × intensity, 1 / (cos inner - cos outer) for a spot, 0 for a point
 uniform vec4 uLightDir[4];    // spot direction, cos of the outer half angle
+#endif
 #ifdef FOG
 uniform vec4 uViewDepth;   // camera forward and -dot(forward, eye): depth = dot(p, xyz) + w
 uniform vec2 uFog;         // start, 1 / (end - start)
@@ -60,6 +62,7 @@ void main() {
         float len = length(n);
         n = len > 0.0 ? n / len : vec3(0.0);
         light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
+#ifdef LAMPS
         for (int i = 0; i < uLightCount; ++i) {
             vec3 d = uLightPos[i].xyz - world.xyz;
             float dist = length(d);
@@ -70,6 +73,7 @@ void main() {
                 att *= clamp((dot(-l, uLightDir[i].xyz) - uLightDir[i].w) * uLightColor[i].w, 0.0, 1.0);
             light += uLightColor[i].rgb * (att * max(dot(n, l), 0.0));
         }
+#endif
     }
     vColor = vec4(albedo.rgb * (light + uShade.y), albedo.a);
 #ifdef TEXTURED
@@ -249,6 +253,7 @@ bool MeshProgram::build(uint8_t variant, std::string& error) {
     if (variant & kMeshTextured) defines += "#define TEXTURED 1\n";
     if (variant & kMeshCutout) defines += "#define CUTOUT 1\n";
     if (variant & kMeshFog) defines += "#define FOG 1\n";
+    if (variant & kMeshLamps) defines += "#define LAMPS 1\n";
     id = buildProgram(kMeshVertex, kSceneFragment, defines.c_str(), error);
     if (!id) return false;
     viewProj = glGetUniformLocation(id, "uViewProj");

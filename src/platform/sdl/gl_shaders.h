@@ -14,7 +14,17 @@ constexpr int kMaxDynamicLights = 4;  // point and spot lights per frame, neares
 GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const char* defines, std::string& error);
 
 // Mesh program variants, bits of an index into the renderer's programs.
-constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshVariants = 8;
+// kMeshLamps: some of the frame's point and spot lights reach the draw. Without it the program has
+// no lamp loop at all: a software rasteriser runs a loop's body at least once per batch of
+// vertices, masked off or not, so an empty loop would still cost most of a lamp's work. Textured
+// and cut-out lamp variants always carry the fog (a draw the fog does not reach gets the same
+// pixels from it, and a material without fog has it set to nothing): the few lit textured draws
+// a lamp reaches pay for it, and the driver keeps three programs fewer. Untextured lamp draws, most
+// of a night scene, keep both.
+constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshLamps = 8, kMeshVariants = 16;
+constexpr bool meshVariantExists(uint8_t variant) {
+    return !(variant & kMeshLamps) || (variant & kMeshFog) || !(variant & (kMeshTextured | kMeshCutout));
+}
 
 // Lit meshes: attributes 0 position, 1 normal, 2 uv, 3 colour, 4..7 per-instance model matrix.
 // Untextured variants without fog take the scene wash in the vertex shader; the others wash each

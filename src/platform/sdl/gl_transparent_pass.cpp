@@ -46,8 +46,11 @@ uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, c
     uint32_t n = 0;
     for (const Particle& p : ps.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
-        const Color c = m->color * p.color;
         const float half = 0.5f * p.size;
+        // Most of a weather volume lies beside or behind the view: a particle out of it adds no pixel
+        // (the sphere round the quad's corners, which a streak's thin quad stays within too).
+        if (!frustumCull_.intersectsSphere(p.position, half * 1.4143f)) continue;
+        const Color c = m->color * p.color;
         Vec3 ax = right * half, ay = up * half;
         const float speed = glm::length(p.velocity);
         if (ps.streak && speed > 1e-4f) {

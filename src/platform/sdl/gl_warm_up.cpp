@@ -24,7 +24,7 @@ void GlRenderer::warmUpPrograms(int width, int height) {
     const Mat4 identity(1.0f);
     RenderSettings rs;
     lights_ = {};
-    lights_.count = 1;  // the light loop's code is compiled too
+    lights_.count = 1;  // the lamp variants run their loop once
     setFrameUniforms(identity, Vec4(0, 0, 1, 0), rs);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), &identity[0][0], GL_STREAM_DRAW);
@@ -39,6 +39,7 @@ void GlRenderer::warmUpPrograms(int width, int height) {
     const BlendMode blends[] = {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive};
     for (uint8_t program = 0; program < kMeshVariants; ++program)
         for (BlendMode b : blends) {
+            if (!meshVariantExists(program)) continue;
             const bool cutout = program & kMeshCutout;
             if (cutout && b != BlendMode::Opaque) continue;  // cut-out materials are drawn opaque
             m.blend = cutout ? BlendMode::Cutout : b;
@@ -46,7 +47,7 @@ void GlRenderer::warmUpPrograms(int width, int height) {
             glDepthMask(opaque ? GL_TRUE : GL_FALSE);
             setBlend(m.blend);
             boundMaterial_ = nullptr;
-            const MeshItem item{gm, &m, 0, 3, 0, 0, program, 0, 1};
+            const MeshItem item{gm, &m, 0, 3, 0, 0, program, 0, uint8_t(program & kMeshLamps ? 1 : 0)};
             drawMeshRun(item, 0, 1);
         }
     glBindVertexArray(quadVao_);

@@ -79,7 +79,7 @@ GameObject* driveableCamera(LocationScene& s) {
 bool anyRedStreak(const WetRoadShine& shine) {
     const Mesh& m = *shine.mesh();
     for (int i = 0; i < shine.streakCount(); ++i) {
-        const Color& c = m.colors[size_t(i) * 4 + 1];
+        const Color& c = m.colors[size_t(i) * WetRoadShine::kStreakCorners + 1];
         if (c.r > 0.5f && c.g < 0.2f) return true;
     }
     return false;
@@ -97,8 +97,9 @@ TEST(WetRoadShine, StreetLampsMirroredWhereTheCameraSeesThem) {
     const Mesh& m = *shine->mesh();
     const Vec3 eye = cam->transform().position();
     for (int i = 0; i < shine->streakCount(); ++i) {
-        const Vec3 nearEnd = (m.positions[size_t(i) * 4] + m.positions[size_t(i) * 4 + 3]) * 0.5f;
-        const Vec3 farEnd = (m.positions[size_t(i) * 4 + 1] + m.positions[size_t(i) * 4 + 2]) * 0.5f;
+        const size_t b = size_t(i) * WetRoadShine::kStreakCorners;
+        const Vec3 nearEnd = (m.positions[b] + m.positions[b + 1]) * 0.5f;
+        const Vec3 farEnd = (m.positions[b + 4] + m.positions[b + 5]) * 0.5f;
         EXPECT_NEAR(nearEnd.y, WetRoadShine::kRoadY, 1e-4f);
         EXPECT_GT(farEnd.z, eye.z);  // ahead of the camera
         // each streak runs towards the viewer from its far end

@@ -267,6 +267,27 @@ TEST_F(RendererTest, ParticlesDrawAsBillboards) {
     EXPECT_GE(host->renderStats().quads, 1);
 }
 
+// Particles out of the view (behind the camera, beside it) are not handed to GL; those in it are.
+TEST_F(RendererTest, ParticlesOutOfViewAreLeftOut) {
+    GameObject* o = world->createObject("rain");
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->spread = 0;
+    ps->boxSize = {0, 0, 0};
+    ps->emissionRate = 0;
+    ps->startSize = 1;
+    ps->lifetime = 5;
+    ps->material = flat(Color(1, 1, 1), BlendMode::Additive);
+    const Vec3 eye = camera->transform().position(), ahead = camera->transform().forward();
+    for (const Vec3& at : {eye - ahead * 20.0f, eye + camera->transform().right() * 500.0f + ahead * 10.0f, eye + ahead * 10.0f}) {
+        o->transform().setPosition(at);
+        ps->emit(1);
+    }
+    frame();
+    EXPECT_EQ(host->renderStats().quads, 1);  // only the one ahead
+    EXPECT_GT(brightness(centre()), 200);
+}
+
 }  // namespace
 }  // namespace cc
 

@@ -1,5 +1,6 @@
 #include "content/toolkit/props/scenery_layers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -40,6 +41,13 @@ float hash01(uint32_t seed, uint32_t key) {
 }
 
 float hashRange(uint32_t seed, uint32_t key, float lo, float hi) { return lo + (hi - lo) * hash01(seed, key); }
+
+Vec3 flatGroundLight(const RenderSettings& light) {
+    const Vec3 sun = Vec3(light.sunColor.r, light.sunColor.g, light.sunColor.b) * light.sunIntensity;
+    const Vec3 toSun = -glm::normalize(light.sunDirection);
+    const Vec3 lit = Vec3(light.ambientLight.r, light.ambientLight.g, light.ambientLight.b) + sun * std::max(toSun.y, 0.0f);
+    return glm::max(lit, Vec3(0.05f));
+}
 
 void groundQuad(MeshBuilder& m, float x, float z, float sx, float sz, float y, const Color& c) {
     const float hx = sx * 0.5f, hz = sz * 0.5f;

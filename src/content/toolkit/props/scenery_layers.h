@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/toolkit/mesh_builder.h"
+#include "platform/render/render_settings.h"
 
 namespace cc {
 
@@ -66,6 +67,10 @@ void groundDisc(MeshBuilder& m, float x, float z, float radius, float y, int sid
 void lightPool(MeshBuilder& light, float x, float z, float radius, float y, const Color& c);
 // A rectangle centred at c spanning ±halfRight and ±halfUp, its front facing `outward`.
 void panel(MeshBuilder& m, const Vec3& c, const Vec3& halfRight, const Vec3& halfUp, const Vec3& outward, const Color& col);
+// The light ground facing up takes by day or night (ambient and sun, as the scene's shader lights
+// it; never below 0.05, so a colour can be divided by it): what an unlit glow painted into the
+// ground is divided by to look the same as it does added over the lit ground.
+Vec3 flatGroundLight(const RenderSettings& light);
 // The shadow of a caster standing at (x, z), `radius` wide and `height` tall, if shadows are on.
 void dropShadow(SceneryLayers& L, float x, float z, float radius, float height);
 
