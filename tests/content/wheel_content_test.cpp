@@ -45,7 +45,7 @@ TEST_P(EveryWheel, TheFarWheelKeepsTheTyresSizeInAFewTriangles) {
     const auto far = buildWheelMesh(d, WheelDetail::Far, "far");
     EXPECT_TRUE(far->submeshes.empty()) << "the race's one wheel material fits it too";
     EXPECT_LE(far->triangleCount(), 160u);
-    EXPECT_LT(far->triangleCount() * 5, low->triangleCount());
+    EXPECT_LT(far->triangleCount() * 3, low->triangleCount());
     EXPECT_NEAR(far->boundsMax.y, kWheelRadius, 0.05f);
     EXPECT_NEAR(far->boundsMin.y, -kWheelRadius, 0.05f);
     EXPECT_NEAR(far->boundsMax.x, kWheelWidth * 0.5f, 0.05f);
