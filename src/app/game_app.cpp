@@ -88,6 +88,26 @@ std::unique_ptr<AudioDevice> makeAudioDevice(const Options& o) {
     return null;
 }
 
+// While it lives, the clips a window plays keep their samples in one place only: OpenAL's buffers
+// (made as each clip loads), or nowhere in a silent window. A headless run keeps them in the clip
+// store for its mixer, as before.
+struct WindowClipHandover {
+    WindowClipHandover(const Options& o, AudioDevice& device) {
+        if (o.headless) return;
+        active = true;
+        if (auto* al = dynamic_cast<OpenAlDevice*>(&device))
+            handAudioClipsTo([al](const std::shared_ptr<AudioClip>& clip) { al->adopt(clip); });
+        else
+            handAudioClipsTo([](const std::shared_ptr<AudioClip>& clip) { clip->releaseSamples(); });
+    }
+    ~WindowClipHandover() {
+        if (active) handAudioClipsTo(nullptr);  // before the device goes
+    }
+    WindowClipHandover(const WindowClipHandover&) = delete;
+    WindowClipHandover& operator=(const WindowClipHandover&) = delete;
+    bool active = false;
+};
+
 // Writes the summary whole or reports why not: a full disk shows only when the last bytes go out.
 bool writeSummary(const std::string& target, const std::string& json, std::string& error) {
     const bool toStdout = target == "-";
@@ -177,6 +197,7 @@ int runGame(const Options& given) {
     raceResult.closeTutorials = o.bot;
     // The sound device outlives the world, whose sources refer to it.
     std::unique_ptr<AudioDevice> audio = makeAudioDevice(o);
+    const WindowClipHandover clipHandover(o, *audio);
     const uint64_t seed = o.seed.value_or(uint64_t(wallNow() * 1e6));
     World world(*host, seed);
     scripted.attach(world);
@@ -258,6 +279,7 @@ int runGame(const Options& given) {
     const double wallStart = wallNow();
     const double cpuStart = processCpuSeconds();
     int soundsMadeBeforePlay = 0;
+    int settledLoads = 0;
     double last = host->now();
     while (!world.quitRequested() && host->running() && !StopSignals::requested()) {
         // A run's length is loop time, which a paused game (a pause menu, the game-over table)
@@ -274,6 +296,12 @@ int runGame(const Options& given) {
         world.frame(dt);
         // Presenting includes waiting for the rasteriser; only the wait for the next tick is left out.
         host->endFrame();
+        if (world.scenes().sceneLoadCount() != settledLoads) {
+            // A scene's first frame is drawn: its meshes are uploaded (the renderer freed the arrays
+            // only it needs) and its sounds are with the device. What loading freed goes back.
+            settledLoads = world.scenes().sceneLoadCount();
+            returnFreedMemory();
+        }
         const double shown = wallNow() - host->lastWaitSeconds();
         const double frameMs = (shown - frameStart) * 1000.0;
         figures.frames.add(frameMs);

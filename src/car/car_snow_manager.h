@@ -16,6 +16,9 @@ class CarSnowManager : public Component {
 public:
     static constexpr float kFullSpraySpeed = 110;  // speed units at which the sprays throw their full rate
     static constexpr float kMaxSprayFactor = 1.4f; // the most, well above it
+    // The sprays' puffs are drawn only where they change the picture by at least this much (of
+    // the way to their colour): their faint fringes cost the rasteriser most of their area.
+    static constexpr float kSprayFaintest = 0.06f;
 
     void start() override;
     void update() override;

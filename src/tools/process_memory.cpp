@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <time.h>
 
@@ -41,6 +44,12 @@ double processCpuSeconds() {
 }  // namespace cc
 
 namespace cc {
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 double threadCpuSeconds() {
     timespec t{};

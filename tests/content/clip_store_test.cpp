@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,75 @@ TEST(ClipStore, ThePreparingThreadMakesNothingItself) {
     // Asking on this thread for a clip nobody prepared is what the count exists to catch.
     s.store.get("sfx/hit/5");
     EXPECT_EQ(ClipStore::synthesisedOnThisThread(), before + 1);
+}
+
+// A handover (a window's sound device) gets each clip brought in for playing once, before anyone
+// else: the clips in memory already when it is set, then each new one. A track made only to fill
+// the cache goes to nobody.
+TEST(ClipStore, TheHandoverGetsEachPlayedClipOnceBeforeItIsHandedOut) {
+    test::TempDir dir;
+    CountingStore s;
+    s.store.setCacheFolder(dir.path, "v1");
+    auto early = s.store.get("sfx/hit/1");
+    std::vector<std::string> handed;
+    s.store.setHandover([&](const std::shared_ptr<AudioClip>& clip) {
+        handed.push_back(clip->name);
+        clip->releaseSamples();
+    });
+    EXPECT_EQ(handed, std::vector<std::string>{"sfx/hit/1"}) << "what was in memory goes at once";
+    EXPECT_FALSE(early->hasSamples());
+    EXPECT_EQ(early->frames(), 2000u);
+
+    auto clip = s.store.get("sfx/hit/2");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->hasSamples()) << "handed over before get returned";
+    EXPECT_EQ(clip->frames(), 2000u);
+    EXPECT_EQ(clip->loopEnd, 1500u);
+    EXPECT_EQ(s.store.get("sfx/hit/2"), clip);
+    s.store.prepare({"sfx/hit/3", "music/5"}, 2);
+    auto track = s.store.getOnWorker("music/6");
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->frames(), 2000u) << "stereo: 4000 values";
+    std::sort(handed.begin(), handed.end());
+    EXPECT_EQ(handed, (std::vector<std::string>{"music/6", "sfx/hit/1", "sfx/hit/2", "sfx/hit/3"}));
+    EXPECT_TRUE(s.store.ready("music/5"));
+
+    // Whatever was handed over, the cache holds every sample: a later launch reads them back.
+    for (const char* name : {"sfx_hit_2", "sfx_hit_3", "music_5", "music_6"}) {
+        auto back = readClipFile(fileIn(dir.path, "v1", name), "x");
+        ASSERT_TRUE(back) << name;
+        EXPECT_TRUE(back->hasSamples()) << name;
+    }
+    s.store.setHandover(nullptr);
+    EXPECT_TRUE(s.store.get("sfx/hit/4")->hasSamples()) << "without a handover the samples stay";
+}
+
+// A damaged cache file is made again and written whole before the new clip is handed over.
+TEST(ClipStore, ADamagedFileIsRebuiltWholeBeforeItsSamplesAreHandedOver) {
+    test::TempDir dir;
+    {
+        CountingStore first;
+        first.store.setCacheFolder(dir.path, "v1");
+        first.store.get("sfx/crash/3");
+    }
+    const std::string file = fileIn(dir.path, "v1", "sfx_crash_3");
+    flipASample(file);
+    CountingStore later;
+    later.store.setCacheFolder(dir.path, "v1");
+    int handed = 0;
+    later.store.setHandover([&](const std::shared_ptr<AudioClip>& clip) {
+        ++handed;
+        clip->releaseSamples();
+    });
+    auto clip = later.store.get("sfx/crash/3");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(later.made, 1);
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(clip->frames(), 2000u);
+    auto rebuilt = readClipFile(file, "x");
+    ASSERT_TRUE(rebuilt) << "the rebuilt clip replaced the damaged file";
+    ASSERT_EQ(rebuilt->samples.size(), 2000u);
+    EXPECT_EQ(rebuilt->samples[7], int16_t(7 * 11));
 }
 
 TEST(ClipStore, WithoutACacheFolderEverythingStaysInMemory) {

@@ -133,6 +133,10 @@ int audioWorkerThreads() {
 
 void setAudioCacheFolder(const std::string& folder) { store().setCacheFolder(folder, kAudioContentVersion); }
 
+void handAudioClipsTo(std::function<void(const std::shared_ptr<AudioClip>&)> handover) {
+    store().setHandover(std::move(handover));
+}
+
 void prepareAudio(const std::vector<std::string>& paths) { store().prepare(paths, audioWorkerThreads()); }
 
 bool audioReady(std::string_view path) { return store().ready(path); }

@@ -8,6 +8,7 @@
 //   and the lists of SoundManager, each "<list>/1" .. "<list>/N" (see kSoundLists).
 // Clips are synthesised on first use and kept for the whole process (every World shares them).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ double generateAllAudio(int threads);
 // Keeps the sound cache in folder/<content version>/ (the game uses DATA/cache/sounds; empty: no
 // disk cache, every clip stays in memory). Set it before the first clip is asked for.
 void setAudioCacheFolder(const std::string& folder);
+// Hands every clip brought into memory for playing from now on, and those in memory already, to
+// handover before anything plays it: the window's sound device takes the samples into buffers of
+// its own, a silent window drops them (see AudioClip::releaseSamples). Null stops handing over.
+void handAudioClipsTo(std::function<void(const std::shared_ptr<AudioClip>&)> handover);
 // Makes every path ready to play at once (effects in memory, music in memory or on disk), on worker
 // threads; returns when done. Scene builders call it before they hand out clips.
 void prepareAudio(const std::vector<std::string>& paths);

@@ -44,8 +44,26 @@ std::shared_ptr<AudioClip> ClipStore::findLocked(std::string_view path) {
     return nullptr;
 }
 
-std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) {
+void ClipStore::setHandover(Handover handover) {
+    std::vector<std::shared_ptr<AudioClip>> inMemory;
+    std::shared_ptr<const Handover> h;
+    {
+        std::lock_guard lock(mutex_);
+        if (handover) h = std::make_shared<const Handover>(std::move(handover));
+        handover_ = h;
+        if (!h) return;
+        for (auto& [path, clip] : kept_) inMemory.push_back(clip);
+        for (auto& [path, weak] : held_)
+            if (auto clip = weak.lock()) inMemory.push_back(clip);
+    }
+    for (const auto& clip : inMemory) (*h)(clip);
+}
+
+std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) { return obtain(path, true); }
+
+std::shared_ptr<AudioClip> ClipStore::obtain(std::string_view path, bool forPlay) {
     std::string file;
+    std::shared_ptr<const Handover> handover;
     {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -55,6 +73,7 @@ std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) {
         }
         inProgress_.emplace(std::string(path), true);
         file = fileOf(path);
+        if (forPlay) handover = handover_;
     }
     const std::string name(path);
     std::shared_ptr<AudioClip> clip = file.empty() ? nullptr : readClipFile(file, name);
@@ -67,6 +86,7 @@ std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) {
             if (!file.empty()) writeClipFile(file, *clip);  // a damaged file is replaced here
         }
     }
+    if (clip && handover) (*handover)(clip);  // before any other thread can see it
     {
         std::lock_guard lock(mutex_);
         if (clip) {
@@ -113,7 +133,7 @@ void ClipStore::prepare(const std::vector<std::string>& paths, int threads) {
             }
             // A track whole on disk is read when it is played; anything else is made (or read) now.
             if (heavy && ready(p)) continue;
-            get(p);
+            obtain(p, !heavy);
         }
     };
     if (paths.empty()) return;

@@ -9,6 +9,10 @@
 // made again and replaced. Without a cache folder (tests) every clip stays in memory.
 //
 // Thread-safe: a clip being made by one thread is waited for by the others, never made twice.
+//
+// A handover, when set, is given every clip the store brings into memory for playing, before
+// anyone else sees it: a sound device with buffers of its own copies the samples there and frees
+// the clip's, a silent game frees them at once. The clip keeps its length either way.
 
 #include <condition_variable>
 #include <functional>
@@ -26,6 +30,7 @@ namespace cc {
 class ClipStore {
 public:
     using Maker = std::function<std::shared_ptr<AudioClip>(std::string_view path)>;
+    using Handover = std::function<void(const std::shared_ptr<AudioClip>& clip)>;
 
     // maker synthesises the clip of a path (null for an unknown path); heavy(path) tells which
     // clips are only kept while held (music).
@@ -34,6 +39,9 @@ public:
     // Sets (or, with an empty folder, clears) where the cache lives: folder/<version>/.
     void setCacheFolder(const std::string& folder, const std::string& version);
     std::string cacheFolder() const;
+    // Sets (or, with an empty one, clears) the handover; the clips in memory now are handed over
+    // at once. Clips released stay released.
+    void setHandover(Handover handover);
 
     // The clip of path, made now if it has to be; null for an unknown path.
     std::shared_ptr<AudioClip> get(std::string_view path);
@@ -55,6 +63,9 @@ public:
 private:
     std::string fileOf(std::string_view path) const;
     std::shared_ptr<AudioClip> findLocked(std::string_view path);
+    // get(), handing a clip it brings in over only when forPlay (a track made for the cache alone
+    // goes nowhere else).
+    std::shared_ptr<AudioClip> obtain(std::string_view path, bool forPlay);
 
     Maker make_;
     std::function<bool(std::string_view)> heavy_;
@@ -64,6 +75,7 @@ private:
     std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> held_;
     std::map<std::string, bool, std::less<>> inProgress_;
     std::string folder_;
+    std::shared_ptr<const Handover> handover_;
     int synthesised_ = 0, loaded_ = 0;
 };
 

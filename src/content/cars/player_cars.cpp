@@ -453,6 +453,9 @@ void registerShared(World& w) {
         return [k, path](World& world, GameObject& root) {
             auto* p = root.addComponent<ParticleSystem>();
             p->material = carparts::softMaterial(path, Color::white(), BlendMode::Alpha);
+            // dozens of puffs overlap behind each wheel: only where each still shows is drawn
+            static const auto fringe = ParticleFringe::of(*carparts::softSpot(), CarSnowManager::kSprayFaintest);
+            p->fringe = fringe;
             p->startColor = k.color;
             p->startSize = k.size;
             p->sizeOverLife = 2.3f;

@@ -49,13 +49,30 @@ std::vector<MaterialPtr> pieceMaterials(World& w, const LocationRecipe& loc) {
             made("light", false, BlendMode::Additive), made("shade", false, BlendMode::Alpha)};
 }
 
-// Pieces are generated once per process and shared by every copy (and every restart); so are the
-// lights a wet piece mirrors.
+// Pieces are generated once and shared by every copy (and every restart); so are the lights a wet
+// piece mirrors. They are kept for the location raced last: building another lets the previous
+// one's go (and with them the renderer's copies), so a session through every location holds one
+// road at a time.
 const RoadPiece& pieceOf(World& w, const LocationRecipe& loc, const PieceRecipe& p) {
     static std::unordered_map<std::string, RoadPiece> built;
+    static std::string builtFor;
+    if (builtFor != loc.name) {
+        for (const auto& [path, piece] : built) {
+            w.resources().meshes().forget(path);
+            w.resources().meshes().forget(path + "_detail");
+        }
+        built.clear();
+        builtFor = loc.name;
+    }
     const std::string path = std::string("road/") + loc.name + "/" + kindName(p.kind) + "_" + std::to_string(p.variant);
     auto it = built.find(path);
-    if (it == built.end()) it = built.emplace(path, buildRoadPiece(loc, p, path)).first;
+    if (it == built.end()) {
+        it = built.emplace(path, buildRoadPiece(loc, p, path)).first;
+        // Only ever drawn: the renderer's copy is the only one kept (the location pictures build
+        // pieces of their own to paint from).
+        for (Mesh* m : {it->second.mesh.get(), it->second.detail.get()})
+            if (m) m->freeAfterUpload = true;
+    }
     // The world's resources hold the mesh too (a world of its own builds nothing twice either).
     if (!w.resources().meshes().get(path)) w.resources().meshes().put(path, it->second.mesh);
     if (it->second.detail && !w.resources().meshes().get(path + "_detail")) w.resources().meshes().put(path + "_detail", it->second.detail);

@@ -64,10 +64,11 @@ bool AudioMixer::render(Voice& v, float* acc, size_t frames) {
     const double loopEnd = v.loop ? double(c.loopEnd && c.loopEnd <= n ? c.loopEnd : n) : double(n);
     const double loopStart = v.loop && c.loopStart < loopEnd ? double(c.loopStart) : 0.0;
     const float g = v.volume * (1.0f / 32768.0f);
-    const int16_t* s = c.samples.data();
+    const int16_t* s = c.hasSamples() ? c.samples.data() : nullptr;
     const bool stereo = c.channels == 2;
-    if (!acc) {
-        // Silent: only the position moves, in one step (headless runs advance every voice so).
+    if (!acc || !s) {
+        // Silent, or a clip whose samples went to another device: only the position moves, in one
+        // step (headless runs advance every voice so).
         v.position += step * double(frames);
         if (v.position < loopEnd) return true;
         if (!v.loop || loopEnd <= loopStart) return false;

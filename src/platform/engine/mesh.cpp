@@ -16,4 +16,17 @@ void Mesh::recalculateBounds() {
     }
 }
 
+void Mesh::releaseArrays() {
+    if (released_) return;
+    if (boundsMin == boundsMax) recalculateBounds();
+    releasedVertices_ = positions.size();
+    releasedTriangles_ = indices.size() / 3;
+    released_ = true;
+    std::vector<Vec3>().swap(positions);
+    std::vector<Vec3>().swap(normals);
+    std::vector<Vec2>().swap(uvs);
+    std::vector<Color>().swap(colors);
+    std::vector<uint32_t>().swap(indices);
+}
+
 }  // namespace cc

@@ -77,6 +77,8 @@ public:
     bool known(std::string_view path) const {
         return cache_.count(std::string(path)) || factories_.lookup(path) || transient_.lookup(path);
     }
+    // Drops the one kept for path (it stays alive while others hold it); a later get makes it anew.
+    void forget(std::string_view path) { cache_.erase(std::string(path)); }
     void clearCache() { cache_.clear(); }
     size_t cachedCount() const { return cache_.size(); }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
+#include "platform/render/particle_fringe.h"
 #include "platform/render/render_registry.h"
 
 namespace cc {
@@ -36,6 +37,9 @@ public:
     bool streak = false;        // stretched along the velocity (rain, speed lines)
     bool playOnAwake = true;
     int maxParticles = 256;
+    // Where the material's texture fades out: the renderer draws only the part of each quad
+    // that shows at the particle's alpha. Unset: whole quads.
+    std::shared_ptr<const ParticleFringe> fringe;
 
     void play();
     void stop();                 // stops emitting; live particles fade out

@@ -16,6 +16,8 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 36);
 
+constexpr size_t kKeptScratchBytes = 256 * 1024;
+
 uint8_t unorm8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // The next smaller mip level of RGBA8 pixels: each texel the mean of the 2 × 2 above it (edge
@@ -48,20 +50,28 @@ GlMeshCache::~GlMeshCache() {
 }
 
 const GpuMesh* GlMeshCache::get(const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh || mesh->positions.empty()) return nullptr;
-    auto [it, added] = entries_.try_emplace(mesh.get());
-    Entry& e = it->second;
-    if (added) {
+    if (!mesh) return nullptr;
+    auto it = entries_.find(mesh.get());
+    if (it == entries_.end()) {
+        // Nothing to draw, or arrays another renderer let go after its upload.
+        if (mesh->positions.empty()) return nullptr;
+        it = entries_.try_emplace(mesh.get()).first;
+        Entry& e = it->second;
         e.mesh = mesh;
         e.gpu.id = nextId_++;
         glGenVertexArrays(1, &e.gpu.vao);
         glGenBuffers(1, &e.gpu.vbo);
         glGenBuffers(1, &e.gpu.ibo);
         upload(*mesh, e.gpu);
-    } else if (e.gpu.version != mesh->version) {
-        upload(*mesh, e.gpu);
+    } else if (mesh->arraysReleased()) {
+        return it->second.gpu.indexCount ? &it->second.gpu : nullptr;  // the copy here is the only one
+    } else if (mesh->positions.empty()) {
+        return nullptr;
+    } else if (it->second.gpu.version != mesh->version) {
+        upload(*mesh, it->second.gpu);
     }
-    return e.gpu.indexCount ? &e.gpu : nullptr;
+    if (mesh->freeAfterUpload) mesh->releaseArrays();
+    return it->second.gpu.indexCount ? &it->second.gpu : nullptr;
 }
 
 void GlMeshCache::upload(const Mesh& m, GpuMesh& gpu) {
@@ -111,6 +121,12 @@ void GlMeshCache::upload(const Mesh& m, GpuMesh& gpu) {
         glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
+    // Large meshes are uploaded as a scene loads; the scratch stays only as big as the meshes
+    // edited while playing need, so their uploads allocate nothing.
+    if (scratch_.capacity() + indexScratch_.capacity() * sizeof(uint32_t) > kKeptScratchBytes) {
+        std::vector<uint8_t>().swap(scratch_);
+        std::vector<uint32_t>().swap(indexScratch_);
+    }
 }
 
 void GlMeshCache::bindInstanceMatrices(GLuint instanceBuffer, size_t byteOffset) {

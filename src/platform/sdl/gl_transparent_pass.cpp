@@ -43,14 +43,20 @@ uint32_t GlRenderer::addBillboard(const Billboard& b, const Vec3& right, const V
 uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, const Vec3& up, const Vec3& eye) {
     const Material* m = ps.material ? ps.material.get() : defaultParticle_.get();
     const Vec4 uv = uvRect(m);
+    const Vec2 uvMid((uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f), uvHalf((uv.z - uv.x) * 0.5f, (uv.w - uv.y) * 0.5f);
+    const ParticleFringe* fringe = ps.fringe.get();
     uint32_t n = 0;
     for (const Particle& p : ps.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
-        const float half = 0.5f * p.size;
+        const Color c = m->color * p.color;
+        // Only the middle of the quad where the texture still shows at the particle's alpha.
+        const float share = fringe ? fringe->at(c.a) : 1.0f;
+        if (share <= 0) continue;
+        const float half = 0.5f * p.size * share;
         // Most of a weather volume lies beside or behind the view: a particle out of it adds no pixel
         // (the sphere round the quad's corners, which a streak's thin quad stays within too).
         if (!frustumCull_.intersectsSphere(p.position, half * 1.4143f)) continue;
-        const Color c = m->color * p.color;
+        const Vec4 quv = fringe ? Vec4(uvMid - uvHalf * share, uvMid + uvHalf * share) : uv;
         Vec3 ax = right * half, ay = up * half;
         const float speed = glm::length(p.velocity);
         if (ps.streak && speed > 1e-4f) {
@@ -62,7 +68,7 @@ uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, c
             ay = along * half;
             ax = side * (half * 0.12f);
         }
-        quadData_.push_back({p.position, ax, ay, Vec4(c.r, c.g, c.b, c.a), uv});
+        quadData_.push_back({p.position, ax, ay, Vec4(c.r, c.g, c.b, c.a), quv});
         ++n;
     }
     return n;

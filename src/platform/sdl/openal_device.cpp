@@ -107,6 +107,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, 
 }
 
 OpenAlDevice::~OpenAlDevice() {
+    std::lock_guard lock(al_);
     if (context_) {
         for (Voice& v : voices_) {
             alSourceStop(v.source);
@@ -131,6 +132,7 @@ unsigned OpenAlDevice::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
         alDeleteBuffers(1, &it->second.buffer);  // a different clip now lives at this address
         buffers_.erase(it);
     }
+    if (!clip->hasSamples()) return 0;  // released without a buffer here: nothing to make one from
     ALuint b = 0;
     alGetError();
     alGenBuffers(1, &b);
@@ -148,6 +150,20 @@ unsigned OpenAlDevice::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
     }
     buffers_[clip.get()] = {b, clip};
     return b;
+}
+
+bool OpenAlDevice::adopt(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip || !clip->hasSamples() || (clip->channels != 1 && clip->channels != 2) || clip->sampleRate <= 0)
+        return false;
+    std::lock_guard lock(al_);
+    if (!bufferFor(clip)) return false;
+    clip->releaseSamples();
+    return true;
+}
+
+int OpenAlDevice::bufferCount() const {
+    std::lock_guard lock(al_);
+    return int(buffers_.size());
 }
 
 OpenAlDevice::Voice* OpenAlDevice::find(VoiceId id) {
@@ -169,6 +185,7 @@ void OpenAlDevice::release(Voice& v) {
 
 VoiceId OpenAlDevice::play(std::shared_ptr<const AudioClip> clip, const VoiceParams& p) {
     if (!clip || clip->frames() == 0 || (clip->channels != 1 && clip->channels != 2) || clip->sampleRate <= 0) return 0;
+    std::lock_guard lock(al_);
     Voice* slot = nullptr;
     for (Voice& v : voices_)
         if (!v.id) {
@@ -190,14 +207,17 @@ VoiceId OpenAlDevice::play(std::shared_ptr<const AudioClip> clip, const VoicePar
 }
 
 void OpenAlDevice::setVolume(VoiceId id, float volume) {
+    std::lock_guard lock(al_);
     if (Voice* v = find(id)) alSourcef(v->source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
 }
 
 void OpenAlDevice::setPitch(VoiceId id, float pitch) {
+    std::lock_guard lock(al_);
     if (Voice* v = find(id)) alSourcef(v->source, AL_PITCH, std::clamp(pitch, 0.05f, 4.0f));
 }
 
 void OpenAlDevice::setPaused(VoiceId id, bool paused) {
+    std::lock_guard lock(al_);
     Voice* v = find(id);
     if (!v || v->paused == paused) return;
     v->paused = paused;
@@ -206,12 +226,17 @@ void OpenAlDevice::setPaused(VoiceId id, bool paused) {
 }
 
 void OpenAlDevice::stop(VoiceId id) {
+    std::lock_guard lock(al_);
     if (Voice* v = find(id)) release(*v);
 }
 
-bool OpenAlDevice::active(VoiceId id) const { return find(id) != nullptr; }
+bool OpenAlDevice::active(VoiceId id) const {
+    std::lock_guard lock(al_);
+    return find(id) != nullptr;
+}
 
 void OpenAlDevice::update(double) {
+    std::lock_guard lock(al_);
     for (Voice& v : voices_) {
         if (!v.id || v.paused) continue;
         ALint state = AL_STOPPED;

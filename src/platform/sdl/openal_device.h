@@ -1,11 +1,13 @@
 #pragma once
 // The window host's sound: audio voices on OpenAL Soft sources, one shared buffer per clip, loop
-// points through AL_SOFT_loop_points. With a capture file, OpenAL Soft's "wave" backend writes the
+// points through AL_SOFT_loop_points. A clip adopted ahead of play has its buffer made at once (on
+// whatever thread loads it) and its own samples freed: OpenAL's copy is then the only one. With a capture file, OpenAL Soft's "wave" backend writes the
 // mix to that WAV file (in real time) instead of playing it, through a generated configuration file
 // named by ALSOFT_CONF. OpenAL Soft reads that configuration once per process, so a process has one
 // capture file.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +32,11 @@ public:
     const char* name() const override { return capturing_ ? "openal-wave" : "openal"; }
 
     int sourceCount() const { return int(voices_.size()); }
+    // Makes the clip's buffer now and releases the clip's samples; a clip adopted already, or one
+    // without samples, is left as it is. False when OpenAL took no buffer (the clip keeps its
+    // samples, and play() tries again). Safe from any thread.
+    bool adopt(const std::shared_ptr<AudioClip>& clip);
+    int bufferCount() const;
 
 private:
     OpenAlDevice() = default;
@@ -45,8 +52,12 @@ private:
     };
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
-    unsigned bufferFor(const std::shared_ptr<const AudioClip>& clip);
+    unsigned bufferFor(const std::shared_ptr<const AudioClip>& clip);  // with al_ held
     void release(Voice& v);
+
+    // OpenAL's error state is the context's, not the thread's: every call into it holds this, so
+    // a loading thread's buffer and the main thread's voices never read each other's errors.
+    mutable std::mutex al_;
 
     void* device_ = nullptr;   // ALCdevice*
     void* context_ = nullptr;  // ALCcontext*

@@ -269,6 +269,31 @@ TEST(ParkedCars, OnlyAtNightAndNeverInALane) {
 
 // The recipe list is made from the folder: one recipe per level, in Level order, each with a name
 // of its own, and every registered recipe builds its race scene with the road it describes.
+// The first piece mesh of a scene's road.
+std::shared_ptr<Mesh> firstPieceMesh(const LocationScene& s) {
+    if (!s.road || s.road->yolSetleri.empty() || s.road->yolSetleri[0]->yolParcalari.empty()) return nullptr;
+    auto* r = s.road->yolSetleri[0]->yolParcalari[0]->gameObject().getComponent<MeshRenderer>();
+    return r ? r->mesh : nullptr;
+}
+
+// A restart reuses the road it raced on; racing somewhere else lets the last location's road go,
+// so a session through every location holds one road at a time.
+TEST(LocationRoads, ARestartKeepsThePiecesAnotherLocationLetsThemGo) {
+    LocationScene s(Level::SUBURB, GfxQuality::LOW);
+    std::shared_ptr<Mesh> suburb = firstPieceMesh(s);
+    ASSERT_TRUE(suburb);
+    EXPECT_TRUE(suburb->freeAfterUpload) << "only ever drawn";
+    s.load(Level::SUBURB, GfxQuality::LOW);
+    EXPECT_EQ(firstPieceMesh(s), suburb) << "a restart builds nothing again";
+    std::weak_ptr<Mesh> gone = suburb;
+    suburb.reset();
+    s.load(Level::DESERT, GfxQuality::LOW);
+    EXPECT_TRUE(gone.expired()) << "the suburb's road is held by nothing once the desert is raced";
+    ASSERT_TRUE(firstPieceMesh(s));
+    s.load(Level::SUBURB, GfxQuality::LOW);
+    EXPECT_TRUE(firstPieceMesh(s)) << "and comes back when raced again";
+}
+
 TEST(LocationRegistry, EveryRegisteredLocationBuildsItsRaceScene) {
     const std::vector<const LocationRecipe*>& all = locationRecipes();
     ASSERT_GE(all.size(), 6u);  // SUBURB .. AUTUMN, each once

@@ -91,5 +91,35 @@ TEST(AudioMixer, BadClipsAndIdsAreIgnored) {
     EXPECT_EQ(m.activeCount(), 0);
 }
 
+// A clip whose samples went to another device keeps its length: a mixer plays it as silence for
+// exactly as long as the clip with its samples, looping the same way.
+TEST(AudioMixer, AReleasedClipKeepsItsLengthAndPlaysAsSilence) {
+    auto kept = test::sineClip("kept", 0.1);
+    auto released = test::sineClip("released", 0.1);
+    released->loopStart = kept->loopStart = 441;
+    released->releaseSamples();
+    EXPECT_FALSE(released->hasSamples());
+    EXPECT_EQ(released->frames(), kept->frames());
+    EXPECT_DOUBLE_EQ(released->length(), kept->length());
+    released->releaseSamples();  // twice changes nothing
+    EXPECT_EQ(released->frames(), 4410u);
+
+    AudioMixer m;
+    const VoiceId a = m.play(kept, {1, 1.5f, false, 0});
+    const VoiceId b = m.play(released, {1, 1.5f, false, 0});
+    const VoiceId looped = m.play(released, {1, 1, true, 0.05});
+    ASSERT_NE(b, 0u);
+    ASSERT_NE(looped, 0u);
+    AudioMixer silent;
+    silent.play(released, {1, 1, false, 0});
+    EXPECT_EQ(peakOf(mixFrames(silent, 1000)), 0.0f);
+    for (size_t step = 0; step < 4000; step += 10) {
+        mixFrames(m, 10);
+        EXPECT_EQ(m.active(a), m.active(b)) << "after " << step + 10 << " frames";
+    }
+    EXPECT_FALSE(m.active(b));
+    EXPECT_TRUE(m.active(looped));
+}
+
 }  // namespace
 }  // namespace cc

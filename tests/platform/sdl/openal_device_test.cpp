@@ -97,5 +97,50 @@ TEST(OpenAlDevice, ASceneSoundReachesTheCapture) {
     EXPECT_LT(peakIn(w.seconds() - 0.1, w.seconds()), 50);
 }
 
+// A clip handed to the device ahead of play lives on in OpenAL's buffer alone: it keeps its length,
+// a source times it as before, and it still sounds in the capture.
+TEST(OpenAlDevice, AnAdoptedClipKeepsItsLengthAndStillPlays) {
+    test::TempDir dir;
+    const std::string wav = dir.path + "/adopted.wav";
+    {
+        std::string error;
+        auto device = OpenAlDevice::open(wav, error);
+        if (!device) CC_MISSING("audio", "OpenAL unavailable: " << error);
+        auto clip = tone(0.3);
+        const size_t frames = clip->frames();
+        ASSERT_TRUE(device->adopt(clip));
+        EXPECT_FALSE(clip->hasSamples());
+        EXPECT_EQ(clip->frames(), frames);
+        EXPECT_FALSE(device->adopt(clip)) << "nothing left to adopt";
+        EXPECT_EQ(device->bufferCount(), 1);
+        EXPECT_FALSE(device->adopt(nullptr));
+
+        test::TestWorld tw;
+        installAudioDevice(tw.world, *device);
+        auto* src = tw.world.createObject("speaker")->addComponent<AudioSource>();
+        src->clip = clip;
+        src->setVolume(0.8f);
+        src->play();
+        EXPECT_EQ(device->bufferCount(), 1) << "the adopted buffer is the one played";
+        tw.frames(1);
+        EXPECT_TRUE(src->isPlaying());
+        tw.frames(15);  // 0.27 s
+        EXPECT_TRUE(src->isPlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        tw.frames(6);   // 0.37 s
+        EXPECT_FALSE(src->isPlaying()) << "over after the clip's 0.3 s";
+
+        // A clip released elsewhere, with no buffer here, stays silent instead of reading nothing.
+        auto bare = tone(0.2);
+        bare->releaseSamples();
+        EXPECT_EQ(device->play(bare, {1, 1, false, 0}), 0u);
+    }
+    WavData w;
+    ASSERT_TRUE(readWav(wav, w));
+    int peak = 0;
+    for (int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 3000);
+}
+
 }  // namespace
 }  // namespace cc

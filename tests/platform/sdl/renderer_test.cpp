@@ -91,6 +91,39 @@ TEST_F(RendererTest, ColouredQuadFillsTheCentreAndCullsWhatIsBehind) {
     EXPECT_EQ(host->renderStats().visibleRenderers, 1);
 }
 
+// A mesh only ever drawn lets its arrays go once the renderer has its own copy: it keeps drawing,
+// where it is and where it moves, and keeps its counts and bounds for everything else that asks.
+TEST_F(RendererTest, AMeshFreedAfterUploadStillDrawsAndKeepsItsCounts) {
+    MeshRenderer* r = square({0, 0, 0}, 4, flat(Color(1, 0, 0)));
+    Mesh& mesh = *r->mesh;
+    mesh.freeAfterUpload = true;
+    const Vec3 lo = mesh.boundsMin, hi = mesh.boundsMax;
+    const size_t vertices = mesh.vertexCount();
+    frame();
+    EXPECT_GT(centre().r, 240);
+    const int64_t triangles = host->renderStats().triangles;
+    EXPECT_EQ(triangles, 2);
+    EXPECT_TRUE(mesh.arraysReleased());
+    EXPECT_TRUE(mesh.positions.empty() && mesh.indices.empty() && mesh.colors.empty());
+    EXPECT_EQ(mesh.vertexCount(), vertices);
+    EXPECT_EQ(mesh.triangleCount(), 2u);
+    EXPECT_EQ(mesh.boundsMin, lo);
+    EXPECT_EQ(mesh.boundsMax, hi);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_GT(centre().r, 240) << "frame " << i + 2;
+        EXPECT_EQ(host->renderStats().triangles, triangles);
+    }
+    r->transform().setPosition({6, 0, 0});  // out of the centre, still in view
+    frame();
+    EXPECT_LT(brightness(centre()), 10);
+    EXPECT_TRUE(r->isVisible);
+    r->transform().setPosition({0, 0, -30});  // behind the camera: culled by the bounds it kept
+    frame();
+    EXPECT_FALSE(r->isVisible);
+    EXPECT_EQ(host->renderStats().triangles, 0);
+}
+
 TEST_F(RendererTest, BackFacesAreNotDrawnUnlessDoubleSided) {
     // Seen from behind: the camera turned round, looking at the quad's back from +z.
     camera->transform().setPosition({0, 0, 10});
