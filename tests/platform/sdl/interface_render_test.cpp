@@ -144,6 +144,48 @@ TEST_F(InterfaceRenderTest, LikeItemsShareDrawsAndOverlapsKeepTheirOrder) {
     }
 }
 
+// A 9-sliced frame whose edges are a thin rim and a wide inside: the inside of each edge is drawn
+// without the texture, and the rim, the edge's inside and the middle meet with no gap.
+TEST_F(InterfaceRenderTest, ASlicedFramesFlatInsideMeetsItsRimWithoutAGap) {
+    auto tex = std::make_shared<Texture>("rimmed", 16, 16);
+    tex->repeat = false;
+    tex->mipmaps = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = tex->at(x, y);
+            const bool rim = x == 0 || y == 0 || x == 15 || y == 15;
+            p[0] = 255, p[1] = p[2] = rim ? 0 : 255, p[3] = 255;
+        }
+    auto sheet = std::make_shared<Sprite>();
+    sheet->texture = tex;
+    sheet->pixelSize = {16, 16};
+    sheet->border = {5, 5, 5, 5};
+    auto* s = world->createObject("frame")->addComponent<UiSprite>();
+    s->setSprite(sheet);
+    s->setType(UiSprite::Type::Sliced);
+    s->borderScale = 6;  // 30 units of border: about ten pixels
+    s->setSize({400, 400});
+    s->setColor(Color::white());
+    frame();
+    const float perPixel = 768.0f / float(kUiH);
+    // Down from above the frame's top edge to its middle, and in from its right edge.
+    for (bool down : {true, false}) {
+        int red = 0, white = 0;
+        for (float d = -20; d < 200; d += perPixel) {
+            const test::Rgb p = down ? at({30, 200 - d}) : at({200 - d, 30});
+            if (d < -2) {
+                EXPECT_LT(brightness(p), 10) << "outside the frame at " << d;
+                continue;
+            }
+            if (d > 12) EXPECT_GT(p.g, 240) << (down ? "down " : "in ") << d << ": white inside the rim, no gap";
+            red += p.r > 240 && p.g < 60;
+            white += p.r > 240 && p.g > 240;
+        }
+        EXPECT_GT(red, 0) << "the rim shows";
+        EXPECT_GT(white, 50);
+    }
+}
+
 TEST_F(InterfaceRenderTest, ItemsOffTheScreenAreNotDrawn) {
     GameObject* o = world->createObject("parked");
     o->transform().setLocalPosition({5000, 0, 0});  // a panel slid out of view
