@@ -24,7 +24,7 @@ size_t FlatTexels::KeyHash::operator()(const Key& k) const {
 }
 
 FlatTexels::Answer FlatTexels::scan(const Texture& t, const Vec4& uv) {
-    Answer a{false, {0, 0, 0, 0}};
+    Answer a{false, {0, 0, 0, 0}, {}};
     const int w = t.width, h = t.height;
     if (w <= 0 || h <= 0 || t.pixels.size() != size_t(w) * size_t(h) * 4) return a;
     // Every texel a bilinear sample inside the rectangle may weigh (nearest sampling reads a subset).

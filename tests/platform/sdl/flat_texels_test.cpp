@@ -73,6 +73,7 @@ struct BandCase {
     Vec4 uv;
     int side;
     float at;
+    uint8_t green = 255;  // of the band's colour: 255 the white inside, 0 the red rim
 };
 void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
@@ -89,7 +90,7 @@ TEST_P(FlatBandCases, FindsTheBandEverySampleOfWhichReadsOneColour) {
         EXPECT_EQ(b.side, c.side);
         if (c.side) {
             EXPECT_FLOAT_EQ(b.at, c.at);
-            EXPECT_EQ(b.rgba[1], 255) << "the white inside the rim";
+            EXPECT_EQ(b.rgba[1], c.green);
         }
     }
 }
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"RightEdgeFlatLeftOfItsRim", {12.0f / 16, 4.0f / 16, 1, 12.0f / 16}, 2, 14.5f / 16},
                     BandCase{"MirroredTopEdge", {12.0f / 16, 0, 4.0f / 16, 4.0f / 16}, 3, 1.5f / 16},
                     BandCase{"ACornerHasNone", {0, 0, 4.0f / 16, 4.0f / 16}, 0, 0},
-                    BandCase{"TooThinABandIsNotWorthAQuad", {4.0f / 16, 0, 12.0f / 16, 1.2f / 16}, 0, 0},
+                    BandCase{"AStripMostlyOfRimHasTheRimsOuterHalf", {4.0f / 16, 0, 12.0f / 16, 1.2f / 16}, 4, 0.5f / 16, 0},
                     BandCase{"TheWholeImage", {0, 0, 1, 1}, 0, 0}),
     [](const testing::TestParamInfo<BandCase>& i) { return i.param.name; });
 

@@ -177,7 +177,9 @@ TEST_F(InterfaceRenderTest, ASlicedFramesFlatInsideMeetsItsRimWithoutAGap) {
                 EXPECT_LT(brightness(p), 10) << "outside the frame at " << d;
                 continue;
             }
-            if (d > 12) EXPECT_GT(p.g, 240) << (down ? "down " : "in ") << d << ": white inside the rim, no gap";
+            if (d > 12) {
+                EXPECT_GT(p.g, 240) << (down ? "down " : "in ") << d << ": white inside the rim, no gap";
+            }
             red += p.r > 240 && p.g < 60;
             white += p.r > 240 && p.g > 240;
         }
