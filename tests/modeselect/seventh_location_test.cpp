@@ -14,6 +14,7 @@
 #include "core/object_lookup.h"
 #include "modeselect/game_mode_osd_manager.h"
 #include "modeselect/location_offers.h"
+#include "modeselect/location_shop.h"
 #include "modeselect/mode_select_scene.h"
 #include "persistence/save_game_manager.h"
 #include "platform/ui/ui_label.h"

@@ -33,7 +33,23 @@ struct PictureCamera {
 struct PictureVertex {
     Vec3 view;   // camera space: x right, y up, z ahead
     Vec4 color;  // lit and fogged; a = coverage for the blended slots
+    Vec2 uv;     // where the slot's texture (the glow layer's painted windows) is sampled
+    float fog;   // a textured slot's fog, applied over the texel (the others' is in color)
 };
+
+// How a slot's triangles are shaded beyond their vertex colours.
+struct PictureSurface {
+    PieceSlot slot;
+    const Texture* texture;  // null: the vertex colours alone
+    Vec3 fogColor;
+};
+
+// The texel nearest uv, the texture repeating (v runs up, rows run down).
+Vec3 pictureTexel(const Texture& t, Vec2 uv) {
+    const int x = int(std::floor(uv.x * float(t.width))), y = int(std::floor((1 - uv.y) * float(t.height)));
+    const uint8_t* p = t.at(((x % t.width) + t.width) % t.width, ((y % t.height) + t.height) % t.height);
+    return Vec3(p[0], p[1], p[2]) / 255.0f;
+}
 
 struct PictureTarget {
     int width, height;
@@ -58,7 +74,8 @@ PictureCamera pictureCamera(int width, int height, float pieceLength) {
 Vec3 rgbOf(const Color& c) { return {c.r, c.g, c.b}; }
 
 // Triangles are filled after clipping at the near plane, with colour and depth interpolated.
-void fillPictureTriangle(PictureTarget& t, const PictureCamera& cam, const PictureVertex (&v)[3], PieceSlot slot) {
+void fillPictureTriangle(PictureTarget& t, const PictureCamera& cam, const PictureVertex (&v)[3], const PictureSurface& surface) {
+    const PieceSlot slot = surface.slot;
     Vec3 s[3];
     for (int i = 0; i < 3; ++i)
         s[i] = {cam.cx + v[i].view.x / v[i].view.z * cam.focal, cam.cy - v[i].view.y / v[i].view.z * cam.focal,
@@ -84,6 +101,10 @@ void fillPictureTriangle(PictureTarget& t, const PictureCamera& cam, const Pictu
             if (!blended) {
                 t.depth[i] = z;
                 t.color[i] = Vec3(c);
+                if (surface.texture) {
+                    const Vec3 texel = pictureTexel(*surface.texture, w0 * v[0].uv + w1 * v[1].uv + w2 * v[2].uv);
+                    t.color[i] = glm::mix(t.color[i] * texel, surface.fogColor, w0 * v[0].fog + w1 * v[1].fog + w2 * v[2].fog);
+                }
             } else if (slot == PieceSlot::Light) {
                 t.color[i] = glm::min(t.color[i] + Vec3(c) * c.a, Vec3(1.5f));
             } else {
@@ -93,7 +114,7 @@ void fillPictureTriangle(PictureTarget& t, const PictureCamera& cam, const Pictu
 }
 
 // Clips a camera-space triangle against the near plane and fills what is left (one or two).
-void drawPictureTriangle(PictureTarget& t, const PictureCamera& cam, const PictureVertex (&v)[3], PieceSlot slot) {
+void drawPictureTriangle(PictureTarget& t, const PictureCamera& cam, const PictureVertex (&v)[3], const PictureSurface& surface) {
     std::array<PictureVertex, 4> out{};
     int n = 0;
     for (int i = 0; i < 3; ++i) {
@@ -103,12 +124,13 @@ void drawPictureTriangle(PictureTarget& t, const PictureCamera& cam, const Pictu
         if (ina) out[size_t(n++)] = a;
         if (ina != inb) {
             const float k = (kPictureNear - a.view.z) / (b.view.z - a.view.z);
-            out[size_t(n++)] = {glm::mix(a.view, b.view, k), glm::mix(a.color, b.color, k)};
+            out[size_t(n++)] = {glm::mix(a.view, b.view, k), glm::mix(a.color, b.color, k), glm::mix(a.uv, b.uv, k),
+                                 a.fog + (b.fog - a.fog) * k};
         }
     }
     for (int i = 1; i + 1 < n; ++i) {
         const PictureVertex tri[3] = {out[0], out[size_t(i)], out[size_t(i + 1)]};
-        fillPictureTriangle(t, cam, tri, slot);
+        fillPictureTriangle(t, cam, tri, surface);
     }
 }
 
@@ -125,12 +147,15 @@ PictureLight pictureLighting(const LocationRecipe& loc) {
             l.fogStart, std::max(l.fogEnd, l.fogStart + 1), l.fog};
 }
 
-void drawPicturePiece(PictureTarget& t, const PictureCamera& cam, const PictureLight& light, const Mesh& mesh, float z) {
+// The glow slot samples the location's painted windows, as the race's glow material does.
+void drawPicturePiece(PictureTarget& t, const PictureCamera& cam, const PictureLight& light, const Mesh& mesh, float z,
+                      const Texture* glowTexture) {
     std::vector<SubMesh> slots = mesh.submeshes;
     if (slots.empty()) slots.push_back({0, uint32_t(mesh.indices.size())});
     const size_t nv = mesh.positions.size();
     for (size_t slotNo = 0; slotNo < slots.size() && slotNo < 4; ++slotNo) {
         const PieceSlot slot = PieceSlot(slotNo);
+        const PictureSurface surface{slot, slot == PieceSlot::Glow ? glowTexture : nullptr, light.fog};
         const SubMesh& sm = slots[slotNo];
         const size_t end = std::min(mesh.indices.size(), size_t(sm.indexStart) + sm.indexCount);
         for (size_t k = sm.indexStart; k + 2 < end; k += 3) {
@@ -151,13 +176,16 @@ void drawPicturePiece(PictureTarget& t, const PictureCamera& cam, const PictureL
                     const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
                     c *= light.ambient + light.sun * std::max(0.0f, glm::dot(n, light.toSun));
                 }
+                v[j].uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+                v[j].fog = 0;
                 if (light.fogOn && slot != PieceSlot::Light) {
                     const float f = std::clamp((glm::length(rel) - light.fogStart) / (light.fogEnd - light.fogStart), 0.0f, 1.0f);
-                    c = glm::mix(c, light.fog, f);
+                    if (surface.texture) v[j].fog = f;
+                    else c = glm::mix(c, light.fog, f);
                 }
                 v[j].color = Vec4(glm::min(c, Vec3(1.5f)), vc.a);
             }
-            if (sound) drawPictureTriangle(t, cam, v, slot);
+            if (sound) drawPictureTriangle(t, cam, v, surface);
         }
     }
 }
@@ -179,10 +207,12 @@ std::shared_ptr<Texture> renderLocationPicture(const LocationRecipe& loc, int wi
     if (!loc.roadSets.empty() && !loc.roadSets.front().pieces.empty()) {
         const std::vector<PieceRecipe>& pieces = loc.roadSets.front().pieces;
         std::vector<std::shared_ptr<Mesh>> built(pieces.size());
+        const WindowAtlas* atlas = windowAtlasOf(loc);
+        const Texture* glowTexture = atlas ? atlas->texture().get() : nullptr;
         for (int i = 0; i < kPicturePieces; ++i) {
             const size_t k = size_t(i) % pieces.size();
             if (!built[k]) built[k] = buildRoadPiece(loc, pieces[k], std::string("picture_") + loc.name).mesh;
-            if (built[k]) drawPicturePiece(t, cam, light, *built[k], float(i - 1) * loc.pieceLength);
+            if (built[k]) drawPicturePiece(t, cam, light, *built[k], float(i - 1) * loc.pieceLength, glowTexture);
         }
     }
     auto tex = std::make_shared<Texture>(std::string("modeselect/location/") + loc.name, width, height);

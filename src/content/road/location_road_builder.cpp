@@ -45,8 +45,11 @@ std::vector<MaterialPtr> pieceMaterials(World& w, const LocationRecipe& loc) {
         w.resources().materials().put(path, m);
         return m;
     };
-    return {made("solid", true, BlendMode::Opaque), made("glow", false, BlendMode::Opaque),
-            made("light", false, BlendMode::Additive), made("shade", false, BlendMode::Alpha)};
+    std::vector<MaterialPtr> mats{made("solid", true, BlendMode::Opaque), made("glow", false, BlendMode::Opaque),
+                                  made("light", false, BlendMode::Additive), made("shade", false, BlendMode::Alpha)};
+    // The glow layer's walls of windows are painted; its other shapes sample the atlas's white.
+    if (const WindowAtlas* atlas = windowAtlasOf(loc)) mats[1]->mainTexture = atlas->texture();
+    return mats;
 }
 
 // Pieces are generated once and shared by every copy (and every restart); so are the lights a wet

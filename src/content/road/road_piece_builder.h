@@ -9,6 +9,7 @@
 
 #include "content/locations/location_recipe.h"
 #include "content/toolkit/props/scenery_layers.h"
+#include "content/toolkit/props/window_atlas.h"
 
 namespace cc {
 
@@ -37,6 +38,12 @@ struct RoadPiece {
     std::vector<SceneryLayers::MirroredLight> mirroredLights;
 };
 RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName);
+
+// The location's painted windows, made once per process (any thread): the texture its pieces'
+// glow layer samples. Only at night, where towers or shop rows light their windows (under
+// daylight a baked wall would be brighter than a texture holds); null elsewhere, where windows
+// are panels of their own and the glow layer samples nothing.
+const WindowAtlas* windowAtlasOf(const LocationRecipe& loc);
 
 // Parts of the piece, one file each.
 PiecePlan planLandmark(const LocationRecipe& loc, const PieceRecipe& piece);

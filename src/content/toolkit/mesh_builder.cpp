@@ -20,7 +20,8 @@ void MeshBuilder::emit(Vec3 a, Vec3 b, Vec3 c, Vec2 ua, Vec2 ub, Vec2 uc, const 
         std::swap(ub, uc);
     }
     Vec3 p[3] = {Vec3(transform_ * Vec4(a, 1)), Vec3(transform_ * Vec4(b, 1)), Vec3(transform_ * Vec4(c, 1))};
-    Vec2 uv[3] = {ua, ub, uc};
+    const Vec2 uvOrigin(uvRect_.x, uvRect_.y), uvSpan(uvRect_.z - uvRect_.x, uvRect_.w - uvRect_.y);
+    Vec2 uv[3] = {uvOrigin + ua * uvSpan, uvOrigin + ub * uvSpan, uvOrigin + uc * uvSpan};
     // A mirroring transform turns the front to the back; swapping two corners turns it round again.
     if (glm::determinant(glm::mat3(transform_)) < 0) {
         std::swap(p[1], p[2]);

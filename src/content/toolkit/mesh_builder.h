@@ -24,6 +24,11 @@ public:
     MeshBuilder& setColor(const Color& c) { color_ = c; return *this; }
     MeshBuilder& setTransform(const Mat4& m) { transform_ = m; return *this; }
     MeshBuilder& resetTransform() { transform_ = Mat4(1); return *this; }
+    // The texture coordinates of the shapes that follow, 0..1 as each shape gives them, land in
+    // this rectangle (u0, v0, u1, v1) of the texture: a part of an atlas, or one texel when all
+    // corners share it. The default is the whole texture.
+    MeshBuilder& setUvRect(const Vec4& r) { uvRect_ = r; return *this; }
+    const Vec4& uvRect() const { return uvRect_; }
     // Shapes after this call go into a new material slot (submesh). The first slot opens by itself.
     MeshBuilder& beginSubmesh();
     const Color& color() const { return color_; }
@@ -66,6 +71,7 @@ private:
     std::vector<uint32_t> slotStarts_{0};  // first index of each material slot
     Color color_ = Color::white();
     Mat4 transform_{1};
+    Vec4 uvRect_{0, 0, 1, 1};
 };
 
 // Splits every shared vertex so each triangle carries its face normal (for meshes from elsewhere).

@@ -402,6 +402,42 @@ TEST_F(RendererTest, LampsAndFogReachOnlyTheDrawsWithinTheirRange) {
     EXPECT_GT(fogged.g, fogged.r + 20) << "the far square takes the fog's colour";
 }
 
+// A lamp's light reaches textured draws past the fog's start whether or not their material takes
+// the fog: one that does not stays clear of it.
+TEST_F(RendererTest, LampLitTexturedDrawsTakeTheFogOnlyWhereTheirMaterialDoes) {
+    settings->ambientLight = Color(0.2f, 0.2f, 0.2f);
+    settings->sunIntensity = 0;
+    settings->fog = true;
+    settings->fogStart = 5;
+    settings->fogEnd = 30;
+    settings->fogColor = Color(0.1f, 0.9f, 0.1f);
+    const auto texturedLit = [](bool fog) {
+        MaterialPtr m = flat(Color(1, 1, 1), BlendMode::Opaque, true);
+        m->mainTexture = std::make_shared<Texture>("white", 2, 2);
+        m->fog = fog;
+        return m;
+    };
+    square({-2, 0, 10}, 3, texturedLit(true), "fogged");
+    square({2, 0, 10}, 3, texturedLit(false), "clear");
+    GameObject* lampObj = world->createObject("lamp");
+    lampObj->transform().setPosition({0, 0, 8});
+    auto* lamp = lampObj->addComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color(1, 0.1f, 0.1f);
+    lamp->range = 8;
+    lamp->intensity = 3;
+    frame();
+    EXPECT_EQ(host->renderStats().lampDraws, 2);
+    const auto px = [&](Vec3 p) {
+        const Vec3 sp = camera->worldToScreenPoint(p, kW, kH);
+        return pixelAt(*host, int(sp.x), kH - 1 - int(sp.y));
+    };
+    const Rgb fogged = px({-2, 0, 10}), clear = px({2, 0, 10});
+    EXPECT_GT(fogged.g, clear.g + 40) << "the fog's green over the fogged square";
+    EXPECT_GT(clear.r, clear.g + 60) << "the lamp's red on the square without fog";
+    EXPECT_GT(clear.r, 150) << "lit by the lamp";
+}
+
 // Copies of one transparent mesh and material one behind the other are one instanced draw, and
 // they still blend over each other back to front.
 TEST_F(RendererTest, CopiesOfATransparentMeshShareOneDraw) {

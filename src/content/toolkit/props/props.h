@@ -39,9 +39,27 @@ void barn(SceneryLayers& L, const PropPalette& p, const Site& s);
 void tower(SceneryLayers& L, const PropPalette& p, const Site& s);
 void shopRow(SceneryLayers& L, const PropPalette& p, const Site& s);
 // The windows of a wall facing `outward`: a grid over the wall rectangle (centre c, half extents
-// along the wall and up), some lit at night.
+// along the wall and up), some lit at night, each a panel standing off the wall.
 void windows(SceneryLayers& L, const PropPalette& p, const Vec3& c, const Vec3& alongHalf, float halfHeight,
              const Vec3& outward, int columns, int rows, uint32_t seed);
+
+// A flat wall with a grid of windows over part of it. With the location's window atlas the
+// windows' part is one quad of painted windows in the glow layer, and the wall round it four
+// strips of the solid layer (no pixel drawn twice); without, the wall is one panel and the
+// windows panels on it.
+struct WindowWall {
+    Vec3 centre;             // the wall's middle
+    Vec3 along;              // half its width, along the wall (horizontal)
+    float halfHeight = 0;
+    Vec3 outward;            // the way it faces (a unit axis)
+    Vec3 windowsCentre;      // the windows' part, in the same terms
+    Vec3 windowsAlong;
+    float windowsHalfHeight = 0;
+    int columns = 1, rows = 1;
+    size_t wallColour = 0;   // index into the palette's walls
+    uint32_t seed = 0;
+};
+void windowWall(SceneryLayers& L, const PropPalette& p, const WindowWall& w);
 
 // Street furniture (street_props.cpp)
 void lamp(SceneryLayers& L, const PropPalette& p, const Site& s);

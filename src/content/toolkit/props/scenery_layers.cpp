@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "content/toolkit/props/window_atlas.h"
+
 namespace cc {
 
 std::shared_ptr<Mesh> SceneryLayers::build(const std::string& name) const {
@@ -14,6 +16,11 @@ std::shared_ptr<Mesh> SceneryLayers::build(const std::string& name) const {
         if (layer->triangleCount()) out.merge(*layer->build(""));
     }
     return out.build(name);
+}
+
+void SceneryLayers::useWindowAtlas(const WindowAtlas& atlas) {
+    windowAtlas = &atlas;
+    glow.setUvRect(atlas.plainRect());
 }
 
 namespace scenery {

@@ -20,12 +20,19 @@
 
 namespace cc {
 
+class WindowAtlas;
+
 struct SceneryLayers {
     MeshBuilder solid, glow, light, shade;
     MeshBuilder detail;
     Vec2 shadowDir{0, 1};     // direction a shadow falls along the ground (unit)
     float shadowLength = 0;   // shadow length as a multiple of the caster's height; 0: no shadows
     bool wetGround = false;   // lights are mirrored on the road
+    // The location's painted windows, when its glow layer samples them (see WindowAtlas): walls
+    // of windows are then one textured quad each, and the glow layer's other shapes map to its
+    // white texel. Null: windows are panels of their own.
+    const WindowAtlas* windowAtlas = nullptr;
+    void useWindowAtlas(const WindowAtlas& atlas);
 
     // A light a wet road mirrors (a lamp head), in the piece's coordinates; only on wet ground.
     struct MirroredLight {

@@ -135,6 +135,9 @@ void scrub(SceneryLayers& L, const PropPalette& p, const Site& s) {
 }
 
 void leafLitter(SceneryLayers& L, const PropPalette& p, const Site& s) {
+    // Each leaf is one pointed triangle as large as a rectangle of `size` by 0.7 `size` would be:
+    // hundreds of them lie on every piece, a few pixels each, and the rasteriser's cost of such
+    // small shapes is mostly per triangle.
     const int n = 10 + int(hash01(s.seed, 9) * 10);
     for (int i = 0; i < n; ++i) {
         const float a = hashRange(s.seed, 50 + uint32_t(i), 0, 6.283f);
@@ -143,8 +146,8 @@ void leafLitter(SceneryLayers& L, const PropPalette& p, const Site& s) {
         const float size = hashRange(s.seed, 110 + uint32_t(i), 0.7f, 1.6f), rot = hashRange(s.seed, 140 + uint32_t(i), 0, 3.14f);
         const Vec2 u(std::cos(rot) * size, std::sin(rot) * size), v(-u.y * 0.7f, u.x * 0.7f);
         const Vec2 c(cx, cz);
-        const Vec2 corners[4] = {c - u - v, c - u + v, c + u + v, c + u - v};
-        scenery::groundPolygon(L.solid, corners, 4, 0.05f + 0.001f * float(i % 7), pick(p.leaves, s.seed + uint32_t(i)));
+        const Vec2 corners[3] = {c - u * 1.2f - v * 1.67f, c - u * 1.2f + v * 1.67f, c + u * 1.2f};
+        scenery::groundPolygon(L.solid, corners, 3, 0.05f + 0.001f * float(i % 7), pick(p.leaves, s.seed + uint32_t(i)));
     }
 }
 
@@ -155,7 +158,10 @@ void field(SceneryLayers& L, const PropPalette& p, const Site& s) {
     GroundMosaic g;
     g.paintCentred(s.x, s.z, w, len, 0.03f, c);
     const Color furrow = shade(c, 0.78f);
-    for (float x = s.x - w * 0.5f + 3; x < s.x + w * 0.5f - 2; x += 5) g.paintCentred(x, s.z, 1.3f, len, 0.03f, furrow);
+    // beyond the near fields a furrow is a pixel or two wide: half as many, twice as wide, the
+    // same share of the field and half its triangles
+    const float k = std::abs(s.x) > 200 ? 2.0f : 1.0f;
+    for (float x = s.x - w * 0.5f + 3 * k; x < s.x + w * 0.5f - 2 * k; x += 5 * k) g.paintCentred(x, s.z, 1.3f * k, len, 0.03f, furrow);
     g.build(L.solid);
 }
 
