@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_runs.h"
@@ -86,16 +88,31 @@ void BM_TitleStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleStartup)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Resident memory at the end of a minute's windowed police chase in the rain (the busiest scene).
-void BM_WindowedRaceMemory(benchmark::State& state) {
+// Resident memory at the end of a minute's windowed race: the police chase in the rain (the
+// busiest scene) and CITY_NIGHT (the most vertices), each silent (a machine without a sound
+// device) and with OpenAL playing (its wave output into a file, so any machine has it), where the
+// clips live in OpenAL's buffers.
+void windowedRaceMemory(benchmark::State& state, const char* mode, const char* level, bool withSound) {
     bench::GameRun run;
-    for (auto _ : state)
-        run = bench::runGame({"--race", "--mode", "POLICE", "--level", "RAINY", "--bot", "--seed", "5", "--uncapped",
-                              "--seconds", "60"},
-                             "race");
+    std::vector<std::string> args = {"--race", "--mode", mode, "--level", level, "--bot", "--seed", "5", "--uncapped",
+                                     "--seconds", "60"};
+    if (withSound)
+        args.insert(args.end(), {"--audio-capture", (std::filesystem::temp_directory_path() / "closecall-bench-race.wav").string()});
+    for (auto _ : state) run = bench::runGame(args, "race");
     copyFigures(state, run, {"residentMB", "peakResidentMB"});
 }
-BENCHMARK(BM_WindowedRaceMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+const bool kWindowedRaceMemory = [] {
+    for (const auto& [mode, level] : {std::pair{"POLICE", "RAINY"}, std::pair{"SPRINT", "CITY_NIGHT"}})
+        for (bool sound : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string("BM_WindowedRaceMemory/") + mode + "/" + level + (sound ? "/WithSound" : "")).c_str(),
+                [mode, level, sound](benchmark::State& s) { windowedRaceMemory(s, mode, level, sound); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseRealTime();
+    return true;
+}();
 
 // A player's very first launch straight into a race, as played (no --seconds: every clip of the
 // game is made in the background meanwhile), quit after 40 s: the peak includes the sound cache's

@@ -23,6 +23,7 @@
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/audio/null_audio_device.h"
+#include "platform/engine/heap.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/headless/headless_host.h"
@@ -300,7 +301,7 @@ int runGame(const Options& given) {
             // A scene's first frame is drawn: its meshes are uploaded (the renderer freed the arrays
             // only it needs) and its sounds are with the device. What loading freed goes back.
             settledLoads = world.scenes().sceneLoadCount();
-            returnFreedMemory();
+            returnFreedHeap();
         }
         const double shown = wallNow() - host->lastWaitSeconds();
         const double frameMs = (shown - frameStart) * 1000.0;

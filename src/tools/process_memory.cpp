@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <sys/resource.h>
 #include <time.h>
 
@@ -44,12 +41,6 @@ double processCpuSeconds() {
 }  // namespace cc
 
 namespace cc {
-
-void returnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 double threadCpuSeconds() {
     timespec t{};

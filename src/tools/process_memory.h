@@ -10,8 +10,5 @@ int64_t residentBytes();      // VmRSS: resident now
 int64_t peakResidentBytes();  // VmHWM: the most that was resident at once
 double processCpuSeconds();   // user + system time of every thread so far
 double threadCpuSeconds();    // CPU time of the calling thread so far (unaffected by other load)
-// Hands the heap's free pages back to the system (glibc keeps them otherwise, counted as resident):
-// for after a scene load, whose freed building work would stay resident for the whole scene.
-void returnFreedMemory();
 
 }  // namespace cc

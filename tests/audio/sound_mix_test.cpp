@@ -29,7 +29,7 @@ struct RaceMix {
         installAudioDevice(tw.world, device);
         registerAudioContent(tw.world);
         tw.world.scenes().registerScene("lvl5_yeni", 5, [this](World& w) {
-            sm = buildSoundManager(w, {.race = true, .rain = true});
+            sm = buildSoundManager(w, {.race = true, .rain = true, .policeRadio = true});
         });
         tw.world.scenes().loadScene("lvl5_yeni");
         tw.frames(1);

@@ -234,6 +234,31 @@ TEST(ClipStore, ADamagedFileIsRebuiltWholeBeforeItsSamplesAreHandedOver) {
     EXPECT_EQ(rebuilt->samples[7], int16_t(7 * 11));
 }
 
+// Filling the cache (a played launch's warm-up) makes what is missing onto disk and brings
+// nothing into memory, or to a handover, that no scene asked for: a later get reads it back.
+TEST(ClipStore, FillingTheCacheKeepsNothingNobodyHolds) {
+    test::TempDir dir;
+    CountingStore s;
+    s.store.setCacheFolder(dir.path, "v1");
+    auto played = s.store.get("sfx/pass/1");
+    int handed = 0;
+    s.store.setHandover([&](const std::shared_ptr<AudioClip>&) { ++handed; });
+    handed = 0;
+    s.store.fillCache({"sfx/pass/1", "sfx/pass/2", "sfx/pass/3", "music/1"}, 2);
+    EXPECT_EQ(s.made, 4) << "each missing clip made once";
+    EXPECT_EQ(handed, 0);
+    for (const char* name : {"sfx_pass_2", "sfx_pass_3", "music_1"})
+        EXPECT_TRUE(clipFileLooksWhole(fileIn(dir.path, "v1", name))) << name;
+    s.store.fillCache({"sfx/pass/2", "music/1"}, 2);
+    EXPECT_EQ(s.made, 4) << "whole on disk: left alone";
+    const int loadedBefore = s.store.loaded();
+    auto later = s.store.get("sfx/pass/2");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(s.store.loaded(), loadedBefore + 1) << "not kept in memory: read back from the cache";
+    EXPECT_EQ(handed, 1) << "handed over once a scene asks for it";
+    EXPECT_EQ(s.store.get("sfx/pass/1"), played);
+}
+
 TEST(ClipStore, WithoutACacheFolderEverythingStaysInMemory) {
     CountingStore s;
     std::weak_ptr<AudioClip> weak = s.store.get("music/2");

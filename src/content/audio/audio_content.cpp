@@ -8,14 +8,12 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "content/audio/audio_content_version.h"
 #include "content/audio/clip_store.h"
 #include "content/audio/music_composer.h"
 #include "content/audio/sound_effects.h"
+#include "platform/engine/heap.h"
 #include "platform/engine/world.h"
 
 namespace cc {
@@ -137,7 +135,12 @@ void handAudioClipsTo(std::function<void(const std::shared_ptr<AudioClip>&)> han
     store().setHandover(std::move(handover));
 }
 
-void prepareAudio(const std::vector<std::string>& paths) { store().prepare(paths, audioWorkerThreads()); }
+void prepareAudio(const std::vector<std::string>& paths) {
+    store().prepare(paths, audioWorkerThreads());
+    // Handed over, the clips read on the workers left their samples' pages free in the workers'
+    // heaps, which the scene building next on this thread would never reuse.
+    if (store().handsOver()) returnFreedHeap();
+}
 
 bool audioReady(std::string_view path) { return store().ready(path); }
 
@@ -184,17 +187,13 @@ void startAudioWarmUp() {
         for (size_t i = 0; i < paths.size() && !warm.stop;) {
             const size_t n = isMusic(paths[i]) ? 1 : std::min(threads, paths.size() - i);
             const auto from = paths.begin() + std::ptrdiff_t(i);
-            store().prepare({from, from + std::ptrdiff_t(n)}, int(n));
-#if defined(__GLIBC__)
+            store().fillCache({from, from + std::ptrdiff_t(n)}, int(n));
             // A track's mix and reverb send (tens of megabytes) go back to the system as soon as
             // it is stored, rather than stay in the worker's heap while the next one is made.
-            if (isMusic(paths[i])) malloc_trim(0);
-#endif
+            if (isMusic(paths[i])) returnFreedHeap();
             i += n;
         }
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        returnFreedHeap();
     });
 }
 

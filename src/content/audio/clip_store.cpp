@@ -59,6 +59,11 @@ void ClipStore::setHandover(Handover handover) {
     for (const auto& clip : inMemory) (*h)(clip);
 }
 
+bool ClipStore::handsOver() const {
+    std::lock_guard lock(mutex_);
+    return handover_ != nullptr;
+}
+
 std::shared_ptr<AudioClip> ClipStore::get(std::string_view path) { return obtain(path, true); }
 
 std::shared_ptr<AudioClip> ClipStore::obtain(std::string_view path, bool forPlay) {
@@ -90,7 +95,7 @@ std::shared_ptr<AudioClip> ClipStore::obtain(std::string_view path, bool forPlay
     {
         std::lock_guard lock(mutex_);
         if (clip) {
-            if (!folder_.empty() && heavy_(path)) held_[name] = clip;
+            if (!folder_.empty() && (heavy_(path) || !forPlay)) held_[name] = clip;
             else kept_[name] = clip;
             ++(fromDisk ? loaded_ : synthesised_);
         }
@@ -121,19 +126,24 @@ bool ClipStore::ready(std::string_view path) {
     return !file.empty() && clipFileLooksWhole(file);
 }
 
-void ClipStore::prepare(const std::vector<std::string>& paths, int threads) {
+void ClipStore::prepare(const std::vector<std::string>& paths, int threads) { prepareOn(paths, threads, true); }
+
+void ClipStore::fillCache(const std::vector<std::string>& paths, int threads) { prepareOn(paths, threads, false); }
+
+void ClipStore::prepareOn(const std::vector<std::string>& paths, int threads, bool forPlay) {
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
             const std::string& p = paths[i];
-            bool heavy = false;
+            bool diskOnly = false;
             {
                 std::lock_guard lock(mutex_);
-                heavy = !folder_.empty() && heavy_(p);
+                diskOnly = !folder_.empty() && (heavy_(p) || !forPlay);
             }
-            // A track whole on disk is read when it is played; anything else is made (or read) now.
-            if (heavy && ready(p)) continue;
-            obtain(p, !heavy);
+            // A track whole on disk is read when it is played, and so is anything wanted only on
+            // disk; the rest is made (or read) now.
+            if (diskOnly && ready(p)) continue;
+            obtain(p, !diskOnly);
         }
     };
     if (paths.empty()) return;

@@ -42,6 +42,7 @@ public:
     // Sets (or, with an empty one, clears) the handover; the clips in memory now are handed over
     // at once. Clips released stay released.
     void setHandover(Handover handover);
+    bool handsOver() const;
 
     // The clip of path, made now if it has to be; null for an unknown path.
     std::shared_ptr<AudioClip> get(std::string_view path);
@@ -52,6 +53,9 @@ public:
     // cache. The work is spread over `threads` worker threads while the caller waits (so a scene
     // loading on the main thread never synthesises there); returns when done.
     void prepare(const std::vector<std::string>& paths, int threads);
+    // Makes sure every path is whole in the cache, making what is missing (as prepare, on worker
+    // threads) without keeping anything in memory that nobody holds. Without a cache it is prepare.
+    void fillCache(const std::vector<std::string>& paths, int threads);
     // True when get(path) would not synthesise.
     bool ready(std::string_view path);
 
@@ -63,9 +67,10 @@ public:
 private:
     std::string fileOf(std::string_view path) const;
     std::shared_ptr<AudioClip> findLocked(std::string_view path);
-    // get(), handing a clip it brings in over only when forPlay (a track made for the cache alone
-    // goes nowhere else).
+    // get(); a clip brought in only for the cache (forPlay false) is handed to nobody and, with a
+    // cache to come back from, kept only while held.
     std::shared_ptr<AudioClip> obtain(std::string_view path, bool forPlay);
+    void prepareOn(const std::vector<std::string>& paths, int threads, bool forPlay);
 
     Maker make_;
     std::function<bool(std::string_view)> heavy_;

@@ -11,7 +11,8 @@ class World;
 
 struct SoundSceneOptions {
     bool race = false;  // engines, horns, sirens, effects and the race music
-    bool rain = false;  // the rain loop (the rain location)
+    bool rain = false;  // the rain loop and the thunder (the rain location)
+    bool policeRadio = false;  // the radio calls of the police chase
     // The player's siren: the police car's, or the ambulance's of the daily run.
     const char* playerSiren = "sfx/siren/police";
 };

@@ -66,6 +66,7 @@ void buildRaceScene(World& w, Level level) {
     SoundSceneOptions sound;
     sound.race = true;
     sound.rain = loc.rainOn;
+    sound.policeRadio = GameStateManager::gameMode == GameMode::POLICE;
     sound.playerSiren = GameStateManager::gameMode == GameMode::DAILY ? "sfx/siren/ambulance" : "sfx/siren/police";
     buildSoundManager(w, sound);
     buildRaceHud(w);

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,7 +78,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, 
         QuietStandardError quiet;
         d->device_ = alcOpenDevice(nullptr);
         // OpenAL Soft's output limiter keeps a crowded mix from clipping, as the software mixer's does.
-        const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        // No source feeds an effect slot, so the voices need no sends (their state is most of the
+        // context's memory).
+        const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         if (d->device_) d->context_ = alcCreateContext(alDevice(d->device_), attributes);
     }
     if (!d->device_) {

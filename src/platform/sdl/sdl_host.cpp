@@ -149,6 +149,9 @@ bool SdlHost::open(std::string& error) {
     refreshScreen();
     renderer_->warmUpPrograms(screen_.width, screen_.height);
     ui_->warmUp(screen_.width, screen_.height);
+    // Every program is linked by now: the shader compiler's own tables (Mesa's built-in functions,
+    // about 6 MB resident) can go. A program linked later would only bring them back.
+    glReleaseShaderCompiler();
     return true;
 }
 

@@ -86,6 +86,18 @@ TEST_P(LevelScene, HasItsWeatherNightAndRoadSets) {
     }
     // A piece is recycled only after the camera has left it wholly behind.
     EXPECT_GT(s.road->yolFarkToPass, s.road->yollarArasiFark);
+
+    // The thunder is had only where it rains, the radio only in the police chase.
+    auto* sm = s.tw.world.findComponent<SoundManager>();
+    ASSERT_NE(sm, nullptr);
+    EXPECT_EQ(sm->thunderSounds.size(), c.rain ? 3u : 0u);
+    EXPECT_EQ(sm->audioRain.get() != nullptr, c.rain);
+    EXPECT_TRUE(sm->policeRadioSounds.empty());
+    LocationScene chase(c.level, GfxQuality::LOW, "POLICE");
+    auto* chaseSounds = chase.tw.world.findComponent<SoundManager>();
+    ASSERT_NE(chaseSounds, nullptr);
+    EXPECT_EQ(chaseSounds->policeRadioSounds.size(), 5u);
+    EXPECT_EQ(chaseSounds->thunderSounds.size(), c.rain ? 3u : 0u);
 }
 
 TEST(RainyScene, LightningOnScheduleThunderThreeQuartersOfASecondLater) {
