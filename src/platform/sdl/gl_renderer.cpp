@@ -328,10 +328,12 @@ void GlRenderer::setLamps(const MeshProgram& p, uint8_t mask) {
             dir[size_t(n)] = lights_.dir[size_t(i)];
             ++n;
         }
+    // At least one entry: the loop's first pass always runs, and a zero lamp adds nothing.
+    const int entries = std::max(n, 1);
     glUniform1i(p.lightCount, n);
-    glUniform4fv(p.lightPos, n, &pos[0][0]);
-    glUniform4fv(p.lightColor, n, &color[0][0]);
-    glUniform4fv(p.lightDir, n, &dir[0][0]);
+    glUniform4fv(p.lightPos, entries, &pos[0][0]);
+    glUniform4fv(p.lightColor, entries, &color[0][0]);
+    glUniform4fv(p.lightDir, entries, &dir[0][0]);
 }
 
 void GlRenderer::setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs) {

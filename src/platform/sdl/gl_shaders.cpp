@@ -63,7 +63,10 @@ void main() {
         n = len > 0.0 ? n / len : vec3(0.0);
         light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
 #ifdef LAMPS
-        for (int i = 0; i < uLightCount; ++i) {
+        // Tested at the bottom: a loop tested at the top runs its body once more, masked off.
+        // uLightCount is at least 1 here (and lamp 0 is zero, adding nothing, when it is not).
+        int i = 0;
+        do {
             vec3 d = uLightPos[i].xyz - world.xyz;
             float dist = length(d);
             vec3 l = d / max(dist, 0.0001);
@@ -72,7 +75,7 @@ void main() {
             if (uLightColor[i].w > 0.0)
                 att *= clamp((dot(-l, uLightDir[i].xyz) - uLightDir[i].w) * uLightColor[i].w, 0.0, 1.0);
             light += uLightColor[i].rgb * (att * max(dot(n, l), 0.0));
-        }
+        } while (++i < uLightCount);
 #endif
     }
     vColor = vec4(albedo.rgb * (light + uShade.y), albedo.a);
