@@ -1,11 +1,12 @@
 #pragma once
 // Where a particle's texture fades to nothing. A soft spot is clear in the corners of its square
 // and all but clear near its edges, yet the rasteriser shades and blends every pixel of the quad;
-// thirty layers of spray behind a car are mostly such fringes. A fringe says, for a particle's
+// the layered puffs of a wheel's spray are mostly such fringes. A fringe says, for a particle's
 // alpha, how much of the quad's half-size still holds a texel that shows (the texel's alpha times
 // the particle's reaching `faintest`); the renderer then draws only that middle of the quad with
 // the middle of the texture. A pixel left out would have moved the picture by less than
-// `faintest` of the way to the particle's colour.
+// `faintest` of the way to the particle's colour, wherever the quad is drawn from the texture's
+// first three mip levels (a quad small enough for a coarser one covers a few pixels).
 
 #include <array>
 #include <memory>
