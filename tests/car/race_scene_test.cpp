@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "assembly/process_state.h"
 #include "car/camera_shaker_mover.h"
 #include "car/car_mover.h"
+#include "car/wheel_lod.h"
+#include "platform/render/mesh_renderer.h"
 #include "content/game_content.h"
 #include "race/hud_panels.h"
 #include "core/game_state_manager.h"
@@ -157,6 +160,52 @@ TEST(RaceScene, TheSuspectsVolumesSlowItForTrafficAheadAndTrafficBehindForIt) {
     const float fast = behind->getSpeed();
     for (int f = 0; f < 40 && behind->getSpeed() >= fast; ++f) r.tw.frames(1);
     EXPECT_LE(behind->getSpeed(), ai->getSpeed() - 5 + 3);
+}
+
+// The suspect's wheels are the plain far model while it is far ahead of the camera, the detailed
+// one up close: a bare scene with the component first, then the real chase.
+TEST(WheelLod, PlainWheelsFarFromTheCameraDetailedOnesNear) {
+    TestWorld tw;
+    GameObject* cam = tw.world.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    GameObject* car = tw.world.createObject("car");
+    auto detailed = std::make_shared<Mesh>(), far = std::make_shared<Mesh>();
+    std::array<MeshRenderer*, 4> wheels{};
+    for (MeshRenderer*& w : wheels) w = tw.world.createObject("wheel", &car->transform())->addComponent<MeshRenderer>(detailed, nullptr);
+    auto* lod = car->addComponent<WheelLod>();
+    lod->setWheels(wheels, detailed, far);
+    const struct { float ahead; bool far; } cases[] = {
+        {50, false}, {WheelLod::kFarFrom + 20, true}, {900, true}, {WheelLod::kFarFrom - 20, false}, {-300, true}};
+    for (const auto& c : cases) {
+        car->transform().setPosition({3, 0, 1000 + c.ahead});
+        cam->transform().setPosition({0, 20, 1000});
+        tw.frames(1);
+        EXPECT_EQ(lod->wearsFar(), c.far) << c.ahead;
+        for (MeshRenderer* w : wheels) EXPECT_EQ(w->mesh, c.far ? far : detailed) << c.ahead;
+    }
+}
+
+TEST(RaceScene, TheSuspectWearsPlainWheelsOnlyFarAhead) {
+    RaceRun r("POLICE");
+    r.tw.seconds(3.5);
+    CarMover* ai = GameStateManager::activeAIMover;
+    ASSERT_NE(ai, nullptr);
+    auto* lod = ai->gameObject().getComponent<WheelLod>();
+    ASSERT_NE(lod, nullptr);
+    GameObject* cam = r.tw.world.findWithTag("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    for (int f = 0; f < 120; f += 10) {
+        r.tw.frames(10);
+        const float ahead = ai->transform().position().z - cam->transform().position().z;
+        if (std::fabs(std::fabs(ahead) - WheelLod::kFarFrom) < 10) continue;  // the camera may move after the check
+        EXPECT_EQ(lod->wearsFar(), std::fabs(ahead) > WheelLod::kFarFrom) << ahead;
+        for (Transform* w : {ai->wheelFL, ai->wheelFR, ai->wheelRL, ai->wheelRR}) {
+            ASSERT_NE(w, nullptr);
+            const auto* r = w->gameObject().getComponent<MeshRenderer>();
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->mesh->triangleCount() < 200, lod->wearsFar()) << ahead;
+        }
+    }
 }
 
 TEST(RaceScene, EveryModeAndLevelSetsUp) {

@@ -38,6 +38,20 @@ TEST_P(EveryWheel, BothDetailLevelsFitTheCarsWheelAndKeepTheirSlots) {
     EXPECT_LE(low->triangleCount(), 2400u);
 }
 
+// What a car a few hundred units off wears: the same tyre outline in a few dozen triangles.
+TEST_P(EveryWheel, TheFarWheelKeepsTheTyresSizeInAFewTriangles) {
+    const WheelDesign& d = wheelDesign(GetParam());
+    const auto low = buildWheelMesh(d, WheelDetail::Low, "low");
+    const auto far = buildWheelMesh(d, WheelDetail::Far, "far");
+    EXPECT_TRUE(far->submeshes.empty()) << "the race's one wheel material fits it too";
+    EXPECT_LE(far->triangleCount(), 160u);
+    EXPECT_LT(far->triangleCount() * 3, low->triangleCount());
+    EXPECT_NEAR(far->boundsMax.y, kWheelRadius, 0.05f);
+    EXPECT_NEAR(far->boundsMin.y, -kWheelRadius, 0.05f);
+    EXPECT_NEAR(far->boundsMax.x, kWheelWidth * 0.5f, 0.05f);
+    EXPECT_NEAR(far->boundsMax.x, -far->boundsMin.x, 1e-4f) << "both faces alike";
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, EveryWheel, testing::Range(0, kWheelDesignCount),
                          [](const testing::TestParamInfo<int>& i) {
                              return "wheel" + std::to_string(i.param) + "_" + wheelDesign(i.param).name;
@@ -75,6 +89,7 @@ TEST(WheelResources, PathsOfTheRaceAndTheGarage) {
     EXPECT_NE(res.mesh("wheels/low/wheel0_low"), nullptr);
     EXPECT_NE(res.mesh("wheels/low/wheel29_low"), nullptr);
     EXPECT_NE(res.mesh("wheels/hi/wheel17"), nullptr);
+    EXPECT_NE(res.mesh("wheels/far/wheel8"), nullptr);
     EXPECT_EQ(res.material("wheels/low/mat/wheel4_low")->name, "wheel4_low");
     EXPECT_EQ(res.material("wheels/hi/mat/wheel10_jant")->name, "wheel10_jant");
     EXPECT_EQ(res.material("wheels/hi/mat/wheel10_lastik")->name, "wheel10_lastik");
@@ -83,7 +98,7 @@ TEST(WheelResources, PathsOfTheRaceAndTheGarage) {
     EXPECT_EQ(res.mesh("wheels/low/wheel5_low"), res.mesh("wheels/low/wheel5_low"));
     for (const char* unknown : {"wheels/low/wheel30_low", "wheels/low/wheel-1_low", "wheels/low/wheel05_low",
                                 "wheels/low/wheel5", "wheels/hi/wheel30", "wheels/hi/mat/wheel3_tyre",
-                                "wheels/low/wheel_low"})
+                                "wheels/low/wheel_low", "wheels/far/wheel30", "wheels/far/wheel3_low"})
         EXPECT_EQ(res.mesh(unknown) ? 1 : res.material(unknown) ? 1 : 0, 0) << unknown;
 }
 

@@ -119,26 +119,48 @@ void registerCarMaterials(World& w, const std::string& key, const CarLook& look)
     }
 }
 
+// The lamps' meshes and materials, made once per car and shared by both sides: the renderer
+// draws the copies of one mesh and material in one call.
+struct LampParts {
+    std::shared_ptr<Mesh> head, headInner, popupCover;
+    MaterialPtr headLit, cover;
+};
+
+LampParts lampParts(const CarLook& l, const MaterialPtr& head) {
+    LampParts p;
+    p.headLit = head;
+    switch (l.catalogue ? l.recipe.lamps : LampStyle::RECT) {
+        case LampStyle::RECT: p.head = carparts::box("head_lamp", {2.2f, 0.8f, 0.2f}, Color::white()); break;
+        case LampStyle::SLIM: p.head = carparts::box("head_lamp_slim", {3.0f, 0.35f, 0.2f}, Color::white()); break;
+        case LampStyle::ROUND: p.head = p.headInner = carparts::box("head_lamp_round", {1.0f, 1.0f, 0.2f}, Color::white()); break;
+        case LampStyle::POPUP:
+            p.head = carparts::box("head_lamp_popup", {2.0f, 0.5f, 1.2f}, Color::white());
+            p.popupCover = carparts::box("popup_cover", {2.4f, 0.22f, 1.5f}, Color::white());
+            p.cover = namedMaterial("car" + l.key + "_body", l.paint);
+            break;
+    }
+    return p;
+}
+
 // The head lamp of one side in the recipe's style; pop-up lamps sit under a cover on the bonnet
 // ("openable_left_far" / "openable_right_far") that the garage swings open about its z axis.
-void addHeadLamp(World& w, GameObject& body, const CarLook& l, int side, const MaterialPtr& head) {
+void addHeadLamp(World& w, GameObject& body, const CarLook& l, int side, const LampParts& parts) {
     const CarGeometry& g = l.g;
     const float sign = side ? 1.0f : -1.0f;
     const float x = sign * (g.halfWidth - 1.5f);
     const char* name = side ? "head_right" : "head_left";
     const Vec3 front{x, g.headLampY, g.frontLength + 0.02f};
+    const MaterialPtr& head = parts.headLit;
     switch (l.catalogue ? l.recipe.lamps : LampStyle::RECT) {
         case LampStyle::RECT:
-            renderedChild(w, body, name, front, carparts::box("head_lamp", {2.2f, 0.8f, 0.2f}, Color::white()), head);
+            renderedChild(w, body, name, front, parts.head, head);
             break;
         case LampStyle::SLIM:
-            renderedChild(w, body, name, {sign * (g.halfWidth - 1.9f), front.y + 0.2f, front.z},
-                          carparts::box("head_lamp_slim", {3.0f, 0.35f, 0.2f}, Color::white()), head);
+            renderedChild(w, body, name, {sign * (g.halfWidth - 1.9f), front.y + 0.2f, front.z}, parts.head, head);
             break;
         case LampStyle::ROUND: {
-            GameObject* lamp = renderedChild(w, body, name, front, carparts::box("head_lamp_round", {1.0f, 1.0f, 0.2f}, Color::white()), head);
-            renderedChild(w, *lamp, "head_lamp_inner", {-sign * 1.2f, 0, 0}, carparts::box("head_lamp_round", {1.0f, 1.0f, 0.2f}, Color::white()),
-                          head);
+            GameObject* lamp = renderedChild(w, body, name, front, parts.head, head);
+            renderedChild(w, *lamp, "head_lamp_inner", {-sign * 1.2f, 0, 0}, parts.headInner, head);
             lamp->transform().setLocalEulerAngles({0, 0, 45});
             break;
         }
@@ -146,13 +168,11 @@ void addHeadLamp(World& w, GameObject& body, const CarLook& l, int side, const M
             // The lamp under the bonnet line, and its cover hinged at the outer edge.
             const float hoodY = g.noseY + 0.25f;
             const Vec3 at{x, hoodY - 0.25f, g.frontLength - 1.6f};
-            GameObject* lamp = renderedChild(w, body, name, at, carparts::box("head_lamp_popup", {2.0f, 0.5f, 1.2f}, Color::white()), head);
-            (void)lamp;
+            renderedChild(w, body, name, at, parts.head, head);
             GameObject* hinge = child(w, body, side ? "openable_right_far" : "openable_left_far",
                                       {sign * (g.halfWidth - 0.4f), hoodY + 0.05f, at.z});
             if (side) hinge->transform().setLocalEulerAngles({0, 180, 0});  // both covers open with +z
-            renderedChild(w, *hinge, "cover", {1.1f, 0, 0}, carparts::box("popup_cover", {2.4f, 0.22f, 1.5f}, Color::white()),
-                          namedMaterial("car" + l.key + "_body", l.paint));
+            renderedChild(w, *hinge, "cover", {1.1f, 0, 0}, parts.popupCover, parts.cover);
             break;
         }
     }
@@ -168,25 +188,23 @@ void addLamps(World& w, GameObject& body, const CarLook& l) {
     const CarGeometry& g = l.g;
     auto tail = namedMaterial("tail_lamp_on", {1, 0.08f, 0.05f}, false);
     auto glow = carparts::softMaterial("lamp_glow", {1, 0.2f, 0.1f, 0.8f}, BlendMode::Additive);
-    auto head = namedMaterial("head_lamp", {1, 0.97f, 0.85f}, false);
+    const LampParts parts = lampParts(l, namedMaterial("head_lamp", {1, 0.97f, 0.85f}, false));
     const float hw = g.halfWidth;
     const bool slim = l.catalogue && l.recipe.lamps == LampStyle::SLIM;
     const Vec3 lampSize = slim ? Vec3{2.8f, 0.45f, 0.2f} : Vec3{2.0f, 0.7f, 0.2f};
+    auto darkMesh = carparts::box(slim ? "tail_lamp_slim" : "tail_lamp", lampSize, {0.45f, 0.05f, 0.05f});
+    auto dark = namedMaterial("tail_lamp", {1, 0.5f, 0.5f}, false);
+    auto stopMesh = carparts::box(slim ? "stop_lamp_slim" : "stop_lamp", lampSize + Vec3(0.1f, 0.1f, 0), Color::white());
     // Brake lights: lit copies in front of the dark tail lamps, shown while braking.
     for (int side = 0; side < 2; ++side) {
         const float x = (side ? 1 : -1) * (hw - (slim ? 1.8f : 1.4f));
-        renderedChild(w, body, side ? "tail_right" : "tail_left", {x, g.tailLampY, -g.backLength + 0.05f},
-                      carparts::box(slim ? "tail_lamp_slim" : "tail_lamp", lampSize, {0.45f, 0.05f, 0.05f}),
-                      namedMaterial("tail_lamp", {1, 0.5f, 0.5f}, false));
-        GameObject* stop = renderedChild(w, body, side ? "stop_right" : "stop_left", {x, g.tailLampY, -g.backLength - 0.1f},
-                                         carparts::box(slim ? "stop_lamp_slim" : "stop_lamp", lampSize + Vec3(0.1f, 0.1f, 0),
-                                                       Color::white()),
-                                         tail);
+        renderedChild(w, body, side ? "tail_right" : "tail_left", {x, g.tailLampY, -g.backLength + 0.05f}, darkMesh, dark);
+        GameObject* stop = renderedChild(w, body, side ? "stop_right" : "stop_left", {x, g.tailLampY, -g.backLength - 0.1f}, stopMesh, tail);
         GameObject* flare = child(w, *stop, side ? "right_flare_mirror" : "left_flare_mirror", {0, 0, -0.3f});
         auto* b = flare->addComponent<Billboard>();
         b->material = glow;
         b->size = {4, 4};
-        addHeadLamp(w, body, l, side, head);
+        addHeadLamp(w, body, l, side, parts);
     }
     if (!g.openTop)
         renderedChild(w, body, "stop_middle", {0, g.height - 0.5f, g.roofRearZ - 0.3f},
@@ -279,9 +297,9 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     if (l.police || l.ambulance) {
         const Color stripe = l.police ? kPoliceStripes[1] : Color{0.85f, 0.1f, 0.1f};
         const float y = l.ambulance ? s.height * 0.45f : (l.g.clearance + l.g.beltY) * 0.5f;
-        for (float side : {-1.0f, 1.0f})
-            renderedChild(w, *body, "stripe", {side * (hw + 0.03f), y, mid},
-                          carparts::box("stripe", {0.1f, 0.9f, len * 0.7f}, Color::white()), namedMaterial("stripe", stripe));
+        auto mesh = carparts::box("stripe", {0.1f, 0.9f, len * 0.7f}, Color::white());
+        auto paint = namedMaterial("stripe", stripe);
+        for (float side : {-1.0f, 1.0f}) renderedChild(w, *body, "stripe", {side * (hw + 0.03f), y, mid}, mesh, paint);
     }
     // The vinyl over both flanks, between the sills and the window line; bare until a vinyl
     // texture is set.

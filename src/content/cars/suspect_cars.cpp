@@ -6,6 +6,7 @@
 
 #include "car/car_mover.h"
 #include "car/skid_manager.h"
+#include "car/wheel_lod.h"
 #include "car/wheel_mover.h"
 #include "content/audio/audio_content.h"
 #include "content/audio/sound_manager_builder.h"
@@ -77,23 +78,27 @@ void buildSuspect(World& w, GameObject& root, int n) {
                               "rear_right_dummy_opponent"};
     const char* followers[4] = {"front_left_opponent", "front_right_opponent", "rear_left_opponent", "rear_right_opponent"};
     Transform* spin[4];
+    std::array<MeshRenderer*, 4> wheelRenderers{};
+    auto wheel = w.resources().mesh("wheels/low/wheel" + std::to_string(n + 3) + "_low");
     for (int i = 0; i < 4; ++i) {
         const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.9f), 1.85f, i < 2 ? s.frontLength - 3.6f : -s.backLength + 3.4f};
         child(w, *body, dummies[i], at);
         GameObject* f = child(w, root, followers[i], at);
-        spin[i] = &renderedChild(w, *f, "wheel", {}, w.resources().mesh("wheels/low/wheel" + std::to_string(n + 3) + "_low"),
-                                 w.resources().material("wheels/low/mat/wheel0_low"))
-                       ->transform();
+        GameObject* o = renderedChild(w, *f, "wheel", {}, wheel, w.resources().material("wheels/low/mat/wheel0_low"));
+        spin[i] = &o->transform();
+        wheelRenderers[i] = o->getComponent<MeshRenderer>();
     }
+    // Most of a chase the suspect is a few hundred units ahead: plain wheels out there.
+    body->addComponent<WheelLod>()->setWheels(wheelRenderers, wheel, w.resources().mesh("wheels/far/wheel" + std::to_string(n + 3)));
     child(w, *body, "shadow_dummy_opponent", {0, 0.04f, mid});
     renderedChild(w, root, "shadow_car_opponent", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                   carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
 
     auto tail = mat("tail_lamp_on", {1, 0.08f, 0.05f}, false);
+    auto stopLamp = carparts::box("stop_lamp", {2.1f, 0.8f, 0.2f}, Color::white());  // both sides: one draw
     for (int side = 0; side < 2; ++side)
         renderedChild(w, *body, side ? "stop_right_opponent" : "stop_left_opponent",
-                      {(side ? 1 : -1) * (hw - 1.4f), 3.0f, -s.backLength - 0.1f},
-                      carparts::box("stop_lamp", {2.1f, 0.8f, 0.2f}, Color::white()), tail);
+                      {(side ? 1 : -1) * (hw - 1.4f), 3.0f, -s.backLength - 0.1f}, stopLamp, tail);
     GameObject* spot = child(w, *body, "Spotlight_opponent", {0, 4, s.frontLength});
     auto* light = spot->addComponent<Light>();
     light->type = LightType::Spot;

@@ -163,9 +163,30 @@ void buildRimFace(MeshBuilder& b, const WheelDesign& d, const Frame& f) {
     }
 }
 
+// A dozen pixels high, the spokes over the dark interior read as one shade of the rim's finish.
+std::shared_ptr<Mesh> buildFarWheel(const WheelDesign& d, std::string name) {
+    const Frame f = frameFor(d, true);
+    constexpr int kSegments = 10;
+    const float R = f.radius, hw = f.halfWidth, r = f.rimRadius;
+    MeshBuilder b;
+    for (float s : {1.0f, -1.0f}) {
+        b.setTransform(glm::scale(Mat4(1), Vec3(s, 1, 1)));
+        b.setColor(shade(d.rim, 0.7f));
+        lathe(b, {{r * 1.04f, f.lipX}, {0, f.lipX}}, kSegments);
+    }
+    b.resetTransform();
+    b.setColor(kSidewall);
+    lathe(b, {{r, -hw * 0.92f}, {R * 0.93f, -hw}, {R, -hw * 0.8f}}, kSegments);
+    lathe(b, {{R, hw * 0.8f}, {R * 0.93f, hw}, {r, hw * 0.92f}}, kSegments);
+    b.setColor(kTread);
+    lathe(b, {{R, -hw * 0.8f}, {R, hw * 0.8f}}, kSegments);
+    return b.build(std::move(name));
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> buildWheelMesh(const WheelDesign& d, WheelDetail detail, std::string name) {
+    if (detail == WheelDetail::Far) return buildFarWheel(d, std::move(name));
     const Frame f = frameFor(d, detail == WheelDetail::Low);
     MeshBuilder b;
     for (float s : {1.0f, -1.0f}) {

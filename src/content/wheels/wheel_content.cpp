@@ -39,6 +39,11 @@ void registerWheels(World& world) {
         if (n < 0) return nullptr;
         return buildWheelMesh(wheelDesign(n), WheelDetail::Low, "wheel" + std::to_string(n) + "_low");
     });
+    res.meshes().add("wheels/far/*", [](std::string_view path) -> std::shared_ptr<Mesh> {
+        const int n = resourceNumber(path, "wheels/far/wheel", "", kWheelDesignCount);
+        if (n < 0) return nullptr;
+        return buildWheelMesh(wheelDesign(n), WheelDetail::Far, "wheel" + std::to_string(n) + "_far");
+    });
     res.meshes().add("wheels/hi/*", [](std::string_view path) -> std::shared_ptr<Mesh> {
         const int n = resourceNumber(path, "wheels/hi/wheel", "", kWheelDesignCount);
         if (n < 0) return nullptr;

@@ -175,23 +175,28 @@ void main() {
 }
 )";
 
+// FLAT: quads of one colour, which carry it in their vertices and sample nothing (a software
+// rasteriser runs both sides of a branch, so a flat quad in the textured program still paid for
+// the texture).
 const char* kUiFragment = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+#ifndef FLAT
 uniform sampler2D uTexture;
 uniform float uAlphaTexture;
+#endif
 uniform float uWashScale;  // a screen-covering wash above this item: colour × scale + added
 uniform vec3 uWashAdd;
 out vec4 fragColor;
 void main() {
-    // A quad of one colour (u below zero) has it in its vertices: no texture to sample.
-    vec4 t = vec4(1.0);
-    if (vUv.x > -0.5) {
-        t = texture(uTexture, vUv);
-        if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
-    }
+#ifdef FLAT
+    fragColor = vColor;
+#else
+    vec4 t = texture(uTexture, vUv);
+    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
     fragColor = t * vColor;
+#endif
     fragColor.rgb = fragColor.rgb * uWashScale + uWashAdd;
 }
 )";
@@ -291,8 +296,8 @@ bool QuadProgram::build(bool fogged, std::string& error) {
     return true;
 }
 
-bool UiProgram::build(std::string& error) {
-    id = buildProgram(kUiVertex, kUiFragment, "", error);
+bool UiProgram::build(bool flat, std::string& error) {
+    id = buildProgram(kUiVertex, kUiFragment, flat ? "#define FLAT 1\n" : "", error);
     if (!id) return false;
     screen = glGetUniformLocation(id, "uScreen");
     texture = glGetUniformLocation(id, "uTexture");

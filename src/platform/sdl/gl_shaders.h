@@ -54,7 +54,7 @@ struct QuadProgram {
 struct UiProgram {
     GLuint id = 0;
     GLint screen = -1, texture = -1, alphaTexture = -1, washScale = -1, washAdd = -1;
-    bool build(std::string& error);
+    bool build(bool flat, std::string& error);  // flat: one colour from the vertices, no texture
 };
 
 }  // namespace cc

@@ -13,19 +13,27 @@ bool sameClip(const UiPixelRect& a, const UiPixelRect& b) {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
 }
 
-// Pixels a quad covers on screen (its bounding box inside the screen and its clip): an estimate for
-// the figures, exact for the upright quads the interface is made of.
-double quadArea(const Vec2 (&c)[4], const UiPixelRect* clip, const UiPixelRect& screen) {
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+// The part of a quad's bounding box inside the screen and its clip (empty: x0 >= x1 or y0 >= y1).
+UiPixelRect drawnBox(const Vec2 (&c)[4], const UiPixelRect* clip, const UiPixelRect& screen) {
+    UiPixelRect b{c[0].x, c[0].y, c[0].x, c[0].y};
     for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
     }
     const UiPixelRect& r = clip ? *clip : screen;
-    const float w = std::min({x1, r.x1, screen.x1}) - std::max({x0, r.x0, screen.x0});
-    const float h = std::min({y1, r.y1, screen.y1}) - std::max({y0, r.y0, screen.y0});
-    return w > 0 && h > 0 ? double(w) * double(h) : 0.0;
+    return {std::max({b.x0, r.x0, screen.x0}), std::max({b.y0, r.y0, screen.y0}), std::min({b.x1, r.x1, screen.x1}),
+            std::min({b.y1, r.y1, screen.y1})};
 }
+
+// Quads that only touch along an edge share no pixel (each pixel centre on the edge belongs to one).
+bool overlaps(const UiPixelRect& a, const UiPixelRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+Color texelColor(const uint8_t (&t)[4]) { return {t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f}; }
+
+// Widgets are rectangles, turned and scaled: a quad of theirs can be cut along its sides.
+bool isParallelogram(const Vec2 (&c)[4]) { return glm::length(c[0] + c[2] - c[1] - c[3]) < 0.01f; }
 
 bool coversScreen(const UiDrawItem& it, int width, int height) {
     if (it.kind != UiDrawItem::Kind::Quad || it.texture || it.clipped || it.color.a <= 0) return false;
@@ -38,7 +46,7 @@ bool coversScreen(const UiDrawItem& it, int width, int height) {
 }  // namespace
 
 UiRenderer::UiRenderer(GlTextureCache& textures, std::string& error) : textures_(textures) {
-    if (!program_.build(error)) return;
+    if (!program_.build(false, error) || !flatProgram_.build(true, error)) return;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -56,6 +64,7 @@ UiRenderer::UiRenderer(GlTextureCache& textures, std::string& error) : textures_
 
 UiRenderer::~UiRenderer() {
     glDeleteProgram(program_.id);
+    glDeleteProgram(flatProgram_.id);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -78,13 +87,18 @@ void UiRenderer::ensureIndices(size_t quads) {
 }
 
 void UiRenderer::warmUp(int width, int height) {
-    UiDrawItem& q = warmUpList_.items.emplace_back();
-    const float x = float(width) * 0.5f, y = float(height) * 0.5f;
-    q.corners[0] = {x, y};
-    q.corners[1] = {x + 2, y};
-    q.corners[2] = {x + 2, y + 2};
-    q.corners[3] = {x, y + 2};
-    q.color = {1, 1, 1, 0.5f};
+    // A solid quad and a textured one (two texels of different colours), one for each program.
+    warmUpTexture_.at(1, 0)[0] = 0;
+    for (int n = 0; n < 2; ++n) {
+        UiDrawItem& q = warmUpList_.items.emplace_back();
+        const float x = float(width) * 0.5f + float(n * 4), y = float(height) * 0.5f;
+        q.corners[0] = {x, y};
+        q.corners[1] = {x + 2, y};
+        q.corners[2] = {x + 2, y + 2};
+        q.corners[3] = {x, y + 2};
+        q.color = {1, 1, 1, 0.5f};
+        if (n) q.texture = &warmUpTexture_;
+    }
     render(warmUpList_, width, height);
     warmUpList_.clear();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -125,16 +139,23 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         atlas_.takeReset();
         vertices_.clear();
+        quadBatch_.clear();
+        quadBox_.clear();
+        quadPrev_.clear();
         batches_.clear();
+        filledPixels_ = 0;
         for (size_t index = 0; index < list.items.size(); ++index) {
             const UiDrawItem& item = list.items[index];
             const uint32_t wash = folded ? itemWash_[index] : 0;
             if (item.color.a <= 0 || wash == kCover) continue;
+            const UiPixelRect box = drawnBox(item.corners, item.clipped ? &item.clip : nullptr, screen);
+            if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;  // nothing of it on the screen
             Vec4 uv = item.uv;
             GLuint tex = 0;
             bool alpha = false;
             Color color = item.color;
             bool flat = false;  // one colour all over: drawn without the texture
+            FlatTexels::Band band;
             if (item.kind == UiDrawItem::Kind::Glyph) {
                 if (!item.font || !atlas_.find(*item.font, item.glyph, item.pixelSize, uv)) continue;
                 tex = atlas_.texture();
@@ -146,41 +167,54 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
                 const float wide = glm::length(item.corners[1] - item.corners[0]);
                 const float high = glm::length(item.corners[3] - item.corners[0]);
                 flat = flatTexels_.find(*item.texture, uv, wide, high, texel);
-                if (flat) color = color * Color(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
+                if (flat) color = color * texelColor(texel);
                 else tex = textures_.get(item.texture);
+                if (!flat && isParallelogram(item.corners)) band = flatTexels_.band(*item.texture, uv, wide, high);
             }
-            if (item.clipped && (item.clip.x1 <= item.clip.x0 || item.clip.y1 <= item.clip.y0)) continue;
             if (color.a <= 0) continue;
-            const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
-            // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image. A
-            // flat quad's u of -1 tells the shader to skip the texture.
-            const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-            filledPixels_ += quadArea(item.corners, item.clipped ? &item.clip : nullptr, screen);
-            const auto quad = uint32_t(vertices_.size() / 4);
-            for (int k = 0; k < 4; ++k)
-                vertices_.push_back({item.corners[k].x, item.corners[k].y, flat ? -1.0f : uvs[k].x, flat ? -1.0f : uvs[k].y,
-                                     r, g, b, a});
-            if (!batches_.empty()) {
-                Batch& last = batches_.back();
-                if ((flat || (last.texture == tex && last.alpha == alpha)) && last.clipped == item.clipped &&
-                    (!item.clipped || sameClip(last.clip, item.clip)) && last.wash == wash) {
-                    ++last.quads;
-                    continue;
-                }
+            Sliced whole;
+            std::copy(std::begin(item.corners), std::end(item.corners), whole.corners);
+            whole.uv = uv;
+            if (!band.side) {
+                emit(whole, color, flat, tex, alpha, item, wash, screen);
+                continue;
             }
-            batches_.push_back({flat ? textures_.white() : tex, alpha, item.clipped, item.clip, quad, 1, wash});
+            // The textured rest and the flat band: quad coordinates a (u0 → u1) and b (v1 → v0).
+            const bool acrossU = band.side <= 2;
+            const float split = acrossU ? (band.at - uv.x) / (uv.z - uv.x) : (uv.w - band.at) / (uv.w - uv.y);
+            const bool flatFirst = band.side == 2 || band.side == 3;  // the band holds a or b from 0 to split
+            const Vec4 flatPart = acrossU ? (flatFirst ? Vec4(0, split, 0, 1) : Vec4(split, 1, 0, 1))
+                                          : (flatFirst ? Vec4(0, 1, 0, split) : Vec4(0, 1, split, 1));
+            const Vec4 restPart = acrossU ? (flatFirst ? Vec4(split, 1, 0, 1) : Vec4(0, split, 0, 1))
+                                          : (flatFirst ? Vec4(0, 1, split, 1) : Vec4(0, 1, 0, split));
+            emit(whole.part(restPart), color, false, tex, alpha, item, wash, screen);
+            emit(whole.part(flatPart), color * texelColor(band.rgba), true, 0, false, item, wash, screen);
         }
         if (!atlas_.takeReset()) break;
     }
     if (vertices_.empty()) return;
 
-    ensureIndices(vertices_.size() / 4);
+    // The quads batch by batch, each batch's in the items' order.
+    uint32_t first = 0;
+    for (Batch& b : batches_) {
+        b.firstQuad = first;
+        first += b.quads;
+        b.quads = 0;  // counts again while placing
+    }
+    ordered_.resize(vertices_.size());
+    for (size_t q = 0; q < quadBatch_.size(); ++q) {
+        Batch& b = batches_[quadBatch_[q]];
+        std::copy_n(vertices_.begin() + std::ptrdiff_t(q * 4), 4, ordered_.begin() + std::ptrdiff_t((b.firstQuad + b.quads) * 4));
+        ++b.quads;
+    }
+
+    ensureIndices(ordered_.size() / 4);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    const size_t bytes = ordered_.size() * sizeof(Vertex);
     if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), ordered_.data());
 
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -188,10 +222,13 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id);
-    glUniform2f(program_.screen, float(width), float(height));
+    for (const UiProgram* p : {&flatProgram_, &program_}) {
+        glUseProgram(p->id);
+        glUniform2f(p->screen, float(width), float(height));
+    }
     glUniform1i(program_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
+    const UiProgram* bound = &program_;
     float boundAlpha = -1;
     uint32_t boundWash = UINT32_MAX;
     for (const Batch& b : batches_) {
@@ -202,18 +239,25 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        const UiProgram& p = b.flat ? flatProgram_ : program_;
+        if (&p != bound) {
+            bound = &p;
+            glUseProgram(p.id);
+            boundAlpha = -1;
+            boundWash = UINT32_MAX;
+        }
         const float alphaFlag = b.alpha ? 1.0f : 0.0f;
-        if (alphaFlag != boundAlpha) {
-            glUniform1f(program_.alphaTexture, alphaFlag);
+        if (!b.flat && alphaFlag != boundAlpha) {
+            glUniform1f(p.alphaTexture, alphaFlag);
             boundAlpha = alphaFlag;
         }
         if (b.wash != boundWash) {
             boundWash = b.wash;
             const Color& w = b.wash < washes_.size() ? washes_[b.wash] : Color(0, 0, 0, 0);
-            glUniform1f(program_.washScale, 1 - w.a);
-            glUniform3f(program_.washAdd, w.r * w.a, w.g * w.a, w.b * w.a);
+            glUniform1f(p.washScale, 1 - w.a);
+            glUniform3f(p.washAdd, w.r * w.a, w.g * w.a, w.b * w.a);
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (!b.flat) glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(b.quads * 6), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(b.firstQuad) * 24));
         ++drawCalls_;
     }
@@ -222,6 +266,70 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+}
+
+bool UiRenderer::coversAny(const Batch& b, const UiPixelRect& box) const {
+    if (!overlaps(b.bounds, box)) return false;
+    for (uint32_t q = b.lastQuad; q != kNone; q = quadPrev_[q])
+        if (overlaps(quadBox_[q], box)) return true;
+    return false;
+}
+
+UiRenderer::Sliced UiRenderer::Sliced::part(const Vec4& ab) const {
+    // ab: a from, a to, b from, b to; a runs bl → br, b runs bl → tl.
+    const Vec2 o = corners[0], da = corners[1] - corners[0], db = corners[3] - corners[0];
+    const auto at = [&](float a, float b) { return o + da * a + db * b; };
+    Sliced s;
+    s.corners[0] = at(ab.x, ab.z);
+    s.corners[1] = at(ab.y, ab.z);
+    s.corners[2] = at(ab.y, ab.w);
+    s.corners[3] = at(ab.x, ab.w);
+    const float du = uv.z - uv.x, dv = uv.y - uv.w;  // v1 at b = 0, v0 at b = 1
+    s.uv = {uv.x + du * ab.x, uv.w + dv * ab.w, uv.x + du * ab.y, uv.w + dv * ab.z};
+    return s;
+}
+
+void UiRenderer::emit(const Sliced& q, const Color& color, bool flat, GLuint tex, bool alpha, const UiDrawItem& item,
+                      uint32_t wash, const UiPixelRect& screen) {
+    const UiPixelRect box = drawnBox(q.corners, item.clipped ? &item.clip : nullptr, screen);
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
+    // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
+    const Vec4& uv = q.uv;
+    const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+    filledPixels_ += double(box.x1 - box.x0) * double(box.y1 - box.y0);
+    for (int k = 0; k < 4; ++k) vertices_.push_back({q.corners[k].x, q.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
+    const Batch key{flat ? 0 : tex, alpha && !flat, flat, item.clipped, item.clip, 0, 0, wash, box, kNone};
+    quadBatch_.push_back(batchFor(key, box));
+}
+
+uint32_t UiRenderer::batchFor(const Batch& key, const UiPixelRect& box) {
+    // Back from the latest batch, as long as no quad the item overlaps is in the way (that must
+    // stay under the item), to the earliest batch that takes it: later items then find the batches
+    // after it free. A few batches back is as far as a HUD needs.
+    constexpr size_t kLookBack = 16;
+    const auto quad = uint32_t(quadBox_.size());
+    quadBox_.push_back(box);
+    uint32_t into = kNone;
+    for (size_t j = batches_.size(), looked = 0; j-- > 0 && looked < kLookBack; ++looked) {
+        const Batch& b = batches_[j];
+        if (b.flat == key.flat && (key.flat || (b.texture == key.texture && b.alpha == key.alpha)) && b.clipped == key.clipped &&
+            (!key.clipped || sameClip(b.clip, key.clip)) && b.wash == key.wash)
+            into = uint32_t(j);
+        if (coversAny(b, box)) break;
+    }
+    if (into == kNone) {
+        into = uint32_t(batches_.size());
+        batches_.push_back(key);
+        batches_.back().quads = 0;
+        batches_.back().lastQuad = kNone;
+    }
+    Batch& b = batches_[into];
+    ++b.quads;
+    b.bounds = {std::min(b.bounds.x0, box.x0), std::min(b.bounds.y0, box.y0), std::max(b.bounds.x1, box.x1), std::max(b.bounds.y1, box.y1)};
+    quadPrev_.push_back(b.lastQuad);
+    b.lastQuad = quad;
+    return into;
 }
 
 }  // namespace cc

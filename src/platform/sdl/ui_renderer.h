@@ -1,8 +1,11 @@
 #pragma once
 // Draws the interface layer's draw list over the 3D scene: textured and solid quads and glyphs
-// from the glyph atlas, in painter's order, each clipped by scissor when its panel clips it.
-// Neighbouring items with the same texture and clip go out in one draw call; a quad of one colour
-// (solid, or a flat part of its texture) samples no texture and joins whatever batch it follows.
+// from the glyph atlas, each clipped by scissor when its panel clips it. Items with the same
+// texture, clip and wash go out in one draw call: an item joins the earliest such batch after
+// which nothing it overlaps is drawn, so every pair of items that overlap keeps its painter's
+// order. A quad of one colour (solid, or a flat part of its texture) is drawn by a
+// program that samples no texture, and so is the flat band of a textured quad (the inside of a
+// 9-sliced edge) cut off as a quad of its own. Items wholly off the screen or outside their clip are left out.
 // A solid quad over the whole screen (a fade to black, a dimmer under a dialog) is not drawn: it
 // is a wash over everything beneath it, which the scene and the items under it take in their own
 // pixels (alpha blending distributes over a wash, so the picture is the same).
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/texture.h"
 #include "platform/sdl/flat_texels.h"
 #include "platform/sdl/gl_resources.h"
 #include "platform/sdl/gl_shaders.h"
@@ -26,7 +30,7 @@ public:
     UiRenderer(const UiRenderer&) = delete;  // owns GL objects
     UiRenderer& operator=(const UiRenderer&) = delete;
     ~UiRenderer();
-    bool ok() const { return program_.id != 0; }
+    bool ok() const { return program_.id != 0 && flatProgram_.id != 0; }
 
     // Call before drawing the scene: finds the list's screen-covering solid quads and returns the
     // wash they lay over the scene. The next render() of that list leaves them out and washes the
@@ -47,24 +51,44 @@ private:
     struct Batch {
         GLuint texture;
         bool alpha;            // the glyph atlas: coverage in red
+        bool flat;             // one colour per quad, no texture
         bool clipped;
         UiPixelRect clip;
         uint32_t firstQuad, quads;
         uint32_t wash;         // into washes_
+        UiPixelRect bounds;    // of its quads on screen
+        uint32_t lastQuad;     // its latest quad (quadPrev_ leads to the ones before)
+    };
+    static constexpr uint32_t kNone = UINT32_MAX;
+    struct Sliced {             // a quad's corners (bl, br, tr, tl) and texture rectangle
+        Vec2 corners[4];
+        Vec4 uv;
+        Sliced part(const Vec4& ab) const;  // the part a ∈ [x, y], b ∈ [z, w] of it (see emit)
     };
     static constexpr uint32_t kCover = UINT32_MAX;  // itemWash_: a cover, folded away
     void ensureIndices(size_t quads);
+    // The batch the item goes into (a new one when no earlier batch can take it).
+    // Appends one quad of the item (or a part of it) to its batch.
+    void emit(const Sliced& q, const Color& color, bool flat, GLuint tex, bool alpha, const UiDrawItem& item, uint32_t wash,
+              const UiPixelRect& screen);
+    uint32_t batchFor(const Batch& key, const UiPixelRect& box);
+    bool coversAny(const Batch& b, const UiPixelRect& box) const;  // a quad of b overlaps box
 
     GlTextureCache& textures_;
-    UiProgram program_;
+    UiProgram program_, flatProgram_;
     GlyphAtlas atlas_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t indexQuads_ = 0, vertexCapacity_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_;   // in the items' order
+    std::vector<uint32_t> quadBatch_;  // per quad of vertices_: its batch
+    std::vector<UiPixelRect> quadBox_;  // per quad: what it covers on screen
+    std::vector<uint32_t> quadPrev_;   // per quad: the one before it in its batch, or kNone
+    std::vector<Vertex> ordered_;    // batch by batch, as uploaded
     std::vector<Batch> batches_;
     std::vector<uint32_t> indexScratch_;
     FlatTexels flatTexels_;
     UiDrawList warmUpList_;
+    Texture warmUpTexture_{"ui_warm_up", 2, 1};
     const UiDrawList* folded_ = nullptr;  // the list foldScreenCovers looked at
     std::vector<uint32_t> itemWash_;      // per item of folded_: its wash, or kCover
     std::vector<Color> washes_;           // [0]: none

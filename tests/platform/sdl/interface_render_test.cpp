@@ -1,10 +1,12 @@
 // Pixels of the interface layer drawn over an empty scene: Chinese text from the glyph atlas,
-// clipping by a scroll panel, widget alpha.
+// clipping by a scroll panel, widget alpha, batches that merge without changing what covers what.
 
 #include <gtest/gtest.h>
 
 #include "support/missing_facility.h"
 
+#include "platform/engine/sprite.h"
+#include "platform/engine/texture.h"
 #include "platform/engine/world.h"
 #include "platform/sdl/gl_test_host.h"
 #include "platform/sdl/sdl_host.h"
@@ -98,6 +100,101 @@ TEST_F(InterfaceRenderTest, AlphaBlendsOverWhatIsBelow) {
     frame();
     EXPECT_NEAR(at({0, 0}).r, 128, 3);
     EXPECT_GT(at({150, 0}).r, 250);
+}
+
+// Two cards, each a textured frame with a solid panel inside it and a textured badge over the
+// panel's middle: frames and badges of one texture, panels of one colour. The second card's pieces
+// join the first card's draws (three in all instead of six), and every badge still lies over its
+// panel, every panel over its frame.
+TEST_F(InterfaceRenderTest, LikeItemsShareDrawsAndOverlapsKeepTheirOrder) {
+    auto checker = std::make_shared<Texture>("two_tone", 2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* t = checker->at(x, y);
+            t[0] = 255, t[1] = uint8_t(x == y ? 255 : 0), t[2] = 0, t[3] = 255;  // yellow and red texels
+        }
+    checker->filtered = false;
+    checker->mipmaps = false;
+    auto sheet = std::make_shared<Sprite>();
+    sheet->texture = checker;
+    sheet->pixelSize = {2, 2};
+    int depth = 0;
+    const auto widget = [&](const char* name, Vec2 at, Vec2 size, bool textured, Color c) {
+        GameObject* o = world->createObject(name);
+        o->transform().setLocalPosition({at.x, at.y, 0});
+        auto* s = o->addComponent<UiSprite>();
+        if (textured) s->setSprite(sheet);
+        s->setSize(size);
+        s->setColor(c);
+        s->setDepth(depth++);
+    };
+    for (float x : {-260.0f, 260.0f}) {
+        widget("frame", {x, 0}, {300, 300}, true, Color::white());
+        widget("panel", {x, 0}, {200, 200}, false, Color(0, 0, 1));
+        widget("badge", {x, 0}, {60, 60}, true, Color(1, 1, 1));
+    }
+    frame();
+    EXPECT_EQ(host->interfaceDrawCalls(), 3) << "frames and badges, panels";
+    for (float x : {-260.0f, 260.0f}) {
+        EXPECT_GT(at({x, 0}).r, 240) << "the badge over the panel at " << x;
+        EXPECT_LT(at({x, 0}).b, 20);
+        EXPECT_GT(at({x, 80}).b, 240) << "the panel over the frame at " << x;
+        EXPECT_LT(at({x, 80}).r, 20);
+        EXPECT_GT(at({x + 130, 130}).r, 240) << "the frame around the panel at " << x;
+    }
+}
+
+// A 9-sliced frame whose edges are a thin rim and a wide inside: the inside of each edge is drawn
+// without the texture, and the rim, the edge's inside and the middle meet with no gap.
+TEST_F(InterfaceRenderTest, ASlicedFramesFlatInsideMeetsItsRimWithoutAGap) {
+    auto tex = std::make_shared<Texture>("rimmed", 16, 16);
+    tex->repeat = false;
+    tex->mipmaps = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = tex->at(x, y);
+            const bool rim = x == 0 || y == 0 || x == 15 || y == 15;
+            p[0] = 255, p[1] = p[2] = rim ? 0 : 255, p[3] = 255;
+        }
+    auto sheet = std::make_shared<Sprite>();
+    sheet->texture = tex;
+    sheet->pixelSize = {16, 16};
+    sheet->border = {5, 5, 5, 5};
+    auto* s = world->createObject("frame")->addComponent<UiSprite>();
+    s->setSprite(sheet);
+    s->setType(UiSprite::Type::Sliced);
+    s->borderScale = 6;  // 30 units of border: about ten pixels
+    s->setSize({400, 400});
+    s->setColor(Color::white());
+    frame();
+    const float perPixel = 768.0f / float(kUiH);
+    // Down from above the frame's top edge to its middle, and in from its right edge.
+    for (bool down : {true, false}) {
+        int red = 0, white = 0;
+        for (float d = -20; d < 200; d += perPixel) {
+            const test::Rgb p = down ? at({30, 200 - d}) : at({200 - d, 30});
+            if (d < -2) {
+                EXPECT_LT(brightness(p), 10) << "outside the frame at " << d;
+                continue;
+            }
+            if (d > 12) {
+                EXPECT_GT(p.g, 240) << (down ? "down " : "in ") << d << ": white inside the rim, no gap";
+            }
+            red += p.r > 240 && p.g < 60;
+            white += p.r > 240 && p.g > 240;
+        }
+        EXPECT_GT(red, 0) << "the rim shows";
+        EXPECT_GT(white, 50);
+    }
+}
+
+TEST_F(InterfaceRenderTest, ItemsOffTheScreenAreNotDrawn) {
+    GameObject* o = world->createObject("parked");
+    o->transform().setLocalPosition({5000, 0, 0});  // a panel slid out of view
+    o->addComponent<UiSprite>()->setSize({300, 300});
+    frame();
+    EXPECT_EQ(host->interfaceDrawCalls(), 0);
+    EXPECT_EQ(host->renderTotals().interfaceFilledScreens, 0);
 }
 
 }  // namespace
