@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "content/locations/locations.h"
 #include "content/road/road_piece_builder.h"
 #include "content/toolkit/props/ground_mosaic.h"
+#include "content/toolkit/props/scenery_layers.h"
 #include "support/case_names.h"
 
 namespace cc {
@@ -143,6 +145,52 @@ TEST(GroundMosaic, CutsAndEmptyRectanglesDrawNothing) {
     EXPECT_EQ(m.triangleCount(), 0u);
 }
 
+// Light painted into the ground: over each piece it lies on, the piece's colour lit and the light
+// added, above the surface and every decal, covering the light's shape once; where the pieces do
+// not lie under all of it (over a cut), it is not painted at all.
+TEST(GroundMosaic, LightIsPaintedIntoWhatLiesUnderIt) {
+    GroundMosaic g;
+    g.paint(-20, 20, 0, 40, 0, kGrass);
+    g.paint(-20, 2, 0, 40, 0.02f, kAsphalt);
+    g.paint(-1, -0.5f, 0, 40, 0.02f, kLine);
+    const Vec2 puddle[4] = {{-4, 14}, {-4, 18}, {-1.5f, 18}, {-1.5f, 14}};
+    g.decal(puddle, 4, 0.04f, kTrack);
+    const Vec3 lit(0.5f, 0.5f, 0.5f);
+    const Color added{0.3f, 0.2f, 0.1f, 1};
+    g.light({{{{-6, 10}, {6, 10}, {9, 16}, {6, 22}, {-6, 22}, {-9, 16}}, added}}, 0.075f, lit);
+    // a light of two shapes, one of them reaching over a cut: neither is painted
+    g.cut(15, 20, 30, 35);
+    g.light({{{{10, 31}, {13, 31}, {12, 34}}, added}, {{{14, 31}, {18, 31}, {16, 34}}, added}}, 0.075f, lit);
+    MeshBuilder surface, lights;
+    const std::vector<bool> painted = g.build(surface, &lights);
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_TRUE(painted[0]);
+    EXPECT_FALSE(painted[1]);
+    const std::vector<Tri> lightTris = trianglesOf(*lights.build("lights"));
+    auto underLight = [&](const Color& c) { return Color{c.r * 0.5f + 0.3f, c.g * 0.5f + 0.2f, c.b * 0.5f + 0.1f, c.a}; };
+    struct Probe {
+        float x, z;
+        Color color;  // the top one's
+    };
+    const Probe probes[] = {{-5.3f, 11.3f, underLight(kAsphalt)}, {4.3f, 20.7f, underLight(kGrass)}, {-0.77f, 12.3f, underLight(kLine)},
+                            {-2.7f, 16.1f, underLight(kTrack)},   {8.1f, 16.3f, underLight(kGrass)}, {-8.1f, 15.7f, underLight(kAsphalt)}};
+    for (const Probe& p : probes) {
+        auto hit = over(lightTris, p.x, p.z);
+        ASSERT_FALSE(hit.empty()) << "at " << p.x << ", " << p.z;
+        std::sort(hit.begin(), hit.end(), [](const Tri* a, const Tri* b) { return a->a.y > b->a.y; });
+        EXPECT_GE(hit[0]->a.y, 0.075f);
+        for (float k : {0.0f, 1.0f, 2.0f})
+            EXPECT_NEAR((&hit[0]->color.r)[int(k)], (&p.color.r)[int(k)], 1e-5f) << "at " << p.x << ", " << p.z;
+    }
+    // nothing painted outside the shape, nor over the cut
+    for (const Vec2& outside : {Vec2(0.1f, 9.3f), Vec2(9.3f, 12.1f), Vec2(-0.1f, 22.7f), Vec2(16.1f, 32.3f), Vec2(11.7f, 32.1f)})
+        EXPECT_TRUE(over(lightTris, outside.x, outside.y).empty()) << "at " << outside.x << ", " << outside.y;
+    // the surface and the decal are still all there beneath it
+    const std::vector<Tri> surfaceTris = trianglesOf(*surface.build("surface"));
+    EXPECT_EQ(over(surfaceTris, -2.7f, 16.1f).size(), 2u);  // the puddle over the asphalt
+    EXPECT_EQ(over(surfaceTris, 4.3f, 20.7f).size(), 1u);
+}
+
 // The real pieces: the flat surface (everything at the asphalt's or the ground's height, facing
 // up) covers each point of the carriageway and the near ground exactly once.
 struct PieceCase {
@@ -185,6 +233,37 @@ TEST_P(RoadPieceSurface, DrawsEachPointOfTheRoadOnce) {
                     ASSERT_EQ(n, 1u) << loc.name << " piece " << int(piece.kind) << "/" << piece.variant << " at " << x << ", " << z;
                 }
         }
+}
+
+// In the rain the street lamps' pools are painted into the ground, opaque (the glow slot), and
+// not blended over it (the light slot): under each lamp the ground shows lit with the pool's light.
+TEST(LampLightInGround, RainyPoolsArePaintedIntoTheGround) {
+    const LocationRecipe& loc = locationRecipe(Level::RAINY);
+    ASSERT_TRUE(loc.road.lampLightInGround);
+    const RoadPiece built = buildRoadPiece(loc, loc.roadSets.front().pieces.front(), "test_piece");
+    ASSERT_FALSE(built.mirroredLights.empty());
+    const Mesh& mesh = *built.mesh;
+    ASSERT_GE(mesh.submeshes.size(), 3u);
+    std::vector<Tri> glow;  // what lies flat on the ground there (not the lamp heads above)
+    for (const Tri& t : trianglesOf(mesh, mesh.submeshes[1].indexStart, mesh.submeshes[1].indexCount))
+        if (t.a.y == t.b.y && t.b.y == t.c.y && t.a.y < 0.2f) glow.push_back(t);
+    const std::vector<Tri> light = trianglesOf(mesh, mesh.submeshes[2].indexStart, mesh.submeshes[2].indexCount);
+    const Vec3 lit = scenery::flatGroundLight(loc.light);
+    int pools = 0;
+    for (const SceneryLayers::MirroredLight& lamp : built.mirroredLights) {
+        const float x = lamp.position.x + 0.13f, z = lamp.position.z + 0.21f;  // off the pieces' shared corners
+        if (z < 25 || z > loc.pieceLength - 25) continue;  // a pool over the piece's end is blended
+        ++pools;
+        const auto painted = over(glow, x, z);
+        ASSERT_FALSE(painted.empty()) << "no pool painted under the lamp at " << x << ", " << z;
+        const Color& c = painted.front()->color;
+        const Color& pool = loc.palette.lampPool;
+        // the ground there lit as by day or night, and the pool's full light on top
+        EXPECT_GE(c.r, pool.r + 0.1f * lit.x - 1e-4f);
+        EXPECT_LE(c.r, pool.r + 1.0f * lit.x + 1e-4f);
+        for (const Tri* t : over(light, x, z)) EXPECT_GT(std::abs(t->a.y - t->b.y) + std::abs(t->b.y - t->c.y), 0.0f) << "a blended pool";
+    }
+    EXPECT_GT(pools, 2);
 }
 
 }  // namespace

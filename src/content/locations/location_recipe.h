@@ -56,6 +56,10 @@ struct RoadLook {
     bool wet = false;              // lights mirrored on the asphalt (WetRoadShine), puddles
     bool heatHaze = false;         // a mirage on the road ahead, blowing sand, sand over the shoulders
     bool snowyEdge = false;        // snow crust over the outer lane lines and tyre tracks
+    // The street lamps' pools painted into the ground they light (opaque, in the glow layer)
+    // rather than blended over it. The ground under them is then painted in the scene's usual
+    // light: a lightning flash or the headlamps brighten the ground around a pool, not in it.
+    bool lampLightInGround = false;
     float shadowLength = 0;        // baked shadows of props, as a multiple of their height (0: none)
 };
 

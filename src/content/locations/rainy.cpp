@@ -43,6 +43,7 @@ CC_LOCATION_RECIPE(rainy) {
         l.road.edgeColor = {0.55f, 0.57f, 0.60f};
         l.road.water = {0.08f, 0.12f, 0.14f};
         l.road.wet = true;
+        l.road.lampLightInGround = true;
 
         PropPalette& p = l.palette;
         p.foliage = {{0.10f, 0.24f, 0.12f}, {0.14f, 0.28f, 0.14f}, {0.08f, 0.20f, 0.14f}};

@@ -41,6 +41,7 @@ RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, co
     L.shadowDir = len > 1e-3f ? flat / len : Vec2(0, 1);
     L.shadowLength = loc.road.shadowLength;
     L.wetGround = loc.road.wet;
+    L.lightsInGround = loc.road.lampLightInGround;
     if (const WindowAtlas* atlas = windowAtlasOf(loc)) L.useWindowAtlas(*atlas);
     const PiecePlan plan = planLandmark(loc, piece);
     // What stands on the ground goes first: drawn before the ground it hides, it spares the

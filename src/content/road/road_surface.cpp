@@ -27,6 +27,8 @@ using scenery::hashRange;
 using props::shade;
 
 constexpr float kAsphaltY = 0.02f, kPaintY = 0.06f, kDetailY = 0.04f;
+// Lamp light painted into the ground lies over the paint and under the baked shadows (0.09).
+constexpr float kLightY = 0.075f;
 // The lane markings' x ranges (both sides), which repair patches keep clear of.
 constexpr float kEdgeLineX = 43.5f, kEdgeLineHalf = 0.4f;
 constexpr float kLaneLineX = 20, kLaneLineHalf = 0.45f;
@@ -98,7 +100,7 @@ void surfaceDetails(SceneryLayers& L, GroundMosaic& g, const LocationRecipe& loc
         const Vec2 pts[5] = {c + Vec2(-w, -d * 0.3f), c + Vec2(-w * 0.4f, d), c + Vec2(w * 0.7f, d * 0.7f), c + Vec2(w, -d * 0.2f),
                              c + Vec2(0, -d)};
         // a puddle shows the sky (the heat's glare is the mirage ahead, HeatHaze)
-        groundPolygon(L.solid, pts, 5, kDetailY, r.wet ? withSkyInIt(r.asphaltPatch, loc.light) : r.asphaltPatch);
+        g.decal(pts, 5, kDetailY, r.wet ? withSkyInIt(r.asphaltPatch, loc.light) : r.asphaltPatch);
     }
     if (r.heatHaze) {
         // sand blown over the shoulder and the edge line in tongues
@@ -209,7 +211,13 @@ void buildRoadSurface(SceneryLayers& L, const LocationRecipe& loc, const PieceRe
     // what lies on the surface first, the surface last (see the top of the file)
     surfaceDetails(L, g, loc, seed, len);
     edges(L, loc, plan, seed, len);
-    g.build(L.solid);
+    // The lamps' light painted in, opaque and unlit, where the mosaic lies under all of it (else
+    // blended over it): the ground's light and the lamp's, drawn once.
+    const Vec3 lit = scenery::flatGroundLight(loc.light);
+    for (const SceneryLayers::GroundLight& pool : L.groundLights) scenery::paintLightPool(g, pool, kLightY, lit);
+    const std::vector<bool> painted = g.build(L.solid, &L.glow);
+    for (size_t i = 0; i < L.groundLights.size(); ++i)
+        if (!painted[i]) scenery::lightPool(L.light, L.groundLights[i]);
 }
 
 }  // namespace cc

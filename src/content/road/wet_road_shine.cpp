@@ -21,11 +21,15 @@ constexpr float kLampShine = 0.65f;            // a street lamp's streak, as a s
 constexpr float kCarLampWidth = 1.4f;         // half widths of the streaks (the glow fades well inside)
 constexpr float kStreetLampWidth = 2.8f;
 
-// The octagon round the glow's circle (the texture's inscribed disc), in texture coordinates: u
-// across the streak, v from its near end (0) to its far end (1).
-constexpr float kCutA = 0.5f - 0.20710678f, kCutB = 0.5f + 0.20710678f;  // 0.5 ± 0.5 tan 22.5°
-constexpr Vec2 kOctagon[WetRoadShine::kStreakCorners] = {{kCutA, 0}, {kCutB, 0}, {1, kCutA}, {1, kCutB},
-                                                         {kCutB, 1}, {kCutA, 1}, {0, kCutB}, {0, kCutA}};
+// The octagon round the glow's circle, in texture coordinates: u across the streak, v from its near
+// end (0) to its far end (1). The glow fades linearly to nothing at the disc's rim and is added
+// times its alpha, so its outer eighth adds at most about 2/255 to the brightest streak: the octagon
+// goes round the disc 7/8 as wide (the streak keeps its size; its faintest rim is not drawn).
+constexpr float kHalf = 0.5f * 0.875f;
+constexpr float kCutA = 0.5f - kHalf * 0.41421356f, kCutB = 0.5f + kHalf * 0.41421356f;  // ± tan 22.5°
+constexpr float kRimA = 0.5f - kHalf, kRimB = 0.5f + kHalf;
+constexpr Vec2 kOctagon[WetRoadShine::kStreakCorners] = {{kCutA, kRimA}, {kCutB, kRimA}, {kRimB, kCutA}, {kRimB, kCutB},
+                                                         {kCutB, kRimB}, {kCutA, kRimB}, {kRimA, kCutB}, {kRimA, kCutA}};
 
 }  // namespace
 

@@ -478,10 +478,14 @@ void GlRenderer::prepareOpaque() {
         i = j;
     }
     // Batches go out nearest first (by their nearest instance's centre), so the depth test spares
-    // the rasteriser the shading of what they hide; the road and the ground come last.
+    // the rasteriser the shading of what they hide; the road and the ground come last. Of the
+    // material slots of one mesh (one centre), the later ones go first: content puts what lies on
+    // or in front of the rest there (lit windows on their walls, light painted into the ground).
     std::sort(batches_.begin(), batches_.end(), [this](const Batch& a, const Batch& b) {
-        const float da = opaque_[a.item].depth, db = opaque_[b.item].depth;
-        return da != db ? da < db : a.firstInstance < b.firstInstance;
+        const MeshItem &x = opaque_[a.item], &y = opaque_[b.item];
+        if (x.depth != y.depth) return x.depth < y.depth;
+        if (x.mesh == y.mesh && x.first != y.first) return x.first > y.first;
+        return a.firstInstance < b.firstInstance;
     });
 }
 

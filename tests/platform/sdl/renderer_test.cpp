@@ -300,6 +300,28 @@ TEST_F(RendererTest, ParticlesDrawAsBillboards) {
     EXPECT_GE(host->renderStats().quads, 1);
 }
 
+// Of one mesh's opaque material slots the later go first (what content lays on the rest: lit
+// windows, light painted into the ground), so the earlier slot under them is hidden by the depth
+// test instead of shaded and then drawn over. Seen where two slots lie in one plane: the pixel
+// keeps the slot drawn last, the first.
+TEST_F(RendererTest, LaterMaterialSlotsOfAMeshGoFirst) {
+    MeshBuilder b;
+    const float h = 2;
+    for (int slot = 0; slot < 3; ++slot) {
+        b.beginSubmesh();
+        b.quad({-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0});
+    }
+    GameObject* o = world->createObject("layers");
+    auto* r = o->addComponent<MeshRenderer>(b.build("layers"), flat(Color(1, 0, 0)));
+    r->materials.push_back(flat(Color(0, 1, 0)));
+    r->materials.push_back(flat(Color(0, 0, 1)));
+    frame();
+    const Rgb c = centre();
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.g, 10);
+    EXPECT_LT(c.b, 10);
+}
+
 // Particles out of the view (behind the camera, beside it) are not handed to GL; those in it are.
 TEST_F(RendererTest, ParticlesOutOfViewAreLeftOut) {
     GameObject* o = world->createObject("rain");

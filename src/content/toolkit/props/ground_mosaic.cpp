@@ -1,6 +1,7 @@
 #include "content/toolkit/props/ground_mosaic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace cc {
@@ -30,6 +31,69 @@ void upTriangle(MeshBuilder& m, Vec3 a, Vec3 b, Vec3 c) {
     m.triangle(a, b, c);
 }
 
+// Twice the signed area of a polygon in the x-z plane (x, z as Vec2's x, y).
+float twiceArea(const std::vector<Vec2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vec2 &u = p[i], &v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a;
+}
+
+// The part of a convex polygon where dot(n, p) <= d. The point where an edge crosses the line is
+// worked out from the edge's lesser end whichever way the edge runs, so two polygons sharing an
+// edge get the same point to the last bit, and no crack opens between them.
+void clipHalf(const std::vector<Vec2>& in, const Vec2& n, float d, std::vector<Vec2>& out) {
+    out.clear();
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Vec2 &s = in[i], &e = in[(i + 1) % in.size()];
+        const float fs = glm::dot(n, s) - d, fe = glm::dot(n, e) - d;
+        if (fs <= 0) out.push_back(s);
+        if ((fs < 0 && fe > 0) || (fs > 0 && fe < 0)) {
+            const bool fromS = s.x < e.x || (s.x == e.x && s.y < e.y);
+            const Vec2 &a = fromS ? s : e, &b = fromS ? e : s;
+            const float fa = fromS ? fs : fe, fb = fromS ? fe : fs;
+            out.push_back(a + (b - a) * (fa / (fa - fb)));
+        }
+    }
+}
+
+// A convex polygon clipped to the rectangle x0..x1 by z0..z1.
+void clipToRect(std::vector<Vec2>& p, float x0, float x1, float z0, float z1, std::vector<Vec2>& tmp) {
+    clipHalf(p, {-1, 0}, -x0, tmp);
+    clipHalf(tmp, {1, 0}, x1, p);
+    clipHalf(p, {0, -1}, -z0, tmp);
+    clipHalf(tmp, {0, 1}, z1, p);
+}
+
+// A convex polygon clipped to another convex polygon.
+void clipToShape(std::vector<Vec2>& p, const std::vector<Vec2>& shape, std::vector<Vec2>& tmp) {
+    const float turn = twiceArea(shape) < 0 ? -1.0f : 1.0f;  // inside lies left of each edge when counter-clockwise
+    for (size_t i = 0; i < shape.size() && p.size() >= 3; ++i) {
+        const Vec2 &a = shape[i], &b = shape[(i + 1) % shape.size()];
+        const Vec2 n = Vec2(b.y - a.y, a.x - b.x) * turn;
+        clipHalf(p, n, glm::dot(n, a), tmp);
+        p.swap(tmp);
+    }
+}
+
+void fan(MeshBuilder& m, const std::vector<Vec2>& p, float y, const Color& c) {
+    if (p.size() < 3 || std::abs(twiceArea(p)) < 1e-6f) return;
+    m.setColor(c);
+    for (size_t i = 1; i + 1 < p.size(); ++i) upTriangle(m, {p[0].x, y, p[0].y}, {p[i].x, y, p[i].y}, {p[i + 1].x, y, p[i + 1].y});
+}
+
+// A colour under a light: lit, with the light's own added.
+Color underLight(const Color& under, const Vec3& lit, const Color& added) {
+    return {under.r * lit.x + added.r, under.g * lit.y + added.g, under.b * lit.z + added.b, under.a};
+}
+
+// Lit pieces over neighbouring rectangles overlap by this much, so the lit shape has no crack where
+// one rectangle's corner meets the middle of its neighbour's edge.
+constexpr float kLightOverlap = 0.02f;
+constexpr float kLightOverDecal = 0.005f;  // a lit piece over a decal lies this much higher
+
 }  // namespace
 
 void GroundMosaic::add(float x0, float x1, float z0, float z1, float y, const Color& c, bool hole) {
@@ -47,8 +111,19 @@ void GroundMosaic::paintCentred(float x, float z, float sx, float sz, float y, c
 
 void GroundMosaic::cut(float x0, float x1, float z0, float z1) { add(x0, x1, z0, z1, 0, Color{}, true); }
 
-void GroundMosaic::build(MeshBuilder& out) const {
-    if (rects_.empty()) return;
+void GroundMosaic::decal(const Vec2* corners, int n, float y, const Color& c) {
+    if (n >= 3) decals_.push_back({std::vector<Vec2>(corners, corners + n), y, c});
+}
+
+void GroundMosaic::light(std::vector<LitShape> shapes, float y, const Vec3& lit) { lights_.push_back({std::move(shapes), y, lit}); }
+
+std::vector<bool> GroundMosaic::build(MeshBuilder& out, MeshBuilder* lights) const {
+    MeshBuilder& lit = lights ? *lights : out;
+    std::vector<bool> painted(lights_.size(), false);
+    if (rects_.empty()) {
+        for (const Shape& d : decals_) fan(out, d.corners, d.y, d.color);
+        return painted;
+    }
     // Two places look alike when nothing is drawn in either, or the same colour at the same height.
     auto alike = [&](int a, int b) {
         const bool va = a >= 0 && !rects_[size_t(a)].hole, vb = b >= 0 && !rects_[size_t(b)].hole;
@@ -107,6 +182,47 @@ void GroundMosaic::build(MeshBuilder& out) const {
         sortUnique(c.breaks);
     }
 
+    // What is drawn, piece by piece: the lit shapes over it and the decals go out before it.
+    struct Piece {
+        float x0, x1, z0, z1;
+        const Rect* top;
+    };
+    std::vector<Piece> pieces;
+    for (const Column& c : cols)
+        for (const Run& r : c.runs)
+            if (r.top >= 0 && !rects_[size_t(r.top)].hole) pieces.push_back({c.x0, c.x1, r.z0, r.z1, &rects_[size_t(r.top)]});
+    std::vector<Vec2> part, tmp;
+    for (size_t l = 0; l < lights_.size(); ++l) {
+        const Light& light = lights_[l];
+        // Painted only if the pieces lie under all of it.
+        bool covered = true;
+        for (const LitShape& shape : light.shapes) {
+            float area = 0;
+            for (const Piece& p : pieces) {
+                part = shape.corners;
+                clipToRect(part, p.x0, p.x1, p.z0, p.z1, tmp);
+                if (part.size() >= 3) area += std::abs(twiceArea(part));
+            }
+            const float whole = std::abs(twiceArea(shape.corners));
+            covered = covered && whole > 0 && area >= whole * 0.999f;
+        }
+        if (!covered) continue;
+        painted[l] = true;
+        for (const LitShape& shape : light.shapes) {
+            for (const Shape& d : decals_) {
+                part = shape.corners;
+                clipToShape(part, d.corners, tmp);
+                fan(lit, part, light.y + kLightOverDecal, underLight(d.color, light.lit, shape.added));
+            }
+            for (const Piece& p : pieces) {
+                part = shape.corners;
+                clipToRect(part, p.x0 - kLightOverlap, p.x1 + kLightOverlap, p.z0 - kLightOverlap, p.z1 + kLightOverlap, tmp);
+                fan(lit, part, light.y, underLight(p.top->color, light.lit, shape.added));
+            }
+        }
+    }
+    for (const Shape& d : decals_) fan(out, d.corners, d.y, d.color);
+
     // Each run's left edge carries every corner its left neighbour has there, and the right edge
     // likewise, so neighbouring pieces share their corners exactly; the run is then zipped up
     // between its two edges.
@@ -143,6 +259,7 @@ void GroundMosaic::build(MeshBuilder& out) const {
             }
         }
     }
+    return painted;
 }
 
 }  // namespace cc

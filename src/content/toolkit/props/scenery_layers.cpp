@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "content/toolkit/props/ground_mosaic.h"
 #include "content/toolkit/props/window_atlas.h"
 
 namespace cc {
@@ -76,22 +77,55 @@ void groundDisc(MeshBuilder& m, float x, float z, float r, float y, int sides, c
     }
 }
 
+namespace {
+constexpr int kPoolSides = 12;
+constexpr float kPoolY = 0.1f;  // a blended pool lies over the paint and the shadows
+
+// The corners of a pool's inner disc (radius r / 2) and of its rim (radius r), worked out once so
+// the ring's pieces and the disc share them exactly.
+void poolCorners(float x, float z, float r, Vec2 (&in)[kPoolSides], Vec2 (&out)[kPoolSides]) {
+    const float step = 2 * std::numbers::pi_v<float> / float(kPoolSides);
+    for (int i = 0; i < kPoolSides; ++i) {
+        const float a = step * float(i), c = std::cos(a), s = std::sin(a);
+        in[i] = {x + 0.5f * r * c, z + 0.5f * r * s};
+        out[i] = {x + r * c, z + r * s};
+    }
+}
+}  // namespace
+
 void lightPool(MeshBuilder& light, float x, float z, float r, float y, const Color& c) {
     // Two nested discs of half the light each, as one layer: a ring of the outer half and the
     // inner disc with both halves added (additive light adds the same either way, and glows fade
     // to black, not to the fog), so no pixel is blended twice.
-    constexpr int kSides = 12;
-    const Color half{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1};
-    groundDisc(light, x, z, r * 0.5f, y, kSides, {c.r, c.g, c.b, 1});
-    light.setColor(half);
-    const float step = 2 * std::numbers::pi_v<float> / float(kSides);
-    for (int i = 0; i < kSides; ++i) {
-        const float a0 = step * float(i), a1 = step * float(i + 1);
-        const Vec3 in0(x + 0.5f * r * std::cos(a0), y, z + 0.5f * r * std::sin(a0)), in1(x + 0.5f * r * std::cos(a1), y, z + 0.5f * r * std::sin(a1));
-        const Vec3 out0(x + r * std::cos(a0), y, z + r * std::sin(a0)), out1(x + r * std::cos(a1), y, z + r * std::sin(a1));
-        upTriangle(light, in0, out0, out1);
-        upTriangle(light, in0, out1, in1);
+    Vec2 in[kPoolSides], out[kPoolSides];
+    poolCorners(x, z, r, in, out);
+    groundPolygon(light, in, kPoolSides, y, {c.r, c.g, c.b, 1});
+    light.setColor({c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1});
+    for (int i = 0; i < kPoolSides; ++i) {
+        const int k = (i + 1) % kPoolSides;
+        const Vec2 ring[4] = {in[i], out[i], out[k], in[k]};
+        groundPolygon(light, ring, 4, y, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1});
     }
+}
+
+void lampPool(SceneryLayers& L, float x, float z, float r, const Color& c) {
+    if (L.lightsInGround) L.groundLights.push_back({x, z, r, c});
+    else lightPool(L.light, x, z, r, kPoolY, c);
+}
+
+void lightPool(MeshBuilder& light, const SceneryLayers::GroundLight& pool) { lightPool(light, pool.x, pool.z, pool.radius, kPoolY, pool.color); }
+
+void paintLightPool(GroundMosaic& g, const SceneryLayers::GroundLight& pool, float y, const Vec3& lit) {
+    Vec2 in[kPoolSides], out[kPoolSides];
+    poolCorners(pool.x, pool.z, pool.radius, in, out);
+    const Color& c = pool.color;
+    std::vector<GroundMosaic::LitShape> shapes;
+    shapes.push_back({std::vector<Vec2>(in, in + kPoolSides), {c.r, c.g, c.b, 1}});
+    for (int i = 0; i < kPoolSides; ++i) {
+        const int k = (i + 1) % kPoolSides;
+        shapes.push_back({{in[i], out[i], out[k], in[k]}, {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1}});
+    }
+    g.light(std::move(shapes), y, lit);
 }
 
 void panel(MeshBuilder& m, const Vec3& c, const Vec3& hr, const Vec3& hu, const Vec3& outward, const Color& col) {

@@ -20,6 +20,7 @@
 
 namespace cc {
 
+class GroundMosaic;
 class WindowAtlas;
 
 struct SceneryLayers {
@@ -40,6 +41,15 @@ struct SceneryLayers {
         Color color;
     };
     std::vector<MirroredLight> mirroredLights;
+
+    // With lightsInGround, the lamps' pools are kept here for the ground to paint in
+    // (scenery::paintLightPool) instead of going into the light layer.
+    bool lightsInGround = false;
+    struct GroundLight {
+        float x, z, radius;
+        Color color;
+    };
+    std::vector<GroundLight> groundLights;
 
     // The layers merged in the order above into one mesh of four material slots (a layer left
     // empty is an empty slot, which draws nothing). The solid layer must not be empty.
@@ -72,6 +82,14 @@ void groundPolygon(MeshBuilder& m, const Vec2* corners, int n, float y, const Co
 void groundDisc(MeshBuilder& m, float x, float z, float radius, float y, int sides, const Color& c);
 // A soft glow on the ground, twice as bright over its inner half, blended in one layer.
 void lightPool(MeshBuilder& light, float x, float z, float radius, float y, const Color& c);
+// A lamp's pool: kept for the ground to paint in when the layers say so, else lightPool.
+void lampPool(SceneryLayers& L, float x, float z, float radius, const Color& c);
+// A kept pool blended over the ground after all (where the ground could not take it).
+void lightPool(MeshBuilder& light, const SceneryLayers::GroundLight& pool);
+// The same pool painted into the ground (GroundMosaic::light) at height y, for the glow layer: the
+// ground under it lit by `lit` (flatGroundLight) with the pool's light added, as it shows with the
+// pool blended over it: one of the mosaic's lights.
+void paintLightPool(GroundMosaic& g, const SceneryLayers::GroundLight& pool, float y, const Vec3& lit);
 // A rectangle centred at c spanning ±halfRight and ±halfUp, its front facing `outward`.
 void panel(MeshBuilder& m, const Vec3& c, const Vec3& halfRight, const Vec3& halfUp, const Vec3& outward, const Color& col);
 // The light ground facing up takes by day or night (ambient and sun, as the scene's shader lights

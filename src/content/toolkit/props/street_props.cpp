@@ -18,7 +18,7 @@ void lamp(SceneryLayers& L, const PropPalette& p, const Site& s) {
     if (p.lampsLit) {
         L.glow.setColor(p.lampHead).box(head, {2.8f, 0.7f, 1.6f});
         L.solid.setColor(p.post).box(head + Vec3(0, 0.6f, 0), {3.0f, 0.5f, 1.8f});
-        scenery::lightPool(L.light, headX, s.z, 19 * s.scale, 0.1f, p.lampPool);
+        scenery::lampPool(L, headX, s.z, 19 * s.scale, p.lampPool);
         // a faint halo round the head
         scenery::panel(L.light, head + Vec3(0, 0, -1.2f), {3.5f, 0, 0}, {0, 2.2f, 0}, {0, 0, -1}, shade(p.lampPool, 0.35f));
         // a wet road mirrors the head where the viewer sees it (WetRoadShine), so it moves with the camera
