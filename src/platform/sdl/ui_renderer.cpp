@@ -30,11 +30,6 @@ bool overlaps(const UiPixelRect& a, const UiPixelRect& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-Color texelColor(const uint8_t (&t)[4]) { return {t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f}; }
-
-// Widgets are rectangles, turned and scaled: a quad of theirs can be cut along its sides.
-bool isParallelogram(const Vec2 (&c)[4]) { return glm::length(c[0] + c[2] - c[1] - c[3]) < 0.01f; }
-
 bool coversScreen(const UiDrawItem& it, int width, int height) {
     if (it.kind != UiDrawItem::Kind::Quad || it.texture || it.clipped || it.color.a <= 0) return false;
     const Vec2(&c)[4] = it.corners;  // bottom-left, bottom-right, top-right, top-left
@@ -155,7 +150,6 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
             bool alpha = false;
             Color color = item.color;
             bool flat = false;  // one colour all over: drawn without the texture
-            FlatTexels::Band band;
             if (item.kind == UiDrawItem::Kind::Glyph) {
                 if (!item.font || !atlas_.find(*item.font, item.glyph, item.pixelSize, uv)) continue;
                 tex = atlas_.texture();
@@ -167,28 +161,18 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
                 const float wide = glm::length(item.corners[1] - item.corners[0]);
                 const float high = glm::length(item.corners[3] - item.corners[0]);
                 flat = flatTexels_.find(*item.texture, uv, wide, high, texel);
-                if (flat) color = color * texelColor(texel);
+                if (flat) color = color * Color(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
                 else tex = textures_.get(item.texture);
-                if (!flat && isParallelogram(item.corners)) band = flatTexels_.band(*item.texture, uv, wide, high);
             }
             if (color.a <= 0) continue;
-            Sliced whole;
-            std::copy(std::begin(item.corners), std::end(item.corners), whole.corners);
-            whole.uv = uv;
-            if (!band.side) {
-                emit(whole, color, flat, tex, alpha, item, wash, screen);
-                continue;
-            }
-            // The textured rest and the flat band: quad coordinates a (u0 → u1) and b (v1 → v0).
-            const bool acrossU = band.side <= 2;
-            const float split = acrossU ? (band.at - uv.x) / (uv.z - uv.x) : (uv.w - band.at) / (uv.w - uv.y);
-            const bool flatFirst = band.side == 2 || band.side == 3;  // the band holds a or b from 0 to split
-            const Vec4 flatPart = acrossU ? (flatFirst ? Vec4(0, split, 0, 1) : Vec4(split, 1, 0, 1))
-                                          : (flatFirst ? Vec4(0, 1, 0, split) : Vec4(0, 1, split, 1));
-            const Vec4 restPart = acrossU ? (flatFirst ? Vec4(split, 1, 0, 1) : Vec4(0, split, 0, 1))
-                                          : (flatFirst ? Vec4(0, 1, split, 1) : Vec4(0, 1, 0, split));
-            emit(whole.part(restPart), color, false, tex, alpha, item, wash, screen);
-            emit(whole.part(flatPart), color * texelColor(band.rgba), true, 0, false, item, wash, screen);
+            const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
+            // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
+            const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+            filledPixels_ += double(box.x1 - box.x0) * double(box.y1 - box.y0);
+            for (int k = 0; k < 4; ++k)
+                vertices_.push_back({item.corners[k].x, item.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
+            const Batch key{flat ? 0 : tex, alpha && !flat, flat, item.clipped, item.clip, 0, 0, wash, box, kNone};
+            quadBatch_.push_back(batchFor(key, box));
         }
         if (!atlas_.takeReset()) break;
     }
@@ -273,34 +257,6 @@ bool UiRenderer::coversAny(const Batch& b, const UiPixelRect& box) const {
     for (uint32_t q = b.lastQuad; q != kNone; q = quadPrev_[q])
         if (overlaps(quadBox_[q], box)) return true;
     return false;
-}
-
-UiRenderer::Sliced UiRenderer::Sliced::part(const Vec4& ab) const {
-    // ab: a from, a to, b from, b to; a runs bl → br, b runs bl → tl.
-    const Vec2 o = corners[0], da = corners[1] - corners[0], db = corners[3] - corners[0];
-    const auto at = [&](float a, float b) { return o + da * a + db * b; };
-    Sliced s;
-    s.corners[0] = at(ab.x, ab.z);
-    s.corners[1] = at(ab.y, ab.z);
-    s.corners[2] = at(ab.y, ab.w);
-    s.corners[3] = at(ab.x, ab.w);
-    const float du = uv.z - uv.x, dv = uv.y - uv.w;  // v1 at b = 0, v0 at b = 1
-    s.uv = {uv.x + du * ab.x, uv.w + dv * ab.w, uv.x + du * ab.y, uv.w + dv * ab.z};
-    return s;
-}
-
-void UiRenderer::emit(const Sliced& q, const Color& color, bool flat, GLuint tex, bool alpha, const UiDrawItem& item,
-                      uint32_t wash, const UiPixelRect& screen) {
-    const UiPixelRect box = drawnBox(q.corners, item.clipped ? &item.clip : nullptr, screen);
-    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-    const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
-    // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
-    const Vec4& uv = q.uv;
-    const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-    filledPixels_ += double(box.x1 - box.x0) * double(box.y1 - box.y0);
-    for (int k = 0; k < 4; ++k) vertices_.push_back({q.corners[k].x, q.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
-    const Batch key{flat ? 0 : tex, alpha && !flat, flat, item.clipped, item.clip, 0, 0, wash, box, kNone};
-    quadBatch_.push_back(batchFor(key, box));
 }
 
 uint32_t UiRenderer::batchFor(const Batch& key, const UiPixelRect& box) {

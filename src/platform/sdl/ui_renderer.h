@@ -4,8 +4,7 @@
 // texture, clip and wash go out in one draw call: an item joins the earliest such batch after
 // which nothing it overlaps is drawn, so every pair of items that overlap keeps its painter's
 // order. A quad of one colour (solid, or a flat part of its texture) is drawn by a
-// program that samples no texture, and so is the flat band of a textured quad (the inside of a
-// 9-sliced edge) cut off as a quad of its own. Items wholly off the screen or outside their clip are left out.
+// program that samples no texture. Items wholly off the screen or outside their clip are left out.
 // A solid quad over the whole screen (a fade to black, a dimmer under a dialog) is not drawn: it
 // is a wash over everything beneath it, which the scene and the items under it take in their own
 // pixels (alpha blending distributes over a wash, so the picture is the same).
@@ -60,17 +59,9 @@ private:
         uint32_t lastQuad;     // its latest quad (quadPrev_ leads to the ones before)
     };
     static constexpr uint32_t kNone = UINT32_MAX;
-    struct Sliced {             // a quad's corners (bl, br, tr, tl) and texture rectangle
-        Vec2 corners[4];
-        Vec4 uv;
-        Sliced part(const Vec4& ab) const;  // the part a ∈ [x, y], b ∈ [z, w] of it (see emit)
-    };
     static constexpr uint32_t kCover = UINT32_MAX;  // itemWash_: a cover, folded away
     void ensureIndices(size_t quads);
     // The batch the item goes into (a new one when no earlier batch can take it).
-    // Appends one quad of the item (or a part of it) to its batch.
-    void emit(const Sliced& q, const Color& color, bool flat, GLuint tex, bool alpha, const UiDrawItem& item, uint32_t wash,
-              const UiPixelRect& screen);
     uint32_t batchFor(const Batch& key, const UiPixelRect& box);
     bool coversAny(const Batch& b, const UiPixelRect& box) const;  // a quad of b overlaps box
 

@@ -66,46 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"TheWholeImage", {0, 0, 1, 1}, 64, false, false}),
     [](const testing::TestParamInfo<Case>& i) { return i.param.name; });
 
-// The flat band of a quad that is not flat all over: the inside of a 9-slice's edge strip, whose
-// rim is the texture's outer texel. Sides: 1 u1, 2 u0, 3 v1, 4 v0.
-struct BandCase {
-    std::string name;
-    Vec4 uv;
-    int side;
-    float at;
-    uint8_t green = 255;  // of the band's colour: 255 the white inside, 0 the red rim
-};
-void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
-
-class FlatBandCases : public testing::TestWithParam<BandCase> {};
-
-TEST_P(FlatBandCases, FindsTheBandEverySampleOfWhichReadsOneColour) {
-    const BandCase& c = GetParam();
-    Texture t = framedTexture();
-    FlatTexels flat;
-    uint8_t rgba[4] = {};
-    ASSERT_FALSE(flat.find(t, c.uv, 64, 64, rgba));
-    for (int again = 0; again < 2; ++again) {  // the second answer from what it keeps
-        const FlatTexels::Band b = flat.band(t, c.uv, 64, 64);
-        EXPECT_EQ(b.side, c.side);
-        if (c.side) {
-            EXPECT_FLOAT_EQ(b.at, c.at);
-            EXPECT_EQ(b.rgba[1], c.green);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EdgeStrips, FlatBandCases,
-    testing::Values(BandCase{"TopEdgeFlatBelowItsRim", {4.0f / 16, 0, 12.0f / 16, 4.0f / 16}, 3, 1.5f / 16},
-                    BandCase{"LeftEdgeFlatRightOfItsRim", {0, 4.0f / 16, 4.0f / 16, 12.0f / 16}, 1, 1.5f / 16},
-                    BandCase{"RightEdgeFlatLeftOfItsRim", {12.0f / 16, 4.0f / 16, 1, 12.0f / 16}, 2, 14.5f / 16},
-                    BandCase{"MirroredTopEdge", {12.0f / 16, 0, 4.0f / 16, 4.0f / 16}, 3, 1.5f / 16},
-                    BandCase{"ACornerHasNone", {0, 0, 4.0f / 16, 4.0f / 16}, 0, 0},
-                    BandCase{"AStripMostlyOfRimHasTheRimsOuterHalf", {4.0f / 16, 0, 12.0f / 16, 1.2f / 16}, 4, 0.5f / 16, 0},
-                    BandCase{"TheWholeImage", {0, 0, 1, 1}, 0, 0}),
-    [](const testing::TestParamInfo<BandCase>& i) { return i.param.name; });
-
 TEST(FlatTexels, ARepeatingTextureThatWouldWrapIsNotFlat) {
     Texture t("white", 8, 8);  // all white
     t.mipmaps = false;

@@ -144,9 +144,9 @@ TEST_F(InterfaceRenderTest, LikeItemsShareDrawsAndOverlapsKeepTheirOrder) {
     }
 }
 
-// A 9-sliced frame whose edges are a thin rim and a wide inside: the inside of each edge is drawn
-// without the texture, and the rim, the edge's inside and the middle meet with no gap.
-TEST_F(InterfaceRenderTest, ASlicedFramesFlatInsideMeetsItsRimWithoutAGap) {
+// A 9-sliced frame whose edges are a thin rim and a wide inside, its middle drawn without the
+// texture: the rim, the edges' inside and the middle meet with no gap.
+TEST_F(InterfaceRenderTest, ASlicedFramesFlatMiddleMeetsItsRimWithoutAGap) {
     auto tex = std::make_shared<Texture>("rimmed", 16, 16);
     tex->repeat = false;
     tex->mipmaps = false;
