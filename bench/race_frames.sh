@@ -8,8 +8,9 @@
 #   bench/race_frames.sh [--uncapped] [--size WxH] [--threads N] [--seconds S] [--binary PATH]
 #
 # With --uncapped the frames run back to back (no vsync, no pacing): fps then tells the headroom
-# over 60. Each run uses its own temporary data folder, after one warm-up launch that fills the
-# sound cache as a player's first launch does.
+# over 60. The runs share one temporary data folder; each is measured after a short run of the same
+# race, which puts its sounds and its music track in the cache as a player's first launch does, so
+# the load column is a later launch's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/release/src/closecall size=1280x720 threads=2 seconds=30 extra=()
@@ -28,19 +29,19 @@ command -v xvfb-run >/dev/null || { echo "race_frames.sh: needs xvfb-run (apt-ge
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 w=${size%x*} h=${size#*x}
-run() {  # mode level [more options]
+run() {  # seconds mode level
     xvfb-run -a -s "-screen 0 ${w}x${h}x24" env LP_NUM_THREADS="$threads" "$bin" --size "$size" \
-        --data-dir "$data" --race --mode "$1" --level "$2" "${@:3}" --bot --seed 5 --seconds "$seconds" \
+        --data-dir "$data" --race --mode "$2" --level "$3" --bot --seed 5 --seconds "$1" \
         "${extra[@]}" --summary - 2>/dev/null
 }
 field() { grep "\"$1\"" | head -1 | sed 's/.*: *//; s/,$//'; }
-run SPRINT SUBURB --seconds 3 >/dev/null  # the first launch: fills the sound cache
 printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' run fps median p99 max cpu draws ui tris uiFill \
     submit raster swap load start rssMB
 for case in "SPRINT SUBURB" "SPRINT DESERT" "SPRINT SNOW" "SPRINT CITY_NIGHT" "SPRINT RAINY" "SPRINT AUTUMN" \
             "POLICE SUBURB" "POLICE RAINY" "TIME_ATTACK CITY_NIGHT" "RELAX AUTUMN" "DAILY DESERT"; do
     set -- $case
-    out=$(run "$1" "$2")
+    run 2 "$1" "$2" >/dev/null  # the first launch of this race: fills the sound cache
+    out=$(run "$seconds" "$1" "$2")
     printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' "$1/$2" \
         "$(echo "$out" | field fps | cut -c1-5)" "$(echo "$out" | field frameMsMedian)" \
         "$(echo "$out" | field frameMsP99)" "$(echo "$out" | field frameMsMax)" "$(echo "$out" | field cpuMsPerFrame)" \
