@@ -36,6 +36,14 @@ std::string fileIn(const std::string& folder, const char* version, const char* n
     return folder + "/" + version + "/" + name + ".clip";
 }
 
+// A first launch that made `clip` and wrote it to the cache in `folder` (version "v1"): the file.
+std::string cachedByAFirstLaunch(const std::string& folder, const char* clip, const char* name) {
+    CountingStore first;
+    first.store.setCacheFolder(folder, "v1");
+    first.store.get(clip);
+    return fileIn(folder, "v1", name);
+}
+
 TEST(ClipStore, ALaterLaunchReadsTheCacheInsteadOfSynthesising) {
     test::TempDir dir;
     {
@@ -76,12 +84,7 @@ class DamagedCacheFile : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedCacheFile, IsMadeAgainAndReplaced) {
     test::TempDir dir;
-    {
-        CountingStore first;
-        first.store.setCacheFolder(dir.path, "v1");
-        first.store.get("sfx/crash/2");
-    }
-    const std::string file = fileIn(dir.path, "v1", "sfx_crash_2");
+    const std::string file = cachedByAFirstLaunch(dir.path, "sfx/crash/2", "sfx_crash_2");
     ASSERT_TRUE(std::filesystem::exists(file));
     GetParam().apply(file);
     EXPECT_EQ(readClipFile(file, "x"), nullptr) << "a damaged file is never taken for a clip";
@@ -209,12 +212,7 @@ TEST(ClipStore, TheHandoverGetsEachPlayedClipOnceBeforeItIsHandedOut) {
 // A damaged cache file is made again and written whole before the new clip is handed over.
 TEST(ClipStore, ADamagedFileIsRebuiltWholeBeforeItsSamplesAreHandedOver) {
     test::TempDir dir;
-    {
-        CountingStore first;
-        first.store.setCacheFolder(dir.path, "v1");
-        first.store.get("sfx/crash/3");
-    }
-    const std::string file = fileIn(dir.path, "v1", "sfx_crash_3");
+    const std::string file = cachedByAFirstLaunch(dir.path, "sfx/crash/3", "sfx_crash_3");
     flipASample(file);
     CountingStore later;
     later.store.setCacheFolder(dir.path, "v1");

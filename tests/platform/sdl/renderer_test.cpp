@@ -69,6 +69,19 @@ protected:
         return o->addComponent<MeshRenderer>(b.build(name), std::move(m));
     }
     void frame() { world->frame(1.0 / 60.0); }
+    // A particle system that emits only when told, each particle still where it was born and
+    // living five seconds, of `size` and one additive colour.
+    ParticleSystem* stillParticles(GameObject* o, float size, Color c) {
+        auto* ps = o->addComponent<ParticleSystem>();
+        ps->startSpeed = 0;
+        ps->spread = 0;
+        ps->boxSize = {0, 0, 0};
+        ps->emissionRate = 0;
+        ps->startSize = size;
+        ps->lifetime = 5;
+        ps->material = flat(c, BlendMode::Additive);
+        return ps;
+    }
     Rgb centre() const { return pixelAt(*host, kW / 2, kH / 2); }
 
     std::unique_ptr<SdlHost> host;
@@ -281,14 +294,7 @@ TEST_F(RendererTest, LensFlareFadesInWhileInView) {
 
 TEST_F(RendererTest, ParticlesDrawAsBillboards) {
     GameObject* o = world->createObject("sparks");
-    auto* ps = o->addComponent<ParticleSystem>();
-    ps->startSpeed = 0;
-    ps->spread = 0;
-    ps->boxSize = {0, 0, 0};
-    ps->emissionRate = 0;
-    ps->startSize = 3;
-    ps->lifetime = 5;
-    ps->material = flat(Color(1, 1, 0), BlendMode::Additive);
+    auto* ps = stillParticles(o, 3, Color(1, 1, 0));
     frame();
     EXPECT_LT(brightness(centre()), 10);
     ps->emit(1);
@@ -325,14 +331,7 @@ TEST_F(RendererTest, LaterMaterialSlotsOfAMeshGoFirst) {
 // Particles out of the view (behind the camera, beside it) are not handed to GL; those in it are.
 TEST_F(RendererTest, ParticlesOutOfViewAreLeftOut) {
     GameObject* o = world->createObject("rain");
-    auto* ps = o->addComponent<ParticleSystem>();
-    ps->startSpeed = 0;
-    ps->spread = 0;
-    ps->boxSize = {0, 0, 0};
-    ps->emissionRate = 0;
-    ps->startSize = 1;
-    ps->lifetime = 5;
-    ps->material = flat(Color(1, 1, 1), BlendMode::Additive);
+    auto* ps = stillParticles(o, 1, Color(1, 1, 1));
     const Vec3 eye = camera->transform().position(), ahead = camera->transform().forward();
     for (const Vec3& at : {eye - ahead * 20.0f, eye + camera->transform().right() * 500.0f + ahead * 10.0f, eye + ahead * 10.0f}) {
         o->transform().setPosition(at);
