@@ -12,6 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/visibility.h"
+#include "platform/sdl/gl_draw_profile.h"
 
 namespace cc {
 
@@ -145,7 +146,13 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
         const Color& bg = cam.backgroundColor;
         const float a = std::clamp(wash_.a, 0.0f, 1.0f);
         glClearColor(bg.r * (1 - a) + wash_.r * a, bg.g * (1 - a) + wash_.g * a, bg.b * (1 - a) + wash_.b * a, 1);
+        GlDrawProfile* profile = GlDrawProfile::active();
+        if (profile) {
+            profile->frame();
+            profile->begin();
+        }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (profile) profile->end("(clear)", "colour and depth");
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -433,8 +440,11 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
     setCull(it.cull);
     glBindVertexArray(it.mesh->vao);
     GlMeshCache::bindInstanceMatrices(instanceBuffer_, size_t(firstInstance) * sizeof(Mat4));
+    GlDrawProfile* profile = GlDrawProfile::active();
+    if (profile) profile->begin();
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(it.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(size_t(it.first) * 4), GLsizei(instances));
+    if (profile) profile->end(it.material->name, meshVariantName(it.program, it.material->blend));
     ++stats_.drawCalls;
 }
 

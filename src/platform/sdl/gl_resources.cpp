@@ -245,4 +245,13 @@ void GlTextureCache::sweep() {
     }
 }
 
+std::string GlTextureCache::nameOf(GLuint id) const {
+    if (id == white_) return "(white)";
+    for (const auto& [t, e] : entries_)
+        if (e.id == id) return e.texture->name;
+    for (const auto& [t, e] : raw_)
+        if (e.id == id) return t->name;
+    return "(texture " + std::to_string(id) + ")";
+}
+
 }  // namespace cc

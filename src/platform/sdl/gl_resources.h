@@ -67,6 +67,8 @@ public:
     // is refreshed when the version, size or pixel store changes and freed when unused a while.
     GLuint get(const Texture* texture);
     GLuint white() const { return white_; }
+    // The image's name a GL texture holds (for profiles: a search through every entry).
+    std::string nameOf(GLuint id) const;
     void sweep();
 
     // Uploads RGBA8 pixels (rows from the top) into tex with the given sampling.

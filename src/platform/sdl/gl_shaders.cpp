@@ -1,6 +1,7 @@
 #include "platform/sdl/gl_shaders.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace cc {
@@ -305,6 +306,23 @@ bool UiProgram::build(bool flat, std::string& error) {
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
     return true;
+}
+
+const char* meshVariantName(uint8_t variant, BlendMode blend) {
+    static const std::array<std::string, 4 * kMeshVariants> names = [] {
+        std::array<std::string, 4 * kMeshVariants> n;
+        const char* blends[4] = {"opaque", "cutout", "alpha", "additive"};
+        for (int b = 0; b < 4; ++b)
+            for (int v = 0; v < kMeshVariants; ++v) {
+                std::string& s = n[size_t(b * kMeshVariants + v)];
+                s = blends[b];
+                if (v & kMeshTextured) s += " textured";
+                if (v & kMeshFog) s += " fog";
+                if (v & kMeshLamps) s += " lamps";
+            }
+        return n;
+    }();
+    return names[size_t(int(blend) * kMeshVariants + (variant % kMeshVariants))].c_str();
 }
 
 }  // namespace cc

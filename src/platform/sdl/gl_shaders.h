@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/material.h"
+
 namespace cc {
 
 constexpr int kMaxDynamicLights = 4;  // point and spot lights per frame, nearest the camera first
@@ -22,6 +24,9 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const 
 // a lamp reaches pay for it, and the driver keeps three programs fewer. Untextured lamp draws, most
 // of a night scene, keep both.
 constexpr uint8_t kMeshCutout = 1, kMeshTextured = 2, kMeshFog = 4, kMeshLamps = 8, kMeshVariants = 16;
+// "opaque fog lamps", "alpha textured": a draw's blending and program, for profiles.
+const char* meshVariantName(uint8_t variant, BlendMode blend);
+
 constexpr bool meshVariantExists(uint8_t variant) {
     return !(variant & kMeshLamps) || (variant & kMeshFog) || !(variant & (kMeshTextured | kMeshCutout));
 }

@@ -12,6 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_registry.h"
+#include "platform/sdl/gl_draw_profile.h"
 #include "platform/sdl/gl_renderer.h"
 
 namespace cc {
@@ -301,7 +302,10 @@ void GlRenderer::drawTransparent() {
             glVertexAttribPointer(a, sizes[a - 1], GL_FLOAT, GL_FALSE, sizeof(QuadInstance), reinterpret_cast<void*>(offset));
             offset += size_t(sizes[a - 1]) * 4;
         }
+        GlDrawProfile* profile = GlDrawProfile::active();
+        if (profile) profile->begin();
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(c.count));
+        if (profile) profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads");
         ++stats_.drawCalls;
     }
     glEnable(GL_DEPTH_TEST);

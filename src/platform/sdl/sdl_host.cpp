@@ -14,6 +14,7 @@
 #include "platform/sdl/platform_info.h"
 #include "platform/sdl/png_image.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/gl_draw_profile.h"
 #include "platform/sdl/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 
@@ -242,7 +243,10 @@ void SdlHost::render(World& world) {
     totals_.sceneSubmitSeconds += t1 - t0;
     const double screenPixels = double(screen_.width) * double(screen_.height);
     if (ui) {
+        GlDrawProfile* profile = GlDrawProfile::active();
+        if (profile) profile->begin();
         ui_->render(uiList_, screen_.width, screen_.height);
+        if (profile) profile->end("(interface)", "every draw");
         totals_.interfaceSubmitSeconds += now() - t1;
         totals_.interfaceDrawCalls += ui_->drawCalls();
         totals_.interfaceFilledScreens += ui_->filledPixels() / screenPixels;

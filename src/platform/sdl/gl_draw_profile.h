@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+namespace cc {
+
+// Where the rasteriser's time goes, draw by draw: with CC_PROFILE_DRAWS=1 in the environment the
+// renderers wait for GL after each draw (glFinish) and add its time, its submission included, to
+// the draw's label; the table of milliseconds per frame goes to standard error at exit. Waiting
+// after every draw slows the frame (each flush costs the rasteriser a little), so compare draws
+// with each other, not the total with a normal run's frame. Off, it costs one branch per draw.
+class GlDrawProfile {
+public:
+    static GlDrawProfile* active();  // nullptr unless profiling
+
+    void frame() { ++frames_; }
+    void begin();
+    // label: what was drawn (a material's name); variant: which program and state drew it.
+    void end(const std::string& label, const char* variant);
+    ~GlDrawProfile();
+
+private:
+    struct Entry {
+        double ms = 0, submitMs = 0;
+        long draws = 0;
+    };
+    std::map<std::string, Entry> entries_;
+    std::chrono::steady_clock::time_point start_;
+    long frames_ = 0;
+};
+
+}  // namespace cc
