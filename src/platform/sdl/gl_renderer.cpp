@@ -375,7 +375,12 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool lampV
     glUniform2f(p.shade, m.lit ? 1.0f : 0.0f, std::max(0.0f, m.getFloat("_EmissionFactor")));
     // Glows fade into the dark with distance rather than into the fog colour.
     const bool additive = m.blend == BlendMode::Additive;
-    const Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
+    Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
+    if (p.washesFog) {
+        fog = washed(fog, additive);
+        const Vec3 limit = wash_.a > 0 ? washed(Vec3(1), additive) : Vec3(1e30f);
+        glUniform3f(p.washLimit, limit.x, limit.y, limit.z);
+    }
     glUniform3f(p.fogColor, fog.x, fog.y, fog.z);
     if (lampVariant) glUniform2f(p.fog, frameFog_.x, m.fog ? frameFog_.y : 0.0f);  // fogged for the lamps' sake only
     setWash(p.washScale, p.washAdd, p.washClamp, additive);
@@ -393,6 +398,11 @@ void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, GLint clampLoca
     glUniform1f(clampLocation, a > 0 ? 1.0f : 1e30f);
     if (additive) glUniform3f(addLocation, 0, 0, 0);
     else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
+}
+
+Vec3 GlRenderer::washed(const Vec3& c, bool additive) const {
+    const float a = std::clamp(wash_.a, 0.0f, 1.0f);
+    return additive ? c * (1 - a) : c * (1 - a) + rgb(wash_) * a;
 }
 
 void GlRenderer::setBlend(BlendMode b) {
