@@ -18,13 +18,13 @@ public:
     void frame() { ++frames_; }
     void begin();
     // label: what was drawn (a material's name); variant: which program and state drew it.
-    void end(const std::string& label, const char* variant);
+    void end(const std::string& label, const char* variant, long triangles);
     ~GlDrawProfile();
 
 private:
     struct Entry {
         double ms = 0, submitMs = 0;
-        long draws = 0;
+        long draws = 0, triangles = 0;
     };
     std::map<std::string, Entry> entries_;
     std::chrono::steady_clock::time_point start_;

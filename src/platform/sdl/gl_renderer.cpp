@@ -152,7 +152,7 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
             profile->begin();
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (profile) profile->end("(clear)", "colour and depth");
+        if (profile) profile->end("(clear)", "colour and depth", 0);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -454,7 +454,7 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
     if (profile) profile->begin();
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(it.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(size_t(it.first) * 4), GLsizei(instances));
-    if (profile) profile->end(it.material->name, meshVariantName(it.program, it.material->blend));
+    if (profile) profile->end(it.material->name, meshVariantName(it.program, it.material->blend), long(it.count / 3) * instances);
     ++stats_.drawCalls;
 }
 

@@ -305,7 +305,7 @@ void GlRenderer::drawTransparent() {
         GlDrawProfile* profile = GlDrawProfile::active();
         if (profile) profile->begin();
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(c.count));
-        if (profile) profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads");
+        if (profile) profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads", long(c.count) * 2);
         ++stats_.drawCalls;
     }
     glEnable(GL_DEPTH_TEST);
