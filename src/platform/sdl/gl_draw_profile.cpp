@@ -52,6 +52,10 @@ GlDrawProfile::~GlDrawProfile() {
     std::fprintf(stderr,
                  "draw profile: %ld frames, %.2f ms a frame in all (ms a frame, of it submission, draws and triangles a frame)\n",
                  frames_, total);
+    const double f = double(frames_);
+    std::fprintf(stderr, "state changes a frame: programs %.1f, blending %.1f, culling %.1f\n",
+                 double(changes_[size_t(Change::Program)]) / f, double(changes_[size_t(Change::Blend)]) / f,
+                 double(changes_[size_t(Change::Cull)]) / f);
     for (const auto& [ms, name] : rows) {
         const Entry& e = entries_.at(*name);
         std::fprintf(stderr, "%8.2f %6.2f %5.1f %7.0f  %s\n", ms, e.submitMs / double(frames_), double(e.draws) / double(frames_),

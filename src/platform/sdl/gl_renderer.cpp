@@ -407,6 +407,9 @@ Vec3 GlRenderer::washed(const Vec3& c, bool additive) const {
 
 void GlRenderer::setBlend(BlendMode b) {
     if (b == boundBlend_) return;
+    const bool wasOn = boundBlend_ != BlendMode::Opaque && boundBlend_ != BlendMode::Cutout;
+    const bool on = b != BlendMode::Opaque && b != BlendMode::Cutout;
+    if (GlDrawProfile* profile = GlDrawProfile::active(); profile && (wasOn || on)) profile->changed(GlDrawProfile::Change::Blend);
     boundBlend_ = b;
     if (b == BlendMode::Opaque || b == BlendMode::Cutout) {
         glDisable(GL_BLEND);
@@ -419,6 +422,7 @@ void GlRenderer::setBlend(BlendMode b) {
 
 void GlRenderer::setCull(uint8_t cull) {
     if (cull == boundCull_) return;
+    if (GlDrawProfile* profile = GlDrawProfile::active()) profile->changed(GlDrawProfile::Change::Cull);
     boundCull_ = cull;
     if (cull == 1) {
         glDisable(GL_CULL_FACE);
@@ -432,6 +436,7 @@ void GlRenderer::setCull(uint8_t cull) {
 
 void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_t instances) {
     if (boundProgram_ != it.program) {
+        if (GlDrawProfile* profile = GlDrawProfile::active()) profile->changed(GlDrawProfile::Change::Program);
         boundProgram_ = it.program;
         boundMaterial_ = nullptr;
         glUseProgram(meshPrograms_[it.program].id);

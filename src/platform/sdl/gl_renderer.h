@@ -165,7 +165,8 @@ private:
     Vec2 frameFog_{0, 0};          // the fog uniform: start, 1 / (end - start), 0 without fog
     Color wash_{0, 0, 0, 0};
     RenderStats stats_;
-    int boundProgram_ = -1;
+    int boundProgram_ = -1;  // a mesh program's index, or kQuadProgramBound + a quad program's
+    static constexpr int kQuadProgramBound = 1000;
     const Material* boundMaterial_ = nullptr;
     BlendMode boundBlend_ = BlendMode::Opaque;
     int boundCull_ = -1;
