@@ -236,7 +236,9 @@ void GlRenderer::collectMeshes(RenderRegistry& reg, const RenderSettings& rs, co
             uint8_t program = uint8_t((m->mainTexture ? kMeshTextured : 0) | (m->blend == BlendMode::Cutout ? kMeshCutout : 0));
             if (pastFogStart && m->fog) program |= kMeshFog;
             const uint8_t itemLamps = m->lit ? lamps : 0;
-            if (itemLamps) program |= kMeshLamps;
+            // Programs without lamps take a triangle's colour from one corner; a mesh whose
+            // corners differ goes through a lamp program (with no lamps, if none reach it).
+            if (itemLamps || !gm->faceted) program |= kMeshLamps;
             if (!meshVariantExists(program)) program |= kMeshFog;
             MeshItem item{gm, m, first, count, mi, depth, program, uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0)), itemLamps};
             if (m->blend == BlendMode::Opaque || m->blend == BlendMode::Cutout) opaque_.push_back(item);

@@ -10,7 +10,10 @@ namespace {
 
 // Variants by defines: TEXTURED, CUTOUT (discard below half alpha), FOG (the draw reaches past the
 // fog's start; a draw nearer gets the same pixels without), LAMPS (some of the frame's point and
-// spot lights reach the draw: uLightCount and the lamp arrays hold just those).
+// spot lights reach the draw: uLightCount and the lamp arrays hold just those). Without LAMPS the
+// colour is flat, one per triangle (from its last corner), which a software rasteriser fills
+// without interpolating it: exact for a faceted mesh (GpuMesh::faceted); the renderer sends any
+// other mesh through a lamp program.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -47,7 +50,11 @@ uniform float uWashScale;  // the scene wash, applied here where the colour is t
 uniform vec3 uWashAdd;
 uniform float uWashClamp;  // 1 under a wash (what the framebuffer would hold), else no limit
 #endif
+#ifdef LAMPS
 out vec4 vColor;
+#else
+flat out vec4 vColor;  // a faceted mesh's triangle is one colour: nothing to interpolate
+#endif
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -102,7 +109,11 @@ void main() {
 // the washed full brightness, uWashLimit. On a software rasteriser every step a pixel takes costs.
 const char* kSceneFragment = R"(
 precision highp float;
+#ifdef LAMPS
 in vec4 vColor;
+#else
+flat in vec4 vColor;
+#endif
 #ifdef TEXTURED
 uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
 uniform vec3 uWashAdd;
