@@ -239,7 +239,7 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
     siren.rightSiren = lit("rightSiren", 1.4f, blue, blueGlow);
     auto groundRed = carparts::softMaterial("siren_ground_red", {1, 0.1f, 0.1f, 0.6f}, BlendMode::Additive);
     auto groundBlue = carparts::softMaterial("siren_ground_blue", {0.2f, 0.4f, 1, 0.6f}, BlendMode::Additive);
-    auto pool = carparts::quad("siren_pool", 16, 16, Color::white());
+    auto pool = carparts::softQuad("siren_pool", 16, 16, Color::white());
     siren.left_siren_ground = renderedChild(w, body, "left_siren_ground", {-6, 0.08f, z}, pool, groundRed);
     siren.left_siren_ground_alt = renderedChild(w, body, "left_siren_ground_alt", {-6, 0.08f, z}, pool, groundBlue);
     siren.right_siren_ground = renderedChild(w, body, "right_siren_ground", {6, 0.08f, z}, pool, groundBlue);
@@ -331,7 +331,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
         spin[i] = &wheel->transform();
     }
     child(w, *body, "shadow_dummy", {0, 0.04f, mid});
-    GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
+    GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                                        carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
     (void)shadow;
 

@@ -91,7 +91,7 @@ void buildSuspect(World& w, GameObject& root, int n) {
     // Most of a chase the suspect is a few hundred units ahead: plain wheels out there.
     body->addComponent<WheelLod>()->setWheels(wheelRenderers, wheel, w.resources().mesh("wheels/far/wheel" + std::to_string(n + 3)));
     child(w, *body, "shadow_dummy_opponent", {0, 0.04f, mid});
-    renderedChild(w, root, "shadow_car_opponent", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
+    renderedChild(w, root, "shadow_car_opponent", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                   carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
 
     auto tail = mat("tail_lamp_on", {1, 0.08f, 0.05f}, false);
