@@ -350,7 +350,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
                                      carparts::quad("light_pool", 44, 76, Color::white()),
                                      carparts::softMaterial("light_pool", {1, 0.95f, 0.75f, 0.8f}, BlendMode::Additive));
     pool->addComponent<ShadowMover>()->setDummy(body->transform().find("light_ground_dummy"));
-    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::quad("far_lights", 60, 110, Color::white()),
+    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::softQuad("far_lights", 60, 110, Color::white()),
                   carparts::softMaterial("far_lights", {1, 0.95f, 0.8f, 0.35f}, BlendMode::Additive));
 
     child(w, *body, "muzzle_flash_dummy", {hw - 2.6f, 1.0f, -s.backLength - 0.3f});

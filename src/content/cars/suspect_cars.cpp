@@ -107,7 +107,7 @@ void buildSuspect(World& w, GameObject& root, int n) {
     child(w, *body, "light_ground_dummy_opponent", {0, 0.06f, s.frontLength + 26});
     renderedChild(w, *body, "light_ground_opponent", {0, 0.06f, s.frontLength + 26}, carparts::quad("light_pool", 24, 40, Color::white()),
                   carparts::softMaterial("light_pool", {1, 0.95f, 0.75f, 0.8f}, BlendMode::Additive));
-    renderedChild(w, *body, "far_lights_opponent", {0, 0.07f, s.frontLength + 75}, carparts::quad("far_lights", 30, 60, Color::white()),
+    renderedChild(w, *body, "far_lights_opponent", {0, 0.07f, s.frontLength + 75}, carparts::softQuad("far_lights", 30, 60, Color::white()),
                   carparts::softMaterial("far_lights", {1, 0.95f, 0.8f, 0.35f}, BlendMode::Additive));
     child(w, *body, "particle_skid_smoke_left_opponent", {-(hw - 0.9f), 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;
     child(w, *body, "particle_skid_smoke_right_opponent", {hw - 0.9f, 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;

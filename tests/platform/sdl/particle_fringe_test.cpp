@@ -24,47 +24,13 @@
 #include "platform/render/render_settings.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/gl_test_host.h"
+#include "platform/sdl/texture_levels.h"
 
 namespace cc {
 namespace {
 
 constexpr float kExact = 0.5f / 255.0f;  // what the renderer leaves out: less than half a colour step
 constexpr float kSprayFaintest = 0.06f;
-
-// One mip level's alpha, as the upload averages it.
-struct Level {
-    int w, h;
-    std::vector<float> a;
-    // Bilinear, clamped to the edge, at (u, v) in [0, 1].
-    float sample(float u, float v) const {
-        const float x = u * float(w) - 0.5f, y = v * float(h) - 0.5f;
-        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-        const float fx = x - float(x0), fy = y - float(y0);
-        auto at = [&](int i, int j) { return a[size_t(std::clamp(j, 0, h - 1)) * size_t(w) + size_t(std::clamp(i, 0, w - 1))]; };
-        return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) + (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
-    }
-};
-
-std::vector<Level> levelsOf(const Texture& t) {
-    std::vector<Level> out{{t.width, t.height, {}}};
-    for (int y = 0; y < t.height; ++y)
-        for (int x = 0; x < t.width; ++x) out[0].a.push_back(float(t.at(x, y)[3]));
-    while (t.mipmaps && (out.back().w > 1 || out.back().h > 1)) {
-        const Level& l = out.back();
-        Level n{std::max(l.w / 2, 1), std::max(l.h / 2, 1), {}};
-        for (int y = 0; y < n.h; ++y)
-            for (int x = 0; x < n.w; ++x) {
-                float sum = 0;
-                for (int d = 0; d < 4; ++d)
-                    sum += l.a[size_t(std::min(y * 2 + d / 2, l.h - 1)) * size_t(l.w) + size_t(std::min(x * 2 + d % 2, l.w - 1))];
-                n.a.push_back(std::floor((sum + 2) / 4));
-            }
-        out.push_back(n);
-    }
-    for (Level& l : out)
-        for (float& v : l.a) v /= 255.0f;
-    return out;
-}
 
 struct TextureCase {
     const char* name;
@@ -93,8 +59,8 @@ TEST_P(FringeOfTexture, LeavesOutOnlySamplesThatDoNotShow) {
     const TextureCase& c = GetParam();
     const std::shared_ptr<Texture> t = c.make();
     const auto f = ParticleFringe::of(*t, c.faintest);
-    const std::vector<Level> levels = levelsOf(*t);
-    ASSERT_EQ(f->levels, int(std::min<size_t>(levels.size(), ParticleFringe::kLevels)));
+    const std::vector<Texture> levels = test::levelsOf(*t);
+    ASSERT_EQ(f->levels, t->mipmaps ? int(std::min<size_t>(levels.size(), ParticleFringe::kLevels)) : 1);
     constexpr int kGrid = 96;
     for (int level = 0; level < f->levels; ++level)
         for (float alpha : {0.05f, 0.28f, 0.6f, 1.0f}) {
@@ -108,7 +74,7 @@ TEST_P(FringeOfTexture, LeavesOutOnlySamplesThatDoNotShow) {
                     const bool inOctagon = s.octagon <= 1 && std::max({std::abs(x), std::abs(y), (std::abs(x) + std::abs(y)) * 0.70710678f}) <= s.octagon;
                     if (inRect && (s.octagon > 1 || inOctagon)) continue;
                     for (int l = 0; l <= level; ++l) {
-                        const float shown = levels[size_t(l)].sample((x + 1) * 0.5f, (y + 1) * 0.5f) * alpha;
+                        const float shown = test::sample(levels[size_t(l)], (x + 1) * 0.5f, (y + 1) * 0.5f, 3) / 255.0f * alpha;
                         ASSERT_LT(shown, c.faintest) << "level " << l << " of " << level << ", alpha " << alpha << " at " << x << "," << y
                                                      << (inRect ? " (outside the octagon)" : " (outside the rectangle)");
                     }
