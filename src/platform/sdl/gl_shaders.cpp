@@ -220,29 +220,33 @@ void main() {
 }
 )";
 
-// FLAT: quads of one colour, which carry it in their vertices and sample nothing (a software
-// rasteriser runs both sides of a branch, so a flat quad in the textured program still paid for
-// the texture).
+// Variants: FLAT, quads of one colour, which carry it in their vertices and sample nothing (a
+// software rasteriser runs both sides of a branch, so a flat quad in the textured program still
+// paid for the texture); GLYPH, coverage in the texture's red; WASH, a screen-covering wash above
+// the item (colour × scale + added), left out when there is none, which is almost every frame.
 const char* kUiFragment = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 #ifndef FLAT
 uniform sampler2D uTexture;
-uniform float uAlphaTexture;
 #endif
-uniform float uWashScale;  // a screen-covering wash above this item: colour × scale + added
+#ifdef WASH
+uniform float uWashScale;
 uniform vec3 uWashAdd;
+#endif
 out vec4 fragColor;
 void main() {
-#ifdef FLAT
+#if defined(FLAT)
     fragColor = vColor;
+#elif defined(GLYPH)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 #else
-    vec4 t = texture(uTexture, vUv);
-    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
-    fragColor = t * vColor;
+    fragColor = texture(uTexture, vUv) * vColor;
 #endif
+#ifdef WASH
     fragColor.rgb = fragColor.rgb * uWashScale + uWashAdd;
+#endif
 }
 )";
 
@@ -343,12 +347,15 @@ bool QuadProgram::build(bool fogged, std::string& error) {
     return true;
 }
 
-bool UiProgram::build(bool flat, std::string& error) {
-    id = buildProgram(kUiVertex, kUiFragment, flat ? "#define FLAT 1\n" : "", error);
+bool UiProgram::build(uint8_t variant, std::string& error) {
+    std::string defines;
+    if (variant & kUiFlat) defines += "#define FLAT 1\n";
+    else if (variant & kUiGlyph) defines += "#define GLYPH 1\n";
+    if (variant & kUiWash) defines += "#define WASH 1\n";
+    id = buildProgram(kUiVertex, kUiFragment, defines.c_str(), error);
     if (!id) return false;
     screen = glGetUniformLocation(id, "uScreen");
     texture = glGetUniformLocation(id, "uTexture");
-    alphaTexture = glGetUniformLocation(id, "uAlphaTexture");
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
     return true;

@@ -56,12 +56,15 @@ struct QuadProgram {
     bool build(bool fogged, std::string& error);
 };
 
-// The interface layer: attributes 0 position (pixels), 1 uv, 2 colour; alphaTexture samples the
-// red channel as coverage (glyph atlases).
+// The interface layer: attributes 0 position (pixels), 1 uv, 2 colour. Its program variants:
+// kUiFlat, one colour from the vertices; kUiGlyph, the glyph atlas's coverage in red (else a
+// texture's colour); kUiWash, a wash over the item's colour.
+constexpr uint8_t kUiFlat = 1, kUiGlyph = 2, kUiWash = 4, kUiVariants = 8;
+
 struct UiProgram {
     GLuint id = 0;
-    GLint screen = -1, texture = -1, alphaTexture = -1, washScale = -1, washAdd = -1;
-    bool build(bool flat, std::string& error);  // flat: one colour from the vertices, no texture
+    GLint screen = -1, texture = -1, washScale = -1, washAdd = -1;
+    bool build(uint8_t variant, std::string& error);
 };
 
 }  // namespace cc
