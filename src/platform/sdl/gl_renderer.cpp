@@ -66,9 +66,10 @@ bool GlRenderer::init(std::string& error) {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
-    // The same quad as a fan round a regular octagon of apothem 1, for sprites that show as a disc.
+    // The same quad as a fan round a regular octagon of apothem 1, for sprites that show as a
+    // disc, wound the same way.
     constexpr float t = 0.41421356f;  // tan 22.5°
-    const float octagon[16] = {t, -1, 1, -t, 1, t, t, 1, -t, 1, -1, t, -1, -t, -t, -1};
+    const float octagon[16] = {t, -1, -t, -1, -1, -t, -1, t, -t, 1, t, 1, 1, t, 1, -t};
     glBindBuffer(GL_ARRAY_BUFFER, octagonBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof octagon, octagon, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
