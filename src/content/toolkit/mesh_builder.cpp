@@ -1,7 +1,9 @@
 #include "content/toolkit/mesh_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace cc {
 
@@ -148,6 +150,59 @@ void flatShade(Mesh& mesh) {
     out.version = mesh.version + 1;
     out.recalculateBounds();
     mesh = std::move(out);
+}
+
+void shareVertices(Mesh& mesh, float normalTolerance) {
+    const size_t nv = mesh.positions.size();
+    if (!nv || mesh.normals.size() != nv) return;
+    if ((!mesh.uvs.empty() && mesh.uvs.size() != nv) || (!mesh.colors.empty() && mesh.colors.size() != nv)) return;
+    const bool hasUv = !mesh.uvs.empty(), hasColor = !mesh.colors.empty();
+    // Candidates by exact place, colour and uv; their normals are compared one by one.
+    auto key = [&](size_t i) {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](float f) { h = (h ^ std::bit_cast<uint32_t>(f + 0.0f)) * 1099511628211ull; };
+        const Vec3& p = mesh.positions[i];
+        mix(p.x), mix(p.y), mix(p.z);
+        if (hasUv) mix(mesh.uvs[i].x), mix(mesh.uvs[i].y);
+        if (hasColor) mix(mesh.colors[i].r), mix(mesh.colors[i].g), mix(mesh.colors[i].b), mix(mesh.colors[i].a);
+        return h;
+    };
+    auto same = [&](size_t a, size_t b) {
+        if (mesh.positions[a] != mesh.positions[b]) return false;
+        if (hasUv && mesh.uvs[a] != mesh.uvs[b]) return false;
+        if (hasColor && !(mesh.colors[a] == mesh.colors[b])) return false;
+        const Vec3 d = glm::abs(mesh.normals[a] - mesh.normals[b]);
+        return std::max({d.x, d.y, d.z}) <= normalTolerance;
+    };
+    std::unordered_multimap<uint64_t, uint32_t> seen;
+    seen.reserve(nv);
+    std::vector<uint32_t> remap(nv);
+    Mesh out;
+    for (size_t i = 0; i < nv; ++i) {
+        const uint64_t k = key(i);
+        uint32_t to = UINT32_MAX;
+        for (auto [it, end] = seen.equal_range(k); it != end; ++it)
+            if (same(it->second, i)) {
+                to = remap[it->second];
+                break;
+            }
+        if (to == UINT32_MAX) {
+            to = uint32_t(out.positions.size());
+            seen.emplace(k, uint32_t(i));
+            out.positions.push_back(mesh.positions[i]);
+            out.normals.push_back(mesh.normals[i]);
+            if (hasUv) out.uvs.push_back(mesh.uvs[i]);
+            if (hasColor) out.colors.push_back(mesh.colors[i]);
+        }
+        remap[i] = to;
+    }
+    const auto kept = uint32_t(out.positions.size());
+    for (uint32_t& i : mesh.indices) i = i < nv ? remap[i] : kept;  // a broken index stays out of range
+    mesh.positions = std::move(out.positions);
+    mesh.normals = std::move(out.normals);
+    mesh.uvs = std::move(out.uvs);
+    mesh.colors = std::move(out.colors);
+    ++mesh.version;
 }
 
 }  // namespace cc
