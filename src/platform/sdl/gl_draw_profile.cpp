@@ -30,13 +30,14 @@ void GlDrawProfile::begin() {
     start_ = std::chrono::steady_clock::now();
 }
 
-void GlDrawProfile::end(const std::string& label, const char* variant) {
+void GlDrawProfile::end(const std::string& label, const char* variant, long triangles) {
     const double submitted = msSince(start_);
     glFinish();
     Entry& e = entries_[label + " " + variant];
     e.ms += msSince(start_);
     e.submitMs += submitted;
     ++e.draws;
+    e.triangles += triangles;
 }
 
 GlDrawProfile::~GlDrawProfile() {
@@ -48,12 +49,17 @@ GlDrawProfile::~GlDrawProfile() {
         total += e.ms / double(frames_);
     }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::fprintf(stderr, "draw profile: %ld frames, %.2f ms a frame in all (ms a frame, of it submission, draws a frame)\n",
+    std::fprintf(stderr,
+                 "draw profile: %ld frames, %.2f ms a frame in all (ms a frame, of it submission, draws and triangles a frame)\n",
                  frames_, total);
+    const double f = double(frames_);
+    std::fprintf(stderr, "state changes a frame: programs %.1f, blending %.1f, culling %.1f\n",
+                 double(changes_[size_t(Change::Program)]) / f, double(changes_[size_t(Change::Blend)]) / f,
+                 double(changes_[size_t(Change::Cull)]) / f);
     for (const auto& [ms, name] : rows) {
         const Entry& e = entries_.at(*name);
-        std::fprintf(stderr, "%8.2f %6.2f %5.1f  %s\n", ms, e.submitMs / double(frames_), double(e.draws) / double(frames_),
-                     name->c_str());
+        std::fprintf(stderr, "%8.2f %6.2f %5.1f %7.0f  %s\n", ms, e.submitMs / double(frames_), double(e.draws) / double(frames_),
+                     double(e.triangles) / double(frames_), name->c_str());
     }
 }
 

@@ -16,19 +16,24 @@ public:
     static GlDrawProfile* active();  // nullptr unless profiling
 
     void frame() { ++frames_; }
+    // A change a software rasteriser pays for at the next draw (it picks its compiled pixel code
+    // again): a program, the blending, the face culling.
+    enum class Change { Program, Blend, Cull, Count };
+    void changed(Change c) { ++changes_[size_t(c)]; }
     void begin();
     // label: what was drawn (a material's name); variant: which program and state drew it.
-    void end(const std::string& label, const char* variant);
+    void end(const std::string& label, const char* variant, long triangles);
     ~GlDrawProfile();
 
 private:
     struct Entry {
         double ms = 0, submitMs = 0;
-        long draws = 0;
+        long draws = 0, triangles = 0;
     };
     std::map<std::string, Entry> entries_;
     std::chrono::steady_clock::time_point start_;
     long frames_ = 0;
+    long changes_[size_t(Change::Count)] = {};
 };
 
 }  // namespace cc

@@ -152,7 +152,7 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
             profile->begin();
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (profile) profile->end("(clear)", "colour and depth");
+        if (profile) profile->end("(clear)", "colour and depth", 0);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -236,7 +236,9 @@ void GlRenderer::collectMeshes(RenderRegistry& reg, const RenderSettings& rs, co
             uint8_t program = uint8_t((m->mainTexture ? kMeshTextured : 0) | (m->blend == BlendMode::Cutout ? kMeshCutout : 0));
             if (pastFogStart && m->fog) program |= kMeshFog;
             const uint8_t itemLamps = m->lit ? lamps : 0;
-            if (itemLamps) program |= kMeshLamps;
+            // Programs without lamps take a triangle's colour from one corner; a mesh whose
+            // corners differ goes through a lamp program (with no lamps, if none reach it).
+            if (itemLamps || !gm->faceted) program |= kMeshLamps;
             if (!meshVariantExists(program)) program |= kMeshFog;
             MeshItem item{gm, m, first, count, mi, depth, program, uint8_t(m->doubleSided ? 1 : (mirrored ? 2 : 0)), itemLamps};
             if (m->blend == BlendMode::Opaque || m->blend == BlendMode::Cutout) opaque_.push_back(item);
@@ -375,7 +377,12 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool lampV
     glUniform2f(p.shade, m.lit ? 1.0f : 0.0f, std::max(0.0f, m.getFloat("_EmissionFactor")));
     // Glows fade into the dark with distance rather than into the fog colour.
     const bool additive = m.blend == BlendMode::Additive;
-    const Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
+    Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
+    if (p.washesFog) {
+        fog = washed(fog, additive);
+        const Vec3 limit = wash_.a > 0 ? washed(Vec3(1), additive) : Vec3(1e30f);
+        glUniform3f(p.washLimit, limit.x, limit.y, limit.z);
+    }
     glUniform3f(p.fogColor, fog.x, fog.y, fog.z);
     if (lampVariant) glUniform2f(p.fog, frameFog_.x, m.fog ? frameFog_.y : 0.0f);  // fogged for the lamps' sake only
     setWash(p.washScale, p.washAdd, p.washClamp, additive);
@@ -395,8 +402,16 @@ void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, GLint clampLoca
     else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
 }
 
+Vec3 GlRenderer::washed(const Vec3& c, bool additive) const {
+    const float a = std::clamp(wash_.a, 0.0f, 1.0f);
+    return additive ? c * (1 - a) : c * (1 - a) + rgb(wash_) * a;
+}
+
 void GlRenderer::setBlend(BlendMode b) {
     if (b == boundBlend_) return;
+    const bool wasOn = boundBlend_ != BlendMode::Opaque && boundBlend_ != BlendMode::Cutout;
+    const bool on = b != BlendMode::Opaque && b != BlendMode::Cutout;
+    if (GlDrawProfile* profile = GlDrawProfile::active(); profile && (wasOn || on)) profile->changed(GlDrawProfile::Change::Blend);
     boundBlend_ = b;
     if (b == BlendMode::Opaque || b == BlendMode::Cutout) {
         glDisable(GL_BLEND);
@@ -409,6 +424,7 @@ void GlRenderer::setBlend(BlendMode b) {
 
 void GlRenderer::setCull(uint8_t cull) {
     if (cull == boundCull_) return;
+    if (GlDrawProfile* profile = GlDrawProfile::active()) profile->changed(GlDrawProfile::Change::Cull);
     boundCull_ = cull;
     if (cull == 1) {
         glDisable(GL_CULL_FACE);
@@ -422,6 +438,7 @@ void GlRenderer::setCull(uint8_t cull) {
 
 void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_t instances) {
     if (boundProgram_ != it.program) {
+        if (GlDrawProfile* profile = GlDrawProfile::active()) profile->changed(GlDrawProfile::Change::Program);
         boundProgram_ = it.program;
         boundMaterial_ = nullptr;
         glUseProgram(meshPrograms_[it.program].id);
@@ -444,7 +461,7 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
     if (profile) profile->begin();
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(it.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(size_t(it.first) * 4), GLsizei(instances));
-    if (profile) profile->end(it.material->name, meshVariantName(it.program, it.material->blend));
+    if (profile) profile->end(it.material->name, meshVariantName(it.program, it.material->blend), long(it.count / 3) * instances);
     ++stats_.drawCalls;
 }
 

@@ -127,6 +127,7 @@ private:
     void setMaterial(const MeshProgram& p, const Material& m, bool lampVariant);
     void setBlend(BlendMode b);
     void setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive);
+    Vec3 washed(const Vec3& colour, bool additive) const;  // a colour as the wash leaves it
     void setCull(uint8_t cull);
     void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
 
@@ -164,7 +165,8 @@ private:
     Vec2 frameFog_{0, 0};          // the fog uniform: start, 1 / (end - start), 0 without fog
     Color wash_{0, 0, 0, 0};
     RenderStats stats_;
-    int boundProgram_ = -1;
+    int boundProgram_ = -1;  // a mesh program's index, or kQuadProgramBound + a quad program's
+    static constexpr int kQuadProgramBound = 1000;
     const Material* boundMaterial_ = nullptr;
     BlendMode boundBlend_ = BlendMode::Opaque;
     int boundCull_ = -1;

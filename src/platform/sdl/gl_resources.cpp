@@ -16,6 +16,11 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 36);
 
+// Two corners a light without position shades alike: one normal, one colour.
+bool shadedAlike(const PackedVertex& x, const PackedVertex& y) {
+    return x.nx == y.nx && x.ny == y.ny && x.nz == y.nz && x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
 constexpr size_t kKeptScratchBytes = 256 * 1024;
 
 uint8_t unorm8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -101,6 +106,10 @@ void GlMeshCache::upload(const Mesh& m, GpuMesh& gpu) {
         }
     }
     gpu.indexCount = uint32_t(indexScratch_.size());
+    gpu.faceted = true;
+    for (size_t t = 0; t + 2 < indexScratch_.size() && gpu.faceted; t += 3)
+        gpu.faceted = shadedAlike(out[indexScratch_[t]], out[indexScratch_[t + 1]]) &&
+                      shadedAlike(out[indexScratch_[t]], out[indexScratch_[t + 2]]);
 
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

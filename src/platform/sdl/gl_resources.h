@@ -21,6 +21,9 @@ struct GpuMesh {
     Vec3 boundsMin{0}, boundsMax{0};  // local box from the positions
     uint32_t version = 0;
     uint32_t id = 0;                  // small number for sorting
+    // Every triangle's corners have one normal and one colour (the low-poly look): lit by the
+    // sun and the ambient light alone, a triangle is one colour.
+    bool faceted = true;
 };
 
 class GlMeshCache {

@@ -10,7 +10,10 @@ namespace {
 
 // Variants by defines: TEXTURED, CUTOUT (discard below half alpha), FOG (the draw reaches past the
 // fog's start; a draw nearer gets the same pixels without), LAMPS (some of the frame's point and
-// spot lights reach the draw: uLightCount and the lamp arrays hold just those).
+// spot lights reach the draw: uLightCount and the lamp arrays hold just those). Without LAMPS the
+// colour is flat, one per triangle (from its last corner), which a software rasteriser fills
+// without interpolating it: exact for a faceted mesh (GpuMesh::faceted); the renderer sends any
+// other mesh through a lamp program.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -42,12 +45,16 @@ out float vFog;
 uniform vec4 uUv;          // scale, offset
 out vec2 vUv;
 #endif
-#if !defined(TEXTURED) && !defined(FOG)
+#ifndef TEXTURED
 uniform float uWashScale;  // the scene wash, applied here where the colour is the vertex's alone
 uniform vec3 uWashAdd;
 uniform float uWashClamp;  // 1 under a wash (what the framebuffer would hold), else no limit
 #endif
+#ifdef LAMPS
 out vec4 vColor;
+#else
+flat out vec4 vColor;  // a faceted mesh's triangle is one colour: nothing to interpolate
+#endif
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -82,8 +89,11 @@ void main() {
     vColor = vec4(albedo.rgb * (light + uShade.y), albedo.a);
 #ifdef TEXTURED
     vUv = aUv * uUv.xy + uUv.zw;
+    vUv.y = 1.0 - vUv.y;  // v runs up, image rows run down
 #endif
-#if !defined(TEXTURED) && !defined(FOG)
+#if defined(FOG) && !defined(TEXTURED)
+    vColor.rgb = vColor.rgb * uWashScale + uWashAdd;  // held to what the framebuffer holds after the fog
+#elif !defined(TEXTURED)
     vColor.rgb = min(vColor.rgb, vec3(uWashClamp)) * uWashScale + uWashAdd;
 #endif
 #ifdef FOG
@@ -93,15 +103,23 @@ void main() {
 )";
 
 // The scene wash goes over the colour clamped to what the framebuffer holds, as a blended quad
-// over the finished picture would. Untextured and unfogged, the colour arrives washed from the
-// vertices (the same but where a triangle's colour crosses full brightness).
+// over the finished picture would. Untextured, the colour arrives washed from the vertices (the
+// same but where a triangle's colour crosses full brightness). Untextured and fogged, both ends of
+// the fog's mix arrive washed (a wash is affine, so that washes the mix) and the pixel is held to
+// the washed full brightness, uWashLimit. On a software rasteriser every step a pixel takes costs.
 const char* kSceneFragment = R"(
 precision highp float;
+#ifdef LAMPS
 in vec4 vColor;
-#if defined(TEXTURED) || defined(FOG)
+#else
+flat in vec4 vColor;
+#endif
+#ifdef TEXTURED
 uniform float uWashScale;  // the scene wash: colour × (1 - its alpha) + its colour × its alpha
 uniform vec3 uWashAdd;
 uniform float uWashClamp;  // 1 under a wash, else no limit
+#elif defined(FOG)
+uniform vec3 uWashLimit;   // full brightness washed, under a wash; else no limit
 #endif
 #ifdef TEXTURED
 in vec2 vUv;
@@ -116,7 +134,7 @@ out vec4 fragColor;
 void main() {
     vec4 c = vColor;
 #ifdef TEXTURED
-    c *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // v runs up, image rows run down
+    c *= texture(uTexture, vUv);
 #endif
 #ifdef CUTOUT
     if (c.a < 0.5) discard;
@@ -124,8 +142,10 @@ void main() {
 #ifdef FOG
     c.rgb = mix(c.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
 #endif
-#if defined(TEXTURED) || defined(FOG)
+#ifdef TEXTURED
     c.rgb = min(c.rgb, vec3(uWashClamp)) * uWashScale + uWashAdd;
+#elif defined(FOG)
+    c.rgb = min(c.rgb, uWashLimit);
 #endif
     fragColor = c;
 }
@@ -141,24 +161,48 @@ layout(location = 5) in vec4 iUv;
 
 uniform mat4 uViewProj;
 uniform vec3 uTint;        // the scene's light on lit quads (smoke, snow), white otherwise
+uniform float uWashScale;  // the scene wash (see the scene's fragment program)
+uniform vec3 uWashAdd;
+uniform float uWashClamp;
 #ifdef FOG
 uniform vec4 uViewDepth;
 uniform vec2 uFog;
 uniform float uFogOn;
-out float vFog;
+uniform vec3 uFogColor;
 #endif
 
-out vec4 vColor;
+out vec4 vColor;  // the texel's colour times this, plus vAdd; its alpha times this alpha
+out vec3 vAdd;
 out vec2 vUv;
 
+// A quad is small beside the fog's depth, so its fog is worked out at its corners, and with it
+// the wash: the texel then takes one multiply-add. (v runs up, image rows run down.)
 void main() {
     vec3 p = iCentre + aCorner.x * iAxisX + aCorner.y * iAxisY;
     gl_Position = uViewProj * vec4(p, 1.0);
     vUv = mix(iUv.xy, iUv.zw, aCorner * 0.5 + 0.5);
-    vColor = vec4(iColor.rgb * uTint, iColor.a);
+    vUv.y = 1.0 - vUv.y;
+    vec3 c = min(iColor.rgb * uTint, vec3(uWashClamp)) * uWashScale;
+    vAdd = uWashAdd;
 #ifdef FOG
-    vFog = uFogOn * (dot(p, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y;
+    float f = clamp(uFogOn * (dot(p, uViewDepth.xyz) + uViewDepth.w - uFog.x) * uFog.y, 0.0, 1.0);
+    c *= 1.0 - f;
+    vAdd += min(uFogColor, vec3(uWashClamp)) * (uWashScale * f);
 #endif
+    vColor = vec4(c, iColor.a);
+}
+)";
+
+const char* kQuadFragment = R"(
+precision highp float;
+in vec4 vColor;
+in vec3 vAdd;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    fragColor = vec4(vColor.rgb * t.rgb + vAdd, vColor.a * t.a);
 }
 )";
 
@@ -176,29 +220,33 @@ void main() {
 }
 )";
 
-// FLAT: quads of one colour, which carry it in their vertices and sample nothing (a software
-// rasteriser runs both sides of a branch, so a flat quad in the textured program still paid for
-// the texture).
+// Variants: FLAT, quads of one colour, which carry it in their vertices and sample nothing (a
+// software rasteriser runs both sides of a branch, so a flat quad in the textured program still
+// paid for the texture); GLYPH, coverage in the texture's red; WASH, a screen-covering wash above
+// the item (colour × scale + added), left out when there is none, which is almost every frame.
 const char* kUiFragment = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 #ifndef FLAT
 uniform sampler2D uTexture;
-uniform float uAlphaTexture;
 #endif
-uniform float uWashScale;  // a screen-covering wash above this item: colour × scale + added
+#ifdef WASH
+uniform float uWashScale;
 uniform vec3 uWashAdd;
+#endif
 out vec4 fragColor;
 void main() {
-#ifdef FLAT
+#if defined(FLAT)
     fragColor = vColor;
+#elif defined(GLYPH)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 #else
-    vec4 t = texture(uTexture, vUv);
-    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
-    fragColor = t * vColor;
+    fragColor = texture(uTexture, vUv) * vColor;
 #endif
+#ifdef WASH
     fragColor.rgb = fragColor.rgb * uWashScale + uWashAdd;
+#endif
 }
 )";
 
@@ -278,11 +326,13 @@ bool MeshProgram::build(uint8_t variant, std::string& error) {
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
     washClamp = glGetUniformLocation(id, "uWashClamp");
+    washLimit = glGetUniformLocation(id, "uWashLimit");
+    washesFog = !(variant & kMeshTextured);
     return true;
 }
 
 bool QuadProgram::build(bool fogged, std::string& error) {
-    id = buildProgram(kQuadVertex, kSceneFragment, fogged ? "#define TEXTURED 1\n#define FOG 1\n" : "#define TEXTURED 1\n", error);
+    id = buildProgram(kQuadVertex, kQuadFragment, fogged ? "#define FOG 1\n" : "", error);
     if (!id) return false;
     viewProj = glGetUniformLocation(id, "uViewProj");
     viewDepth = glGetUniformLocation(id, "uViewDepth");
@@ -297,12 +347,15 @@ bool QuadProgram::build(bool fogged, std::string& error) {
     return true;
 }
 
-bool UiProgram::build(bool flat, std::string& error) {
-    id = buildProgram(kUiVertex, kUiFragment, flat ? "#define FLAT 1\n" : "", error);
+bool UiProgram::build(uint8_t variant, std::string& error) {
+    std::string defines;
+    if (variant & kUiFlat) defines += "#define FLAT 1\n";
+    else if (variant & kUiGlyph) defines += "#define GLYPH 1\n";
+    if (variant & kUiWash) defines += "#define WASH 1\n";
+    id = buildProgram(kUiVertex, kUiFragment, defines.c_str(), error);
     if (!id) return false;
     screen = glGetUniformLocation(id, "uScreen");
     texture = glGetUniformLocation(id, "uTexture");
-    alphaTexture = glGetUniformLocation(id, "uAlphaTexture");
     washScale = glGetUniformLocation(id, "uWashScale");
     washAdd = glGetUniformLocation(id, "uWashAdd");
     return true;

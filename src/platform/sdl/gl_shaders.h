@@ -32,8 +32,8 @@ constexpr bool meshVariantExists(uint8_t variant) {
 }
 
 // Lit meshes: attributes 0 position, 1 normal, 2 uv, 3 colour, 4..7 per-instance model matrix.
-// Untextured variants without fog take the scene wash in the vertex shader; the others wash each
-// fragment.
+// Untextured variants take the scene wash in the vertex shader (and the fog colour washed); the
+// textured ones wash each fragment.
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1;
@@ -41,12 +41,14 @@ struct MeshProgram {
     GLint lightCount = -1, lightPos = -1, lightColor = -1, lightDir = -1;
     GLint color = -1, uv = -1, shade = -1, texture = -1;
     GLint washScale = -1, washAdd = -1, washClamp = -1;
+    GLint washLimit = -1;
+    bool washesFog = false;  // untextured: the fog colour goes in washed
     bool build(uint8_t variant, std::string& error);
 };
 
 // Instanced quads (billboards, particles, light pools, flares): attribute 0 the corner (-1..1),
 // 1 centre, 2 half x axis, 3 half y axis, 4 colour, 5 uv rectangle (u0, v0, u1, v1). Without fog
-// for quads nearer than the fog's start.
+// for quads nearer than the fog's start. The fog and the wash are worked out at the corners.
 struct QuadProgram {
     GLuint id = 0;
     GLint viewProj = -1, viewDepth = -1, fog = -1, fogColor = -1, fogOn = -1, texture = -1, tint = -1;
@@ -54,12 +56,15 @@ struct QuadProgram {
     bool build(bool fogged, std::string& error);
 };
 
-// The interface layer: attributes 0 position (pixels), 1 uv, 2 colour; alphaTexture samples the
-// red channel as coverage (glyph atlases).
+// The interface layer: attributes 0 position (pixels), 1 uv, 2 colour. Its program variants:
+// kUiFlat, one colour from the vertices; kUiGlyph, the glyph atlas's coverage in red (else a
+// texture's colour); kUiWash, a wash over the item's colour.
+constexpr uint8_t kUiFlat = 1, kUiGlyph = 2, kUiWash = 4, kUiVariants = 8;
+
 struct UiProgram {
     GLuint id = 0;
-    GLint screen = -1, texture = -1, alphaTexture = -1, washScale = -1, washAdd = -1;
-    bool build(bool flat, std::string& error);  // flat: one colour from the vertices, no texture
+    GLint screen = -1, texture = -1, washScale = -1, washAdd = -1;
+    bool build(uint8_t variant, std::string& error);
 };
 
 }  // namespace cc

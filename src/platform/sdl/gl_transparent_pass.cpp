@@ -277,8 +277,11 @@ void GlRenderer::drawTransparent() {
             continue;
         }
         const QuadProgram& qp = quadPrograms_[c.pastFogStart ? 1 : 0];
-        glUseProgram(qp.id);
-        boundProgram_ = -1;
+        if (boundProgram_ != kQuadProgramBound + int(&qp - quadPrograms_.data())) {
+            if (GlDrawProfile* profile = GlDrawProfile::active()) profile->changed(GlDrawProfile::Change::Program);
+            boundProgram_ = kQuadProgramBound + int(&qp - quadPrograms_.data());
+            glUseProgram(qp.id);
+        }
         boundMaterial_ = nullptr;
         const bool opaqueLike = c.blend == BlendMode::Opaque || c.blend == BlendMode::Cutout;
         setBlend(opaqueLike ? BlendMode::Alpha : c.blend);
@@ -305,7 +308,7 @@ void GlRenderer::drawTransparent() {
         GlDrawProfile* profile = GlDrawProfile::active();
         if (profile) profile->begin();
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(c.count));
-        if (profile) profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads");
+        if (profile) profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads", long(c.count) * 2);
         ++stats_.drawCalls;
     }
     glEnable(GL_DEPTH_TEST);

@@ -246,7 +246,7 @@ void SdlHost::render(World& world) {
         GlDrawProfile* profile = GlDrawProfile::active();
         if (profile) profile->begin();
         ui_->render(uiList_, screen_.width, screen_.height);
-        if (profile) profile->end("(interface)", "every draw");
+        if (profile) profile->end("(interface)", "every draw", 0);
         totals_.interfaceSubmitSeconds += now() - t1;
         totals_.interfaceDrawCalls += ui_->drawCalls();
         totals_.interfaceFilledScreens += ui_->filledPixels() / screenPixels;

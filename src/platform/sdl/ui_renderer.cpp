@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/gl_draw_profile.h"
 
 namespace cc {
 
@@ -38,10 +41,34 @@ bool coversScreen(const UiDrawItem& it, int width, int height) {
            std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= float(height);
 }
 
+// Exact at both ends, so pieces that meet share their coordinates, and an uncut quad keeps its own.
+float lerpExact(float a, float b, float s) { return s <= 0 ? a : s >= 1 ? b : a + (b - a) * s; }
+
+// The point at (s, t) of a quad (s along its bottom edge, t up its left edge).
+Vec2 pointAt(const Vec2 (&c)[4], float s, float t) {
+    const Vec2 bottom{lerpExact(c[0].x, c[1].x, s), lerpExact(c[0].y, c[1].y, s)};
+    const Vec2 top{lerpExact(c[3].x, c[2].x, s), lerpExact(c[3].y, c[2].y, s)};
+    return {lerpExact(bottom.x, top.x, t), lerpExact(bottom.y, top.y, t)};
+}
+
+// Cut pieces keep the picture only where the quad maps its texture linearly.
+bool parallelogram(const Vec2 (&c)[4]) {
+    const Vec2 d = c[0] + c[2] - c[1] - c[3];
+    return std::abs(d.x) < 1e-3f && std::abs(d.y) < 1e-3f;
+}
+
+UiPixelRect unite(const UiPixelRect& a, const UiPixelRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+constexpr TexelPiece kWhole{0, 0, 1, 1, false, {0, 0, 0, 0}};
+
 }  // namespace
 
 UiRenderer::UiRenderer(GlTextureCache& textures, std::string& error) : textures_(textures) {
-    if (!program_.build(false, error) || !flatProgram_.build(true, error)) return;
+    for (uint8_t v = 0; v < kUiVariants; ++v)
+        if (!(v & kUiFlat && v & kUiGlyph) && !programs_[v].build(v, error)) return;
+    ok_ = true;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -58,8 +85,11 @@ UiRenderer::UiRenderer(GlTextureCache& textures, std::string& error) : textures_
 }
 
 UiRenderer::~UiRenderer() {
-    glDeleteProgram(program_.id);
-    glDeleteProgram(flatProgram_.id);
+    if (profiledFrames_ > 0)
+        std::fprintf(stderr, "(interface) screens a frame: %.3f textured, %.3f flat, %.3f glyphs\n",
+                     profiledScreens_[0] / double(profiledFrames_), profiledScreens_[1] / double(profiledFrames_),
+                     profiledScreens_[2] / double(profiledFrames_));
+    for (const UiProgram& p : programs_) glDeleteProgram(p.id);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -82,7 +112,8 @@ void UiRenderer::ensureIndices(size_t quads) {
 }
 
 void UiRenderer::warmUp(int width, int height) {
-    // A solid quad and a textured one (two texels of different colours), one for each program.
+    // A solid quad and a textured one (two texels of different colours), then the first drawn
+    // again by every program, so the driver has each variant ready before the first frame.
     warmUpTexture_.at(1, 0)[0] = 0;
     for (int n = 0; n < 2; ++n) {
         UiDrawItem& q = warmUpList_.items.emplace_back();
@@ -96,9 +127,37 @@ void UiRenderer::warmUp(int width, int height) {
     }
     render(warmUpList_, width, height);
     warmUpList_.clear();
+    if (ok_ && !ordered_.empty()) {
+        setUpState(width, height);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(&warmUpTexture_));
+        for (const UiProgram& p : programs_) {
+            if (!p.id) continue;
+            glUseProgram(p.id);
+            glUniform2f(p.screen, float(width), float(height));
+            glUniform1i(p.texture, 0);
+            glUniform1f(p.washScale, 1);
+            glUniform3f(p.washAdd, 0, 0, 0);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        }
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        glBindVertexArray(0);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawCalls_ = 0;
-    filledPixels_ = 0;
+    filledPixels_ = texturedPixels_ = flatPixels_ = glyphPixels_ = 0;
+}
+
+void UiRenderer::setUpState(int width, int height) {
+    glBindVertexArray(vao_);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 Color UiRenderer::foldScreenCovers(const UiDrawList& list, int width, int height) {
@@ -123,9 +182,40 @@ Color UiRenderer::foldScreenCovers(const UiDrawList& list, int width, int height
     return washes_[above];
 }
 
+void UiRenderer::addQuad(const Vec2 (&c)[4], const Vec4& uv, const Color& color) {
+    const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
+    // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
+    const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+    for (int k = 0; k < 4; ++k) vertices_.push_back({c[k].x, c[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
+}
+
+void UiRenderer::addPieces(const UiDrawItem& item, std::span<const TexelPiece> pieces, bool flat, const Batch& key,
+                           const UiPixelRect& screen) {
+    UiPixelRect box{};
+    uint32_t quads = 0;
+    for (const TexelPiece& p : pieces) {
+        if (p.flat != flat) continue;
+        const Color color = flat ? item.color * Color(p.rgba[0] / 255.0f, p.rgba[1] / 255.0f, p.rgba[2] / 255.0f, p.rgba[3] / 255.0f)
+                                 : item.color;
+        if (color.a <= 0) continue;  // clear: nothing to draw
+        const Vec2 c[4] = {pointAt(item.corners, p.s0, p.t0), pointAt(item.corners, p.s1, p.t0),
+                           pointAt(item.corners, p.s1, p.t1), pointAt(item.corners, p.s0, p.t1)};
+        const UiPixelRect b = drawnBox(c, item.clipped ? &item.clip : nullptr, screen);
+        if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+        const float u0 = lerpExact(item.uv.x, item.uv.z, p.s0), u1 = lerpExact(item.uv.x, item.uv.z, p.s1);
+        const float v1 = lerpExact(item.uv.w, item.uv.y, p.t0), v0 = lerpExact(item.uv.w, item.uv.y, p.t1);
+        addQuad(c, {u0, v0, u1, v1}, color);
+        const double area = double(b.x1 - b.x0) * double(b.y1 - b.y0);
+        (flat ? flatPixels_ : texturedPixels_) += area;
+        filledPixels_ += area;
+        box = quads++ ? unite(box, b) : b;
+    }
+    if (quads) addRun(key, box, quads);
+}
+
 void UiRenderer::render(const UiDrawList& list, int width, int height) {
     drawCalls_ = 0;
-    filledPixels_ = 0;
+    filledPixels_ = texturedPixels_ = flatPixels_ = glyphPixels_ = 0;
     const bool folded = folded_ == &list && itemWash_.size() == list.items.size();
     folded_ = nullptr;
     if (!ok() || list.items.empty() || width <= 0 || height <= 0) return;
@@ -135,46 +225,50 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
         atlas_.takeReset();
         vertices_.clear();
         quadBatch_.clear();
-        quadBox_.clear();
-        quadPrev_.clear();
+        runBox_.clear();
+        runPrev_.clear();
         batches_.clear();
-        filledPixels_ = 0;
+        filledPixels_ = texturedPixels_ = flatPixels_ = glyphPixels_ = 0;
         for (size_t index = 0; index < list.items.size(); ++index) {
             const UiDrawItem& item = list.items[index];
             const uint32_t wash = folded ? itemWash_[index] : 0;
             if (item.color.a <= 0 || wash == kCover) continue;
             const UiPixelRect box = drawnBox(item.corners, item.clipped ? &item.clip : nullptr, screen);
             if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;  // nothing of it on the screen
-            Vec4 uv = item.uv;
-            GLuint tex = 0;
-            bool alpha = false;
-            Color color = item.color;
-            bool flat = false;  // one colour all over: drawn without the texture
-            if (item.kind == UiDrawItem::Kind::Glyph) {
-                if (!item.font || !atlas_.find(*item.font, item.glyph, item.pixelSize, uv)) continue;
-                tex = atlas_.texture();
-                alpha = true;
-            } else if (!item.texture) {
-                flat = true;
-            } else {
-                uint8_t texel[4];
-                const float wide = glm::length(item.corners[1] - item.corners[0]);
-                const float high = glm::length(item.corners[3] - item.corners[0]);
-                flat = flatTexels_.find(*item.texture, uv, wide, high, texel);
-                if (flat) color = color * Color(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
-                else tex = textures_.get(item.texture);
+            Batch key{0, kUiFlat, item.clipped, item.clip, 0, 0, wash, box, kNone};
+            if (item.kind == UiDrawItem::Kind::Glyph || !item.texture) {
+                Vec4 uv = item.uv;
+                if (item.kind == UiDrawItem::Kind::Glyph) {
+                    if (!item.font || !atlas_.find(*item.font, item.glyph, item.pixelSize, uv)) continue;
+                    key.texture = atlas_.texture();
+                    key.variant = kUiGlyph;
+                }
+                addQuad(item.corners, uv, item.color);
+                const double area = double(box.x1 - box.x0) * double(box.y1 - box.y0);
+                (key.variant == kUiGlyph ? glyphPixels_ : flatPixels_) += area;
+                filledPixels_ += area;
+                addRun(key, box, 1);
+                continue;
             }
-            if (color.a <= 0) continue;
-            const uint8_t r = unorm8(color.r), g = unorm8(color.g), b = unorm8(color.b), a = unorm8(color.a);
-            // bl → (u0, v1), br → (u1, v1), tr → (u1, v0), tl → (u0, v0): v runs down the image.
-            const Vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-            filledPixels_ += double(box.x1 - box.x0) * double(box.y1 - box.y0);
-            for (int k = 0; k < 4; ++k)
-                vertices_.push_back({item.corners[k].x, item.corners[k].y, uvs[k].x, uvs[k].y, r, g, b, a});
-            const Batch key{flat ? 0 : tex, alpha && !flat, flat, item.clipped, item.clip, 0, 0, wash, box, kNone};
-            quadBatch_.push_back(batchFor(key, box));
+            // A textured quad: its flat pieces first, then the textured ones (they never overlap).
+            const std::span<const TexelPiece> pieces =
+                parallelogram(item.corners) ? flatTexels_.split(*item.texture, item.uv, item.corners)
+                                            : std::span<const TexelPiece>(&kWhole, 1);
+            addPieces(item, pieces, true, key, screen);
+            if (std::any_of(pieces.begin(), pieces.end(), [](const TexelPiece& p) { return !p.flat; })) {
+                key.texture = textures_.get(item.texture);
+                key.variant = 0;
+                addPieces(item, pieces, false, key, screen);
+            }
         }
         if (!atlas_.takeReset()) break;
+    }
+    if (GlDrawProfile::active()) {
+        const double screenPixels = double(width) * double(height);
+        profiledScreens_[0] += texturedPixels_ / screenPixels;
+        profiledScreens_[1] += flatPixels_ / screenPixels;
+        profiledScreens_[2] += glyphPixels_ / screenPixels;
+        ++profiledFrames_;
     }
     if (vertices_.empty()) return;
 
@@ -193,27 +287,15 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
     }
 
     ensureIndices(ordered_.size() / 4);
-    glBindVertexArray(vao_);
+    setUpState(width, height);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = ordered_.size() * sizeof(Vertex);
     if (bytes > vertexCapacity_) vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), ordered_.data());
 
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const UiProgram* p : {&flatProgram_, &program_}) {
-        glUseProgram(p->id);
-        glUniform2f(p->screen, float(width), float(height));
-    }
-    glUniform1i(program_.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
-    const UiProgram* bound = &program_;
-    float boundAlpha = -1;
+    bool screenSet[kUiVariants] = {};
+    const UiProgram* bound = nullptr;
     uint32_t boundWash = UINT32_MAX;
     for (const Batch& b : batches_) {
         if (b.clipped) {
@@ -223,25 +305,26 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        const UiProgram& p = b.flat ? flatProgram_ : program_;
+        // Washes are real ones only: index 0 is none, and every later one has some alpha.
+        const uint8_t variant = uint8_t(b.variant | (b.wash != 0 ? kUiWash : 0));
+        const UiProgram& p = programs_[variant];
         if (&p != bound) {
             bound = &p;
             glUseProgram(p.id);
-            boundAlpha = -1;
+            if (!screenSet[variant]) {
+                screenSet[variant] = true;
+                glUniform2f(p.screen, float(width), float(height));
+                if (!(variant & kUiFlat)) glUniform1i(p.texture, 0);
+            }
             boundWash = UINT32_MAX;
         }
-        const float alphaFlag = b.alpha ? 1.0f : 0.0f;
-        if (!b.flat && alphaFlag != boundAlpha) {
-            glUniform1f(p.alphaTexture, alphaFlag);
-            boundAlpha = alphaFlag;
-        }
-        if (b.wash != boundWash) {
+        if ((variant & kUiWash) && b.wash != boundWash) {
             boundWash = b.wash;
             const Color& w = b.wash < washes_.size() ? washes_[b.wash] : Color(0, 0, 0, 0);
             glUniform1f(p.washScale, 1 - w.a);
             glUniform3f(p.washAdd, w.r * w.a, w.g * w.a, w.b * w.a);
         }
-        if (!b.flat) glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (!(variant & kUiFlat)) glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(b.quads * 6), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(b.firstQuad) * 24));
         ++drawCalls_;
     }
@@ -254,22 +337,22 @@ void UiRenderer::render(const UiDrawList& list, int width, int height) {
 
 bool UiRenderer::coversAny(const Batch& b, const UiPixelRect& box) const {
     if (!overlaps(b.bounds, box)) return false;
-    for (uint32_t q = b.lastQuad; q != kNone; q = quadPrev_[q])
-        if (overlaps(quadBox_[q], box)) return true;
+    for (uint32_t r = b.lastRun; r != kNone; r = runPrev_[r])
+        if (overlaps(runBox_[r], box)) return true;
     return false;
 }
 
-uint32_t UiRenderer::batchFor(const Batch& key, const UiPixelRect& box) {
-    // Back from the latest batch, as long as no quad the item overlaps is in the way (that must
+void UiRenderer::addRun(const Batch& key, const UiPixelRect& box, uint32_t quads) {
+    // Back from the latest batch, as long as no run the item overlaps is in the way (that must
     // stay under the item), to the earliest batch that takes it: later items then find the batches
     // after it free. A few batches back is as far as a HUD needs.
     constexpr size_t kLookBack = 16;
-    const auto quad = uint32_t(quadBox_.size());
-    quadBox_.push_back(box);
+    const auto run = uint32_t(runBox_.size());
+    runBox_.push_back(box);
     uint32_t into = kNone;
     for (size_t j = batches_.size(), looked = 0; j-- > 0 && looked < kLookBack; ++looked) {
         const Batch& b = batches_[j];
-        if (b.flat == key.flat && (key.flat || (b.texture == key.texture && b.alpha == key.alpha)) && b.clipped == key.clipped &&
+        if (b.variant == key.variant && (key.variant == kUiFlat || b.texture == key.texture) && b.clipped == key.clipped &&
             (!key.clipped || sameClip(b.clip, key.clip)) && b.wash == key.wash)
             into = uint32_t(j);
         if (coversAny(b, box)) break;
@@ -278,14 +361,15 @@ uint32_t UiRenderer::batchFor(const Batch& key, const UiPixelRect& box) {
         into = uint32_t(batches_.size());
         batches_.push_back(key);
         batches_.back().quads = 0;
-        batches_.back().lastQuad = kNone;
+        batches_.back().bounds = box;
+        batches_.back().lastRun = kNone;
     }
     Batch& b = batches_[into];
-    ++b.quads;
-    b.bounds = {std::min(b.bounds.x0, box.x0), std::min(b.bounds.y0, box.y0), std::max(b.bounds.x1, box.x1), std::max(b.bounds.y1, box.y1)};
-    quadPrev_.push_back(b.lastQuad);
-    b.lastQuad = quad;
-    return into;
+    b.quads += quads;
+    b.bounds = unite(b.bounds, box);
+    runPrev_.push_back(b.lastRun);
+    b.lastRun = run;
+    quadBatch_.insert(quadBatch_.end(), quads, into);
 }
 
 }  // namespace cc

@@ -3,8 +3,9 @@
 // from the glyph atlas, each clipped by scissor when its panel clips it. Items with the same
 // texture, clip and wash go out in one draw call: an item joins the earliest such batch after
 // which nothing it overlaps is drawn, so every pair of items that overlap keeps its painter's
-// order. A quad of one colour (solid, or a flat part of its texture) is drawn by a
-// program that samples no texture. Items wholly off the screen or outside their clip are left out.
+// order. A textured quad is cut where its texture is flat (FlatTexels): the parts of one colour
+// are drawn by a program that samples no texture, the clear parts not at all. Items wholly off the
+// screen or outside their clip are left out.
 // A solid quad over the whole screen (a fade to black, a dimmer under a dialog) is not drawn: it
 // is a wash over everything beneath it, which the scene and the items under it take in their own
 // pixels (alpha blending distributes over a wash, so the picture is the same).
@@ -12,6 +13,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/engine/texture.h"
@@ -29,7 +31,7 @@ public:
     UiRenderer(const UiRenderer&) = delete;  // owns GL objects
     UiRenderer& operator=(const UiRenderer&) = delete;
     ~UiRenderer();
-    bool ok() const { return program_.id != 0 && flatProgram_.id != 0; }
+    bool ok() const { return ok_; }
 
     // Call before drawing the scene: finds the list's screen-covering solid quads and returns the
     // wash they lay over the scene. The next render() of that list leaves them out and washes the
@@ -40,6 +42,10 @@ public:
     void warmUp(int width, int height);
     int drawCalls() const { return drawCalls_; }
     double filledPixels() const { return filledPixels_; }  // area of the last frame's quads
+    // Of it: drawn with a texture, in one colour, glyphs.
+    double texturedPixels() const { return texturedPixels_; }
+    double flatPixels() const { return flatPixels_; }
+    double glyphPixels() const { return glyphPixels_; }
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
@@ -49,31 +55,38 @@ private:
     };
     struct Batch {
         GLuint texture;
-        bool alpha;            // the glyph atlas: coverage in red
-        bool flat;             // one colour per quad, no texture
+        uint8_t variant;       // kUiFlat (no texture), kUiGlyph or 0; kUiWash is added when drawn
         bool clipped;
         UiPixelRect clip;
         uint32_t firstQuad, quads;
         uint32_t wash;         // into washes_
         UiPixelRect bounds;    // of its quads on screen
-        uint32_t lastQuad;     // its latest quad (quadPrev_ leads to the ones before)
+        uint32_t lastRun;      // its latest run of quads (runPrev_ leads to the ones before)
     };
     static constexpr uint32_t kNone = UINT32_MAX;
     static constexpr uint32_t kCover = UINT32_MAX;  // itemWash_: a cover, folded away
     void ensureIndices(size_t quads);
-    // The batch the item goes into (a new one when no earlier batch can take it).
-    uint32_t batchFor(const Batch& key, const UiPixelRect& box);
-    bool coversAny(const Batch& b, const UiPixelRect& box) const;  // a quad of b overlaps box
+    void setUpState(int width, int height);
+    // Adds the quad with corners c and texture rectangle uv to vertices_.
+    void addQuad(const Vec2 (&c)[4], const Vec4& uv, const Color& color);
+    // The pieces of a textured item: its flat ones (flat) or its textured ones, as one run.
+    void addPieces(const UiDrawItem& item, std::span<const TexelPiece> pieces, bool flat, const Batch& key,
+                   const UiPixelRect& screen);
+    // The batch a run of quads covering box goes into (a new one when no earlier batch can take
+    // it); the run's quads are the last `quads` of vertices_.
+    void addRun(const Batch& key, const UiPixelRect& box, uint32_t quads);
+    bool coversAny(const Batch& b, const UiPixelRect& box) const;  // a run of b overlaps box
 
     GlTextureCache& textures_;
-    UiProgram program_, flatProgram_;
+    UiProgram programs_[kUiVariants];
+    bool ok_ = false;
     GlyphAtlas atlas_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t indexQuads_ = 0, vertexCapacity_ = 0;
-    std::vector<Vertex> vertices_;   // in the items' order
+    std::vector<Vertex> vertices_;     // in the items' order
     std::vector<uint32_t> quadBatch_;  // per quad of vertices_: its batch
-    std::vector<UiPixelRect> quadBox_;  // per quad: what it covers on screen
-    std::vector<uint32_t> quadPrev_;   // per quad: the one before it in its batch, or kNone
+    std::vector<UiPixelRect> runBox_;  // per run of quads (an item's quads in one batch): what it covers
+    std::vector<uint32_t> runPrev_;    // per run: the one before it in its batch, or kNone
     std::vector<Vertex> ordered_;    // batch by batch, as uploaded
     std::vector<Batch> batches_;
     std::vector<uint32_t> indexScratch_;
@@ -84,7 +97,10 @@ private:
     std::vector<uint32_t> itemWash_;      // per item of folded_: its wash, or kCover
     std::vector<Color> washes_;           // [0]: none
     int drawCalls_ = 0;
-    double filledPixels_ = 0;
+    double filledPixels_ = 0, texturedPixels_ = 0, flatPixels_ = 0, glyphPixels_ = 0;
+    // With the draw profile on: screens a frame of each kind, printed at exit.
+    double profiledScreens_[3] = {0, 0, 0};
+    long profiledFrames_ = 0;
 };
 
 }  // namespace cc

@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "support/missing_facility.h"
 
+#include "content/hud/hud_art.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/world.h"
 #include "platform/sdl/gl_test_host.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/ui_renderer.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_scroll_panel.h"
 #include "platform/ui/ui_sprite.h"
@@ -186,6 +192,64 @@ TEST_F(InterfaceRenderTest, ASlicedFramesFlatMiddleMeetsItsRimWithoutAGap) {
         EXPECT_GT(red, 0) << "the rim shows";
         EXPECT_GT(white, 50);
     }
+}
+
+// Quads cut where their texture is flat draw the pixels the whole quads drew: the race's glass
+// buttons, 9-sliced at a size that magnifies their texture and at one that shrinks it, and rounded
+// panels, drawn once as laid out (cut) and once with a corner of every quad moved a thousandth of
+// a pixel (not a parallelogram any more, so drawn whole).
+TEST_F(InterfaceRenderTest, CutQuadsDrawThePixelsWholeOnesDrew) {
+    registerHudArt(*world);
+    const auto widget = [&](Vec2 at, Vec2 size, float borderScale, float corner, Color c) {
+        GameObject* o = world->createObject("w");
+        o->transform().setLocalPosition({at.x, at.y, 0});
+        auto* s = o->addComponent<UiSprite>();
+        if (borderScale > 0) {
+            s->setSpriteName("hud/control_button");
+            s->setType(UiSprite::Type::Sliced);
+            s->borderScale = borderScale;
+        }
+        s->setCornerRadius(corner);
+        s->setSize(size);
+        s->setColor(c);
+    };
+    widget({-250, 150}, {420, 300}, 3.5f, 0, Color(0.25f, 0.85f, 0.35f, 0.55f));  // border about 37 pixels
+    widget({-250, -200}, {150, 150}, 0.7f, 0, Color(0.55f, 0.62f, 0.78f, 0.42f)); // about 7
+    widget({250, 150}, {400, 250}, 0, 60, Color(0.04f, 0.05f, 0.1f, 0.7f));
+    widget({250, -200}, {300, 120}, 0, 14, Color(0.9f, 0.8f, 0.2f, 0.9f));
+    UiDrawList cut;
+    UiSystem::ensure(*world).buildDrawList(cut);
+    ASSERT_GE(cut.items.size(), 20u);
+    UiDrawList whole = cut;
+    for (UiDrawItem& it : whole.items) it.corners[2] += Vec2(0.001f, 0.0007f);
+
+    GlTextureCache textures;
+    std::string error;
+    UiRenderer ui(textures, error);
+    ASSERT_TRUE(ui.ok()) << error;
+    const auto draw = [&](const UiDrawList& list, double& textured) {
+        glClearColor(0.3f, 0.2f, 0.1f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ui.render(list, kUiW, kUiH);
+        textured = ui.texturedPixels();
+        std::vector<uint8_t> px(size_t(kUiW) * kUiH * 4);
+        glReadPixels(0, 0, kUiW, kUiH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    double texturedCut = 0, texturedWhole = 0;
+    const std::vector<uint8_t> a = draw(cut, texturedCut), b = draw(whole, texturedWhole);
+    EXPECT_LT(texturedCut, texturedWhole * 0.5) << "most of the textured area is drawn flat or not at all";
+    int differ = 0, most = 0, drawn = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+        int d = 0;
+        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a[i + c]) - int(b[i + c])));
+        differ += d > 0;
+        most = std::max(most, d);
+        drawn += a[i] != 77 || a[i + 1] != 51 || a[i + 2] != 26;
+    }
+    EXPECT_GT(drawn, kUiW * kUiH / 4) << "the widgets are drawn";
+    EXPECT_LE(most, 2) << differ << " pixels differ";
+    EXPECT_LT(differ, drawn / 4);
 }
 
 TEST_F(InterfaceRenderTest, ItemsOffTheScreenAreNotDrawn) {

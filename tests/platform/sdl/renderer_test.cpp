@@ -517,3 +517,65 @@ TEST_F(RendererTest, ScreenCoverIsAWashOverWhatLiesBeneath) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// A draw no lamp reaches takes each triangle's colour from one corner, which is right for the
+// content's faceted meshes only: a mesh whose corners differ in colour keeps its gradient.
+TEST_F(RendererTest, AMeshWhoseCornersDifferKeepsItsGradient) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "gradient";
+    mesh->positions = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};
+    mesh->normals.assign(4, Vec3(0, 0, -1));
+    mesh->colors = {Color(1, 0, 0), Color(1, 0, 0), Color(0, 0, 1), Color(0, 0, 1)};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->recalculateBounds();
+    world->createObject("gradient")->addComponent<MeshRenderer>(mesh, flat(Color(1, 1, 1)));
+    frame();
+    const Vec3 l = camera->worldToScreenPoint({-2.5f, 0, 0}, kW, kH), r = camera->worldToScreenPoint({2.5f, 0, 0}, kW, kH);
+    const Rgb left = pixelAt(*host, int(l.x), kH / 2), right = pixelAt(*host, int(r.x), kH / 2), mid = centre();
+    EXPECT_GT(left.r, left.b + 150);
+    EXPECT_GT(right.b, right.r + 150);
+    EXPECT_NEAR(mid.r, 128, 20) << "half way between the corners' colours";
+    EXPECT_NEAR(mid.b, 128, 20);
+}
+
+// The wash over fogged, untextured colours brighter than the screen can show (a sunlit or glowing
+// surface) looks as a blended sprite over the finished picture would: held to full brightness
+// after the fog, then washed.
+TEST_F(RendererTest, WashOverFoggedBrightColoursLooksLikeASpriteOverThePicture) {
+    settings->fog = true;
+    settings->fogStart = 5;
+    settings->fogEnd = 25;
+    settings->fogColor = Color(0.5f, 0.6f, 0.7f);
+    MaterialPtr bright = flat(Color(0.9f, 0.8f, 0.3f));
+    bright->setFloat("_EmissionFactor", 1.2f);
+    bright->lit = true;
+    square({-2.5f, 0, 5}, 2, bright, "bright in the fog");
+    square({2.5f, 0, 5}, 2, flat(Color(0.2f, 0.3f, 0.4f)), "dim in the fog");
+    GameObject* lensObj = world->createObject("lens");
+    auto* lens = lensObj->addComponent<UiSprite>();
+    lens->setSize({4000, 800});
+    lens->setColor(Color(0.55f, 0.5f, 0.4f, 0.175f));
+    const auto px = [&](Vec3 p) {
+        const Vec3 sp = camera->worldToScreenPoint(p, kW, kH);
+        return pixelAt(*host, int(sp.x), kH - 1 - int(sp.y));
+    };
+    Rgb sprite[2], washed[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        lens->washesScene = pass == 1;
+        frame();
+        (pass ? washed : sprite)[0] = px({-2.5f, 0, 5});
+        (pass ? washed : sprite)[1] = px({2.5f, 0, 5});
+    }
+    EXPECT_EQ(host->renderStats().foggedDraws, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(washed[i].r, sprite[i].r, 2) << i;
+        EXPECT_NEAR(washed[i].g, sprite[i].g, 2) << i;
+        EXPECT_NEAR(washed[i].b, sprite[i].b, 2) << i;
+    }
+}
+
+}  // namespace
+}  // namespace cc
