@@ -164,12 +164,19 @@ TEST(MeshBuilder, ShareVerticesJoinsOnlyCornersThatAgreeInEverything) {
     b.setColor({1, 0, 0}).quad({0, 5, 0}, {0, 6, 0}, {1, 6, 0}, {1, 5, 0});
     // meets the red one edge to edge, with the same uv along the edge: only the colour differs
     b.setColor({0, 0, 1}).quad({1, 5, 0}, {1, 6, 0}, {2, 6, 0}, {2, 5, 0}, {1, 0, 0, 1});
+    // seven slanted quads whose two triangles' normals differ in their last bits
+    b.setTransform(glm::rotate(glm::translate(Mat4(1), Vec3(10, 0, 0)), 0.3f, Vec3(1, 1, 0)));
+    b.cylinder(1, 2, 7, Axis::Z, false);
     auto built = b.build("shared");
     const Mesh before = *built;
     Mesh m = before;
     shareVertices(m);
     ASSERT_EQ(m.indices.size(), before.indices.size());
-    EXPECT_EQ(m.positions.size(), 6u * 4 + 4 + 4);
+    EXPECT_EQ(m.positions.size(), 6u * 4 + 4 + 4 + 7 * 4);
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        const Vec3& n = m.normals[m.indices[t]];
+        EXPECT_TRUE(m.normals[m.indices[t + 1]] == n && m.normals[m.indices[t + 2]] == n) << "one normal a triangle, " << t / 3;
+    }
     EXPECT_GT(m.version, before.version);
     for (size_t i = 0; i < m.indices.size(); ++i) {
         const uint32_t was = before.indices[i], is = m.indices[i];

@@ -111,6 +111,13 @@ TEST_P(EveryWheel, TheRaceModelsAreTheLowWheelsOuterSideInFewerVertices) {
     EXPECT_NEAR(left->boundsMin.x, -right->boundsMax.x, 1e-5f);
     EXPECT_NEAR(left->boundsMax.x, -right->boundsMin.x, 1e-5f);
 
+    for (const auto& m : {right, left})
+        for (size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+            const uint32_t a = m->indices[t], b = m->indices[t + 1], c = m->indices[t + 2];
+            // the renderer draws a mesh flat only when each triangle has one normal and colour
+            ASSERT_TRUE(m->normals[a] == m->normals[b] && m->normals[a] == m->normals[c]) << m->name << " triangle " << t / 3;
+            ASSERT_TRUE(m->colors[a] == m->colors[b] && m->colors[a] == m->colors[c]) << m->name << " triangle " << t / 3;
+        }
     EXPECT_EQ(trianglesWhere(*right, onPlusSide), trianglesWhere(*low, onPlusSide)) << "the right wheel's outer half";
     EXPECT_EQ(trianglesWhere(*left, onMinusSide), trianglesWhere(*low, onMinusSide)) << "the left wheel's outer half";
     const auto lowInner = trianglesWhere(*low, onMinusSide), raceInner = trianglesWhere(*right, onMinusSide);
