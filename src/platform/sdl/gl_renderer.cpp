@@ -57,7 +57,10 @@ bool GlRenderer::init(std::string& error) {
     glGenBuffers(1, &cornerBuffer_);
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
-    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    // A strip wound like a mesh's front faces on screen for every quad the renderer builds (each
+    // faces the camera, or lies on the ground under it), so quads keep the meshes' face culling
+    // and a frame does not switch it for each run of quads.
+    const float corners[8] = {-1, -1, -1, 1, 1, -1, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);

@@ -285,7 +285,7 @@ void GlRenderer::drawTransparent() {
         boundMaterial_ = nullptr;
         const bool opaqueLike = c.blend == BlendMode::Opaque || c.blend == BlendMode::Cutout;
         setBlend(opaqueLike ? BlendMode::Alpha : c.blend);
-        setCull(1);
+        setCull(0);
         if (c.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
         glUniform1f(qp.fogOn, c.fog ? 1.0f : 0.0f);
