@@ -241,7 +241,7 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
     siren.rightSiren = lit("rightSiren", 1.4f, blue, blueGlow);
     auto groundRed = carparts::softMaterial("siren_ground_red", {1, 0.1f, 0.1f, 0.6f}, BlendMode::Additive);
     auto groundBlue = carparts::softMaterial("siren_ground_blue", {0.2f, 0.4f, 1, 0.6f}, BlendMode::Additive);
-    auto pool = carparts::quad("siren_pool", 16, 16, Color::white());
+    auto pool = carparts::softQuad("siren_pool", 16, 16, Color::white());
     siren.left_siren_ground = renderedChild(w, body, "left_siren_ground", {-6, 0.08f, z}, pool, groundRed);
     siren.left_siren_ground_alt = renderedChild(w, body, "left_siren_ground_alt", {-6, 0.08f, z}, pool, groundBlue);
     siren.right_siren_ground = renderedChild(w, body, "right_siren_ground", {6, 0.08f, z}, pool, groundBlue);
@@ -337,7 +337,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     // The detailed wheels until the race's dresser hands over the race camera's models.
     body->addComponent<WheelLod>()->setWheels(wheelRenderers, {wheelRenderers[0]->mesh, nullptr, nullptr, nullptr});
     child(w, *body, "shadow_dummy", {0, 0.04f, mid});
-    GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
+    GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                                        carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
     (void)shadow;
 
@@ -356,7 +356,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
                                      carparts::quad("light_pool", 44, 76, Color::white()),
                                      carparts::softMaterial("light_pool", {1, 0.95f, 0.75f, 0.8f}, BlendMode::Additive));
     pool->addComponent<ShadowMover>()->setDummy(body->transform().find("light_ground_dummy"));
-    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::quad("far_lights", 60, 110, Color::white()),
+    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::softQuad("far_lights", 60, 110, Color::white()),
                   carparts::softMaterial("far_lights", {1, 0.95f, 0.8f, 0.35f}, BlendMode::Additive));
 
     child(w, *body, "muzzle_flash_dummy", {hw - 2.6f, 1.0f, -s.backLength - 0.3f});
