@@ -10,25 +10,60 @@ namespace {
 
 constexpr float kSqrtHalf = 0.70710678f;
 
-// How far the texels at or above each of 256 alpha levels reach, as shares of the half-size:
-// across, along, and as the apothem of a regular octagon. Bilinear filtering mixes the four
-// nearest texels, so a sample one texel beyond a texel's centre (along either axis, and so to the
-// corners of that square) may still hold some of it.
+// How far the samples at or above each of 256 alpha levels reach, as shares of the half-size:
+// across, along, and as the apothem of a regular octagon; reach[k] holds every sample of k - 1
+// or more (a sample is a mix of texels, not a whole level).
 struct Reach {
     std::array<float, 256> x{}, y{}, octagon{};
+    void add(float value, float rx, float ry) {
+        if (value <= 0) return;
+        const size_t k = size_t(std::clamp(int(std::ceil(value)), 1, 255));
+        x[k] = std::max(x[k], std::min(1.0f, rx));
+        y[k] = std::max(y[k], std::min(1.0f, ry));
+        octagon[k] = std::max(octagon[k], std::max({rx, ry, (rx + ry) * kSqrtHalf}));
+    }
 };
 
-void measureReach(const std::vector<uint8_t>& alpha, int w, int h, Reach& r) {
+// Bilinear samples on a grid of quarter texels: inside a cell of that grid (which never crosses
+// a line through texel centres) a bilinear sample is linear along each axis, so it stays within
+// its corners' values, and a cell whose corners are all below a level holds no sample at it.
+constexpr int kSub = 4;
+
+void measureBilinearReach(const std::vector<uint8_t>& alpha, int w, int h, bool repeat, Reach& r) {
+    const int gw = w * kSub + 1, gh = h * kSub + 1;
+    auto texel = [&](int x, int y) {
+        x = repeat ? (x % w + w) % w : std::clamp(x, 0, w - 1);
+        y = repeat ? (y % h + h) % h : std::clamp(y, 0, h - 1);
+        return float(alpha[size_t(y) * size_t(w) + size_t(x)]);
+    };
+    std::vector<float> grid(size_t(gw) * size_t(gh));
+    for (int j = 0; j < gh; ++j)
+        for (int i = 0; i < gw; ++i) {
+            const float x = float(i) / kSub - 0.5f, y = float(j) / kSub - 0.5f;
+            const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+            const float fx = x - float(x0), fy = y - float(y0);
+            grid[size_t(j) * size_t(gw) + size_t(i)] = (texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx) * (1 - fy) +
+                                                       (texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx) * fy;
+        }
+    const float hw = float(w) * 0.5f, hh = float(h) * 0.5f;
+    for (int j = 0; j + 1 < gh; ++j)
+        for (int i = 0; i + 1 < gw; ++i) {
+            const size_t at = size_t(j) * size_t(gw) + size_t(i);
+            const float v = std::max({grid[at], grid[at + 1], grid[at + size_t(gw)], grid[at + size_t(gw) + 1]});
+            // the cell's corner farthest from the middle
+            const float cx = std::max(std::abs(float(i) / kSub - hw), std::abs(float(i + 1) / kSub - hw));
+            const float cy = std::max(std::abs(float(j) / kSub - hh), std::abs(float(j + 1) / kSub - hh));
+            r.add(v, cx / hw, cy / hh);
+        }
+}
+
+// Unfiltered: a sample is the texel it falls in, out to the texel's outer edges.
+void measureNearestReach(const std::vector<uint8_t>& alpha, int w, int h, Reach& r) {
     const float hw = float(w) * 0.5f, hh = float(h) * 0.5f;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t a = alpha[size_t(y) * size_t(w) + size_t(x)];
-            if (!a) continue;
-            const float rx = (std::abs(float(x) + 0.5f - hw) + 1) / hw, ry = (std::abs(float(y) + 0.5f - hh) + 1) / hh;
-            r.x[a] = std::max(r.x[a], std::min(1.0f, rx));
-            r.y[a] = std::max(r.y[a], std::min(1.0f, ry));
-            r.octagon[a] = std::max(r.octagon[a], std::max({rx, ry, (rx + ry) * kSqrtHalf}));
-        }
+        for (int x = 0; x < w; ++x)
+            r.add(float(alpha[size_t(y) * size_t(w) + size_t(x)]), (std::abs(float(x) + 0.5f - hw) + 0.5f) / hw,
+                  (std::abs(float(y) + 0.5f - hh) + 0.5f) / hh);
 }
 
 // The next smaller level, each texel the mean of the 2 × 2 above it, as the upload makes it.
@@ -66,8 +101,9 @@ std::shared_ptr<const ParticleFringe> ParticleFringe::of(const Texture& t, float
     Reach reach;  // grows level by level: a quad drawn from level l may sample every level up to it
     int w = t.width, h = t.height;
     for (int level = 0; level < kLevels; ++level) {
-        measureReach(alpha, w, h, reach);
-        Reach upward = reach;  // a texel at or above an alpha level shows wherever a fainter one does
+        if (t.filtered) measureBilinearReach(alpha, w, h, t.repeat, reach);
+        else measureNearestReach(alpha, w, h, reach);
+        Reach upward = reach;  // a sample at or above an alpha level shows wherever a fainter one does
         for (int a = 254; a >= 0; --a) {
             const size_t i = size_t(a);
             upward.x[i] = std::max(upward.x[i], upward.x[i + 1]);
@@ -76,11 +112,11 @@ std::shared_ptr<const ParticleFringe> ParticleFringe::of(const Texture& t, float
         }
         for (int i = 0; i < kSteps; ++i) {
             const float a = float(i + 1) / float(kSteps);
-            // the faintest texel that still shows at this sprite alpha
-            const float texel = std::ceil(faintest / a * 255.0f - 1e-3f);
-            const size_t k = size_t(std::max(texel, 1.0f));
+            // the faintest sample that still shows at this sprite alpha
+            const float faintestSample = faintest / a * 255.0f;
+            const size_t k = size_t(std::clamp(int(std::floor(faintestSample)), 1, 255));
             f->share[size_t(level)][size_t(i)] =
-                texel > 255 ? Share{0, 0, 0} : Share{upward.x[k], upward.y[k], upward.octagon[k]};
+                faintestSample > 255 ? Share{0, 0, 0} : Share{upward.x[k], upward.y[k], upward.octagon[k]};
         }
         f->levels = level + 1;
         if (!t.mipmaps || (w == 1 && h == 1)) break;

@@ -44,6 +44,13 @@ std::shared_ptr<Texture> streakBar() {
     return t.build("bar", true, false, false);
 }
 
+// A flake: a disc that fades out to the square's edges.
+std::shared_ptr<Texture> flake() {
+    TexturePainter t(16, 16);
+    t.radialGradient({8, 8}, 7.5f, {1, 1, 1, 1}, {1, 1, 1, 0});
+    return t.build("flake", true, false, false);
+}
+
 std::shared_ptr<Texture> roundGlow() {
     TexturePainter t(32, 32);
     t.radialGradient({16, 16}, 15.5f, {1, 1, 1, 1}, {0, 0, 0, 0});
@@ -86,14 +93,15 @@ INSTANTIATE_TEST_SUITE_P(Textures, FringeOfTexture,
                          testing::Values(TextureCase{"soft_spot_exact", [] { return carparts::softSpot(); }, kExact},
                                          TextureCase{"soft_spot_spray", [] { return carparts::softSpot(); }, kSprayFaintest},
                                          TextureCase{"streak_bar", streakBar, kExact},
-                                         TextureCase{"round_glow", roundGlow, kExact}),
+                                         TextureCase{"round_glow", roundGlow, kExact},
+                                         TextureCase{"flake", flake, kExact}),
                          [](const testing::TestParamInfo<TextureCase>& i) { return std::string(i.param.name); });
 
-// The rain's bar keeps well under two thirds of its quad's width and all of its length; the soft
+// The rain's bar keeps under half of its quad's width and all of its length; the soft
 // spot leaves out its clear corners even opaque, and fits an octagon inside its square.
 TEST(ParticleFringe, CutsWhatTheTexturesLeaveClear) {
     const auto bar = ParticleFringe::of(*streakBar(), kExact);
-    EXPECT_LT(bar->at(0.28f).x, 0.65f);
+    EXPECT_LT(bar->at(0.28f).x, 0.5f);
     EXPECT_EQ(bar->at(0.28f).y, 1.0f);
     const auto spot = ParticleFringe::of(*carparts::softSpot(), kSprayFaintest);
     EXPECT_LT(spot->at(1).x, 0.95f);
