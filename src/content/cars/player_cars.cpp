@@ -1,5 +1,6 @@
 #include "content/cars/player_cars.h"
 
+#include <array>
 #include <string>
 
 #include "car/ambulance_controller.h"
@@ -10,6 +11,7 @@
 #include "car/shadow_mover.h"
 #include "car/skid_manager.h"
 #include "car/sprite_manager.h"
+#include "car/wheel_lod.h"
 #include "car/wheel_mover.h"
 #include "content/audio/audio_content.h"
 #include "content/cars/car_body.h"
@@ -319,6 +321,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     const char* tags[4] = {"FL", "FR", "RL", "RR"};
     const char* snow[4] = {"snow_splash_dummy_FL", "snow_splash_dummy_FR", "snow_splash_dummy_RL", "snow_splash_dummy_RR"};
     Transform* spin[4] = {};
+    std::array<MeshRenderer*, 4> wheelRenderers{};
     for (int i = 0; i < 4; ++i) {
         const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.45f), wr, i < 2 ? l.g.frontAxleZ : l.g.rearAxleZ};
         child(w, *body, dummies[i], at);
@@ -329,7 +332,10 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
         wheel->setTag(tags[i]);
         wheel->transform().setLocalScale({wheelScale, wheelScale, wheelScale});
         spin[i] = &wheel->transform();
+        wheelRenderers[i] = wheel->getComponent<MeshRenderer>();
     }
+    // The detailed wheels until the race's dresser hands over the race camera's models.
+    body->addComponent<WheelLod>()->setWheels(wheelRenderers, {wheelRenderers[0]->mesh, nullptr, nullptr, nullptr});
     child(w, *body, "shadow_dummy", {0, 0.04f, mid});
     GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                                        carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));

@@ -88,8 +88,12 @@ void buildSuspect(World& w, GameObject& root, int n) {
         spin[i] = &o->transform();
         wheelRenderers[i] = o->getComponent<MeshRenderer>();
     }
-    // Most of a chase the suspect is a few hundred units ahead: plain wheels out there.
-    body->addComponent<WheelLod>()->setWheels(wheelRenderers, wheel, w.resources().mesh("wheels/far/wheel" + std::to_string(n + 3)));
+    // Most of a chase the suspect is a few hundred units ahead: plain wheels out there, the race
+    // camera's wheels nearer.
+    const std::string design = std::to_string(n + 3);
+    body->addComponent<WheelLod>()->setWheels(
+        wheelRenderers, {wheel, w.resources().mesh("wheels/race/wheel" + design + "_left"),
+                         w.resources().mesh("wheels/race/wheel" + design + "_right"), w.resources().mesh("wheels/far/wheel" + design)});
     child(w, *body, "shadow_dummy_opponent", {0, 0.04f, mid});
     renderedChild(w, root, "shadow_car_opponent", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                   carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
