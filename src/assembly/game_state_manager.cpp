@@ -67,6 +67,7 @@ CarDresser::Look raceLook() {
     look.vinylNo = G::carVinylNo;
     look.livery = G::drivesPoliceCar() && G::gameMode != GameMode::DAILY;
     look.keepPaint = G::gameMode == GameMode::DAILY;
+    look.raceWheels = true;
     if (G::nightMaterials())
         look.light = G::rainyLevel() ? CarDresser::Light::RAINY_NIGHT : CarDresser::Light::NIGHT;
     return look;

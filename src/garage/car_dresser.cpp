@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "car/ambulance_controller.h"
+#include "car/wheel_lod.h"
 #include "core/object_lookup.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
@@ -96,6 +97,15 @@ void CarDresser::fitWheels(GameObject& car) {
     wheelMesh_ = resources_.mesh("wheels/low/wheel" + wheel + "_low");
     wheelMaterial_ = resources_.material("wheels/low/mat/wheel" + wheel + "_low");
     for (const char* tag : {"FL", "FR", "RL", "RR"}) fitWheel(car, tag, wheelMesh_, wheelMaterial_);
+    GameObject* body = findTagged(car, "body");
+    auto* lod = body ? body->getComponent<WheelLod>() : nullptr;
+    if (!lod || !wheelMesh_) return;
+    WheelLod::Models models{wheelMesh_, nullptr, nullptr, nullptr};
+    if (look_.raceWheels) {
+        models.raceLeft = resources_.mesh("wheels/race/wheel" + wheel + "_left");
+        models.raceRight = resources_.mesh("wheels/race/wheel" + wheel + "_right");
+    }
+    lod->setModels(std::move(models));
 }
 
 void CarDresser::fitWheel(GameObject& car, const char* tekerTag, const std::shared_ptr<Mesh>& mesh,

@@ -35,6 +35,7 @@ public:
         int vinylNo = 0;        // 0..30; 0 = none
         bool livery = false;    // wears livery materials instead of a tint (the police car)
         bool keepPaint = false; // the model's own paint (the daily run's fixed car)
+        bool raceWheels = false; // the race camera's wheel models too, worn at its distance (WheelLod)
         Light light = Light::DAY;
     };
 
@@ -46,7 +47,8 @@ public:
     // The paint and the day or night materials of the body's renderer.
     void paint(MeshRenderer& body) const;
     // Loads the wheel's mesh and material, then fits them to the four wheels ("FL", "FR", "RL",
-    // "RR" in that order).
+    // "RR" in that order); the body's WheelLod gets the design's models (the race's too with
+    // raceWheels).
     void fitWheels(GameObject& car);
 
     // The wheel tagged tekerTag gets mesh (when there is one) and material; skipped when absent.

@@ -10,7 +10,9 @@
 #include "car/camera_shaker_mover.h"
 #include "car/car_mover.h"
 #include "car/wheel_lod.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "content/wheels/wheel_designs.h"
 #include "content/game_content.h"
 #include "race/hud_panels.h"
 #include "core/game_state_manager.h"
@@ -31,13 +33,16 @@ namespace {
 struct RaceRun {
     TestWorld tw;
     CarMover* car = nullptr;
-    // speedRating: GameStateManager::carSpeed as the garage would hand it over (0: as set up).
-    explicit RaceRun(const char* mode = "SPRINT", const char* level = "SUBURB", int carId = 1, float speedRating = 0) {
+    // speedRating: GameStateManager::carSpeed as the garage would hand it over (0: as set up);
+    // wheelNo: the wheel design the garage would hand over.
+    explicit RaceRun(const char* mode = "SPRINT", const char* level = "SUBURB", int carId = 1, float speedRating = 0,
+                     int wheelNo = 0) {
         ProcessState::reset();
         registerGameContent(tw.world);
         std::string error;
         const std::string scene = setUpRaceFromCommandLine(mode, level, carId, false, error);
         if (speedRating > 0) GameStateManager::carSpeed = speedRating;
+        GameStateManager::carWheelNo = wheelNo;
         EXPECT_TRUE(tw.world.scenes().loadScene(scene)) << error;
         tw.world.scenes().applyPendingLoad(tw.world);
         tw.frames(1);
@@ -162,29 +167,69 @@ TEST(RaceScene, TheSuspectsVolumesSlowItForTrafficAheadAndTrafficBehindForIt) {
     EXPECT_LE(behind->getSpeed(), ai->getSpeed() - 5 + 3);
 }
 
-// The suspect's wheels are the plain far model while it is far ahead of the camera, the detailed
-// one up close: a bare scene with the component first, then the real chase.
-TEST(WheelLod, PlainWheelsFarFromTheCameraDetailedOnesNear) {
+// A car's wheels by their size on screen, on a bare scene: the detailed model near the camera,
+// the race models (each side its own) at the chase camera's distance, the far one far off; a wheel
+// refitted with the detailed model goes back to the level's; without race or far models (the
+// garage's car) the wheels are left as they are fitted.
+TEST(WheelLod, WheelsWearTheModelOfTheirSizeOnScreen) {
     TestWorld tw;
     GameObject* cam = tw.world.createObject("Main Camera");
     cam->setTag("MainCamera");
+    cam->addComponent<Camera>()->fieldOfView = 52;
     GameObject* car = tw.world.createObject("car");
-    auto detailed = std::make_shared<Mesh>(), far = std::make_shared<Mesh>();
+    auto mesh = [](float radius) {
+        auto m = std::make_shared<Mesh>();
+        m->boundsMax = {0.75f, radius, radius};
+        return m;
+    };
+    WheelLod::Models models{mesh(1.85f), mesh(1.85f), mesh(1.85f), mesh(1.85f)};
     std::array<MeshRenderer*, 4> wheels{};
-    for (MeshRenderer*& w : wheels) w = tw.world.createObject("wheel", &car->transform())->addComponent<MeshRenderer>(detailed, nullptr);
+    for (MeshRenderer*& w : wheels) w = tw.world.createObject("wheel", &car->transform())->addComponent<MeshRenderer>(mesh(1), nullptr);
     auto* lod = car->addComponent<WheelLod>();
-    lod->setWheels(wheels, detailed, far);
-    const struct { float ahead; bool far; } cases[] = {
-        {50, false}, {WheelLod::kFarFrom + 20, true}, {900, true}, {WheelLod::kFarFrom - 20, false}, {-300, true}};
+    lod->setWheels(wheels, models);
+    for (MeshRenderer* w : wheels) EXPECT_EQ(w->mesh, models.detailed);
+    using L = WheelLod::Level;
+    // the race camera is about 85 units behind the player's car
+    const struct { float ahead; L level; } cases[] = {
+        {20, L::Detailed}, {85, L::Race}, {180, L::Race}, {300, L::Far}, {900, L::Far}, {-300, L::Far}, {60, L::Race}, {15, L::Detailed}};
+    cam->transform().setPosition({0, 10, 1000});
     for (const auto& c : cases) {
         car->transform().setPosition({3, 0, 1000 + c.ahead});
-        cam->transform().setPosition({0, 20, 1000});
         tw.frames(1);
-        EXPECT_EQ(lod->wearsFar(), c.far) << c.ahead;
-        for (MeshRenderer* w : wheels) EXPECT_EQ(w->mesh, c.far ? far : detailed) << c.ahead;
+        EXPECT_EQ(lod->level(), c.level) << c.ahead;
+        for (int i = 0; i < 4; ++i) {
+            const auto& want = c.level == L::Detailed ? models.detailed
+                               : c.level == L::Far    ? models.far
+                               : i % 2                ? models.raceRight
+                                                      : models.raceLeft;
+            EXPECT_EQ(wheels[size_t(i)]->mesh, want) << c.ahead << " wheel " << i;
+        }
     }
+    car->transform().setPosition({3, 0, 1000 + 85});
+    tw.frames(1);
+    wheels[2]->mesh = models.detailed;  // refitted, as the dresser does
+    tw.frames(1);
+    EXPECT_EQ(wheels[2]->mesh, models.raceLeft);
+
+    // a wheel twice the size is as big on screen twice as far off
+    car->transform().setPosition({3, 0, 1000 + 60});
+    for (MeshRenderer* w : wheels) w->transform().setLocalScale({2, 2, 2});
+    tw.frames(1);
+    EXPECT_EQ(lod->level(), L::Detailed);
+    car->transform().setPosition({3, 0, 1000 + 120});
+    tw.frames(1);
+    EXPECT_EQ(lod->level(), L::Race);
+
+    auto other = mesh(1.85f);
+    lod->setModels({models.detailed, nullptr, nullptr, nullptr});
+    wheels[0]->mesh = other;
+    car->transform().setPosition({3, 0, 1000 + 300});
+    tw.frames(2);
+    EXPECT_EQ(wheels[0]->mesh, other);
+    EXPECT_EQ(wheels[1]->mesh, models.detailed);
 }
 
+// The suspect in the real chase: plain wheels far ahead, the race models nearer.
 TEST(RaceScene, TheSuspectWearsPlainWheelsOnlyFarAhead) {
     RaceRun r("POLICE");
     r.tw.seconds(3.5);
@@ -194,17 +239,36 @@ TEST(RaceScene, TheSuspectWearsPlainWheelsOnlyFarAhead) {
     ASSERT_NE(lod, nullptr);
     GameObject* cam = r.tw.world.findWithTag("MainCamera");
     ASSERT_NE(cam, nullptr);
+    const float fov = cam->getComponent<Camera>()->fieldOfView;
     for (int f = 0; f < 120; f += 10) {
         r.tw.frames(10);
-        const float ahead = ai->transform().position().z - cam->transform().position().z;
-        if (std::fabs(std::fabs(ahead) - WheelLod::kFarFrom) < 10) continue;  // the camera may move after the check
-        EXPECT_EQ(lod->wearsFar(), std::fabs(ahead) > WheelLod::kFarFrom) << ahead;
+        const float share = WheelLod::screenShare(kWheelRadius, glm::length(ai->transform().position() - cam->transform().position()), fov);
+        if (std::fabs(share / WheelLod::kFarBelow - 1) < 0.05f) continue;  // the camera may move after the check
+        EXPECT_EQ(lod->wearsFar(), share < WheelLod::kFarBelow) << share;
         for (Transform* w : {ai->wheelFL, ai->wheelFR, ai->wheelRL, ai->wheelRR}) {
             ASSERT_NE(w, nullptr);
             const auto* r = w->gameObject().getComponent<MeshRenderer>();
             ASSERT_NE(r, nullptr);
-            EXPECT_EQ(r->mesh->triangleCount() < 200, lod->wearsFar()) << ahead;
+            EXPECT_EQ(r->mesh->triangleCount() < 200, lod->wearsFar()) << share;
         }
+    }
+}
+
+// The player's car in a real race wears its design's race models, the right ones on the right.
+TEST(RaceScene, ThePlayersWheelsAreTheRaceModelsOfTheirDesign) {
+    RaceRun r("SPRINT", "SUBURB", 4, 0, 7);
+    ASSERT_NE(r.car, nullptr);
+    r.tw.seconds(2);
+    auto* lod = r.car->gameObject().getComponent<WheelLod>();
+    ASSERT_NE(lod, nullptr);
+    EXPECT_EQ(lod->level(), WheelLod::Level::Race);
+    Resources& res = r.tw.world.resources();
+    const struct { const char* tag; const char* path; } wheels[] = {
+        {"FL", "wheels/race/wheel7_left"}, {"FR", "wheels/race/wheel7_right"}, {"RL", "wheels/race/wheel7_left"}, {"RR", "wheels/race/wheel7_right"}};
+    for (const auto& w : wheels) {
+        const auto* renderer = r.tw.world.findWithTag(w.tag)->getComponent<MeshRenderer>();
+        EXPECT_EQ(renderer->mesh, res.mesh(w.path)) << w.tag;
+        EXPECT_EQ(renderer->materials[0]->name, "wheel7_low") << w.tag;
     }
 }
 

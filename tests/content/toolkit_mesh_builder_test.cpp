@@ -156,6 +156,43 @@ TEST(MeshBuilder, FlatShadeSplitsSharedCorners) {
     EXPECT_NEAR(m.normals[6].y, -1, 1e-6f);
 }
 
+// Corners shared only where nothing tells them apart: a box keeps its hard edges (four corners a
+// face), two colours on one plane stay two, and every triangle still draws the same corners.
+TEST(MeshBuilder, ShareVerticesJoinsOnlyCornersThatAgreeInEverything) {
+    MeshBuilder b;
+    b.box({0, 0, 0}, {2, 1, 3});
+    b.setColor({1, 0, 0}).quad({0, 5, 0}, {0, 6, 0}, {1, 6, 0}, {1, 5, 0});
+    // meets the red one edge to edge, with the same uv along the edge: only the colour differs
+    b.setColor({0, 0, 1}).quad({1, 5, 0}, {1, 6, 0}, {2, 6, 0}, {2, 5, 0}, {1, 0, 0, 1});
+    // seven slanted quads whose two triangles' normals differ in their last bits
+    b.setTransform(glm::rotate(glm::translate(Mat4(1), Vec3(10, 0, 0)), 0.3f, Vec3(1, 1, 0)));
+    b.cylinder(1, 2, 7, Axis::Z, false);
+    auto built = b.build("shared");
+    const Mesh before = *built;
+    Mesh m = before;
+    shareVertices(m);
+    ASSERT_EQ(m.indices.size(), before.indices.size());
+    EXPECT_EQ(m.positions.size(), 6u * 4 + 4 + 4 + 7 * 4);
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        const Vec3& n = m.normals[m.indices[t]];
+        EXPECT_TRUE(m.normals[m.indices[t + 1]] == n && m.normals[m.indices[t + 2]] == n) << "one normal a triangle, " << t / 3;
+    }
+    EXPECT_GT(m.version, before.version);
+    for (size_t i = 0; i < m.indices.size(); ++i) {
+        const uint32_t was = before.indices[i], is = m.indices[i];
+        ASSERT_LT(is, m.positions.size());
+        EXPECT_EQ(m.positions[is], before.positions[was]) << i;
+        EXPECT_EQ(m.colors[is], before.colors[was]) << i;
+        EXPECT_EQ(m.uvs[is], before.uvs[was]) << i;
+        EXPECT_NEAR(glm::length(m.normals[is] - before.normals[was]), 0, 1e-5f) << i;
+    }
+    // a broken index stays broken rather than pointing at some other corner
+    Mesh broken = before;
+    broken.indices.back() = 999;
+    shareVertices(broken);
+    EXPECT_GE(broken.indices.back(), broken.positions.size());
+}
+
 TEST(Triangulate, ConcaveOutlinesKeepTheirArea) {
     const std::array<Vec2, 8> star = {Vec2(0, 3), Vec2(1, 1), Vec2(3, 0), Vec2(1, -1), Vec2(0, -3), Vec2(-1, -1), Vec2(-3, 0), Vec2(-1, 1)};
     for (bool reversed : {false, true}) {

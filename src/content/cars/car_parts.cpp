@@ -85,6 +85,23 @@ std::shared_ptr<Mesh> quad(const std::string& name, float sx, float sz, const Co
     return lowpoly::finish(m);
 }
 
+std::shared_ptr<Mesh> softQuad(const std::string& name, float sx, float sz, const Color& c) {
+    auto m = std::make_shared<Mesh>();
+    m->name = name;
+    constexpr float t = 0.41421356f;  // tan 22.5°
+    // in the order round the quad that `quad` winds its face, with its texture coordinates
+    // (u along z, v along x)
+    const Vec2 corners[8] = {{-1, -t}, {-1, t}, {-t, 1}, {t, 1}, {1, t}, {1, -t}, {t, -1}, {-t, -1}};
+    for (const Vec2& k : corners) {
+        m->positions.emplace_back(k.x * sx * 0.5f, 0, k.y * sz * 0.5f);
+        m->normals.emplace_back(0, 1, 0);
+        m->colors.push_back(c);
+        m->uvs.emplace_back(k.y * 0.5f + 0.5f, k.x * 0.5f + 0.5f);
+    }
+    for (uint32_t k = 1; k + 1 < 8; ++k) m->indices.insert(m->indices.end(), {0, k, k + 1});
+    return lowpoly::finish(m);
+}
+
 std::shared_ptr<Texture> softSpot() {
     static const std::shared_ptr<Texture> spot = [] {
         auto t = std::make_shared<Texture>("soft_spot", 64, 64);

@@ -37,6 +37,9 @@ std::shared_ptr<Mesh> quad(const std::string& name, float sx, float sz, const Co
 std::shared_ptr<Texture> softSpot();
 // An unlit material with the soft spot for light pools and shadows.
 MaterialPtr softMaterial(const std::string& name, const Color& c, BlendMode blend);
+// The ground quad of `quad` for the soft spot, cut to the octagon round its disc: the spot is
+// clear outside the disc, and the corners left out are a sixth of the quad's area.
+std::shared_ptr<Mesh> softQuad(const std::string& name, float sx, float sz, const Color& c);
 
 GameObject* child(World& w, GameObject& parent, const std::string& name, const Vec3& local);
 GameObject* renderedChild(World& w, GameObject& parent, const std::string& name, const Vec3& local,

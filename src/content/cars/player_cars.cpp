@@ -1,5 +1,6 @@
 #include "content/cars/player_cars.h"
 
+#include <array>
 #include <string>
 
 #include "car/ambulance_controller.h"
@@ -10,6 +11,7 @@
 #include "car/shadow_mover.h"
 #include "car/skid_manager.h"
 #include "car/sprite_manager.h"
+#include "car/wheel_lod.h"
 #include "car/wheel_mover.h"
 #include "content/audio/audio_content.h"
 #include "content/cars/car_body.h"
@@ -239,7 +241,7 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
     siren.rightSiren = lit("rightSiren", 1.4f, blue, blueGlow);
     auto groundRed = carparts::softMaterial("siren_ground_red", {1, 0.1f, 0.1f, 0.6f}, BlendMode::Additive);
     auto groundBlue = carparts::softMaterial("siren_ground_blue", {0.2f, 0.4f, 1, 0.6f}, BlendMode::Additive);
-    auto pool = carparts::quad("siren_pool", 16, 16, Color::white());
+    auto pool = carparts::softQuad("siren_pool", 16, 16, Color::white());
     siren.left_siren_ground = renderedChild(w, body, "left_siren_ground", {-6, 0.08f, z}, pool, groundRed);
     siren.left_siren_ground_alt = renderedChild(w, body, "left_siren_ground_alt", {-6, 0.08f, z}, pool, groundBlue);
     siren.right_siren_ground = renderedChild(w, body, "right_siren_ground", {6, 0.08f, z}, pool, groundBlue);
@@ -319,6 +321,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
     const char* tags[4] = {"FL", "FR", "RL", "RR"};
     const char* snow[4] = {"snow_splash_dummy_FL", "snow_splash_dummy_FR", "snow_splash_dummy_RL", "snow_splash_dummy_RR"};
     Transform* spin[4] = {};
+    std::array<MeshRenderer*, 4> wheelRenderers{};
     for (int i = 0; i < 4; ++i) {
         const Vec3 at{(i % 2 ? 1 : -1) * (hw - 0.45f), wr, i < 2 ? l.g.frontAxleZ : l.g.rearAxleZ};
         child(w, *body, dummies[i], at);
@@ -329,9 +332,12 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
         wheel->setTag(tags[i]);
         wheel->transform().setLocalScale({wheelScale, wheelScale, wheelScale});
         spin[i] = &wheel->transform();
+        wheelRenderers[i] = wheel->getComponent<MeshRenderer>();
     }
+    // The detailed wheels until the race's dresser hands over the race camera's models.
+    body->addComponent<WheelLod>()->setWheels(wheelRenderers, {wheelRenderers[0]->mesh, nullptr, nullptr, nullptr});
     child(w, *body, "shadow_dummy", {0, 0.04f, mid});
-    GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
+    GameObject* shadow = renderedChild(w, root, "shadow_car", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                                        carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
     (void)shadow;
 
@@ -350,7 +356,7 @@ void buildPlayerCar(World& w, GameObject& root, const CarLook& l) {
                                      carparts::quad("light_pool", 44, 76, Color::white()),
                                      carparts::softMaterial("light_pool", {1, 0.95f, 0.75f, 0.8f}, BlendMode::Additive));
     pool->addComponent<ShadowMover>()->setDummy(body->transform().find("light_ground_dummy"));
-    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::quad("far_lights", 60, 110, Color::white()),
+    renderedChild(w, *body, "far_lights", {0, 0.07f, s.frontLength + 80}, carparts::softQuad("far_lights", 60, 110, Color::white()),
                   carparts::softMaterial("far_lights", {1, 0.95f, 0.8f, 0.35f}, BlendMode::Additive));
 
     child(w, *body, "muzzle_flash_dummy", {hw - 2.6f, 1.0f, -s.backLength - 0.3f});

@@ -88,10 +88,14 @@ void buildSuspect(World& w, GameObject& root, int n) {
         spin[i] = &o->transform();
         wheelRenderers[i] = o->getComponent<MeshRenderer>();
     }
-    // Most of a chase the suspect is a few hundred units ahead: plain wheels out there.
-    body->addComponent<WheelLod>()->setWheels(wheelRenderers, wheel, w.resources().mesh("wheels/far/wheel" + std::to_string(n + 3)));
+    // Most of a chase the suspect is a few hundred units ahead: plain wheels out there, the race
+    // camera's wheels nearer.
+    const std::string design = std::to_string(n + 3);
+    body->addComponent<WheelLod>()->setWheels(
+        wheelRenderers, {wheel, w.resources().mesh("wheels/race/wheel" + design + "_left"),
+                         w.resources().mesh("wheels/race/wheel" + design + "_right"), w.resources().mesh("wheels/far/wheel" + design)});
     child(w, *body, "shadow_dummy_opponent", {0, 0.04f, mid});
-    renderedChild(w, root, "shadow_car_opponent", {0, 0.04f, mid}, carparts::quad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
+    renderedChild(w, root, "shadow_car_opponent", {0, 0.04f, mid}, carparts::softQuad("car_shadow", hw * 2 + 2, len + 2, Color::white()),
                   carparts::softMaterial("car_shadow", {0, 0, 0, 0.6f}, BlendMode::Alpha));
 
     auto tail = mat("tail_lamp_on", {1, 0.08f, 0.05f}, false);
@@ -107,7 +111,7 @@ void buildSuspect(World& w, GameObject& root, int n) {
     child(w, *body, "light_ground_dummy_opponent", {0, 0.06f, s.frontLength + 26});
     renderedChild(w, *body, "light_ground_opponent", {0, 0.06f, s.frontLength + 26}, carparts::quad("light_pool", 24, 40, Color::white()),
                   carparts::softMaterial("light_pool", {1, 0.95f, 0.75f, 0.8f}, BlendMode::Additive));
-    renderedChild(w, *body, "far_lights_opponent", {0, 0.07f, s.frontLength + 75}, carparts::quad("far_lights", 30, 60, Color::white()),
+    renderedChild(w, *body, "far_lights_opponent", {0, 0.07f, s.frontLength + 75}, carparts::softQuad("far_lights", 30, 60, Color::white()),
                   carparts::softMaterial("far_lights", {1, 0.95f, 0.8f, 0.35f}, BlendMode::Additive));
     child(w, *body, "particle_skid_smoke_left_opponent", {-(hw - 0.9f), 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;
     child(w, *body, "particle_skid_smoke_right_opponent", {hw - 0.9f, 0.8f, -s.backLength + 3})->addComponent<ParticleSystem>()->playOnAwake = false;

@@ -1,7 +1,9 @@
 #include "content/toolkit/mesh_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace cc {
 
@@ -148,6 +150,90 @@ void flatShade(Mesh& mesh) {
     out.version = mesh.version + 1;
     out.recalculateBounds();
     mesh = std::move(out);
+}
+
+void shareVertices(Mesh& mesh, float normalTolerance) {
+    const size_t nv = mesh.positions.size();
+    if (!nv || mesh.normals.size() != nv) return;
+    if ((!mesh.uvs.empty() && mesh.uvs.size() != nv) || (!mesh.colors.empty() && mesh.colors.size() != nv)) return;
+    const bool hasUv = !mesh.uvs.empty(), hasColor = !mesh.colors.empty();
+    constexpr uint32_t kNone = UINT32_MAX;
+
+    // 1. Each corner stands for the first earlier one at the same place with the same colour and
+    // uv and a normal within the tolerance (candidates found by the exact place, colour and uv).
+    auto key = [&](size_t i) {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](float f) { h = (h ^ std::bit_cast<uint32_t>(f + 0.0f)) * 1099511628211ull; };
+        const Vec3& p = mesh.positions[i];
+        mix(p.x), mix(p.y), mix(p.z);
+        if (hasUv) mix(mesh.uvs[i].x), mix(mesh.uvs[i].y);
+        if (hasColor) mix(mesh.colors[i].r), mix(mesh.colors[i].g), mix(mesh.colors[i].b), mix(mesh.colors[i].a);
+        return h;
+    };
+    auto same = [&](size_t a, size_t b) {
+        if (mesh.positions[a] != mesh.positions[b]) return false;
+        if (hasUv && mesh.uvs[a] != mesh.uvs[b]) return false;
+        if (hasColor && !(mesh.colors[a] == mesh.colors[b])) return false;
+        const Vec3 d = glm::abs(mesh.normals[a] - mesh.normals[b]);
+        return std::max({d.x, d.y, d.z}) <= normalTolerance;
+    };
+    std::unordered_multimap<uint64_t, uint32_t> seen;
+    seen.reserve(nv);
+    std::vector<uint32_t> rep(nv);
+    for (size_t i = 0; i < nv; ++i) {
+        const uint64_t k = key(i);
+        rep[i] = uint32_t(i);
+        for (auto [it, end] = seen.equal_range(k); it != end; ++it)
+            if (same(it->second, i)) {
+                rep[i] = it->second;
+                break;
+            }
+        if (rep[i] == i) seen.emplace(k, uint32_t(i));
+    }
+
+    // 2. Triangles that now share a corner take one normal, the earliest one's, so every triangle
+    // keeps one normal on all its corners (the renderer draws such meshes flat).
+    const size_t nt = mesh.indices.size() / 3;
+    auto sound = [&](size_t t) {
+        return mesh.indices[3 * t] < nv && mesh.indices[3 * t + 1] < nv && mesh.indices[3 * t + 2] < nv;
+    };
+    std::vector<uint32_t> group(nt), owner(nv, kNone);
+    for (size_t t = 0; t < nt; ++t) group[t] = uint32_t(t);
+    auto find = [&group](uint32_t t) {
+        while (group[t] != t) t = group[t] = group[group[t]];
+        return t;
+    };
+    for (size_t t = 0; t < nt; ++t) {
+        if (!sound(t)) continue;
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t r = rep[mesh.indices[3 * t + k]];
+            if (owner[r] == kNone) {
+                owner[r] = uint32_t(t);
+                continue;
+            }
+            const uint32_t a = find(uint32_t(t)), b = find(owner[r]);
+            if (a != b) group[std::max(a, b)] = std::min(a, b);
+        }
+    }
+
+    // 3. One vertex for each corner that stands for itself, with its triangles' normal.
+    std::vector<uint32_t> index(nv, kNone);
+    Mesh out;
+    for (size_t i = 0; i < nv; ++i) {
+        if (rep[i] != i) continue;
+        index[i] = uint32_t(out.positions.size());
+        out.positions.push_back(mesh.positions[i]);
+        out.normals.push_back(owner[i] == kNone ? mesh.normals[i] : mesh.normals[mesh.indices[3 * size_t(find(owner[i]))]]);
+        if (hasUv) out.uvs.push_back(mesh.uvs[i]);
+        if (hasColor) out.colors.push_back(mesh.colors[i]);
+    }
+    const auto kept = uint32_t(out.positions.size());
+    for (uint32_t& i : mesh.indices) i = i < nv ? index[rep[i]] : kept;  // a broken index stays out of range
+    mesh.positions = std::move(out.positions);
+    mesh.normals = std::move(out.normals);
+    mesh.uvs = std::move(out.uvs);
+    mesh.colors = std::move(out.colors);
+    ++mesh.version;
 }
 
 }  // namespace cc

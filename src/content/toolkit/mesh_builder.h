@@ -77,6 +77,14 @@ private:
 // Splits every shared vertex so each triangle carries its face normal (for meshes from elsewhere).
 void flatShade(Mesh& mesh);
 
+// The reverse for a flat-shaded mesh's own duplicates: corners at the same place with the same
+// colour and uv whose normals agree within `normalTolerance` (the two triangles of a flat quad, a
+// flat disc's fan) become one vertex, and the triangles so joined take the earliest one's normal,
+// so each triangle still has one normal and one colour on all its corners. The triangles, their
+// order and the material slots stay; the renderer shades each shared corner once. A tolerance of
+// a few float steps changes the lighting by far less than one level of an 8-bit colour.
+void shareVertices(Mesh& mesh, float normalTolerance = 1e-5f);
+
 // Triangulates a simple polygon (counter-clockwise or clockwise) by ear clipping; returns index
 // triples into the outline, each triangle counter-clockwise. Empty for a degenerate outline.
 std::vector<uint32_t> triangulate(std::span<const Vec2> outline);

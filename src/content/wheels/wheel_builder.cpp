@@ -183,10 +183,33 @@ std::shared_ptr<Mesh> buildFarWheel(const WheelDesign& d, std::string name) {
     return b.build(std::move(name));
 }
 
+// The low wheel as the race camera sees it: its outer face (on the side `outer`, +1 or -1 along x)
+// and its tyre as they are; of the face towards the car, which only shows as a speck of the lip
+// through a wheel arch, the rim without its spokes and hub (most of the triangles of a face). The
+// dark interior behind the outer spokes hides everything behind it.
+std::shared_ptr<Mesh> buildRaceWheel(const WheelDesign& d, float outer, std::string name) {
+    const Frame f = frameFor(d, true);
+    const Mat4 outerSide = glm::scale(Mat4(1), Vec3(outer, 1, 1));
+    MeshBuilder b;
+    b.setTransform(outerSide);
+    buildRimFace(b, d, f);
+    b.setTransform(outerSide);
+    buildSpokes(b, d, f);
+    b.setTransform(glm::scale(Mat4(1), Vec3(-outer, 1, 1)));
+    buildRimFace(b, d, f);
+    b.resetTransform();
+    buildTyre(b, d, f);
+    std::shared_ptr<Mesh> m = b.build(std::move(name));
+    shareVertices(*m);
+    return m;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> buildWheelMesh(const WheelDesign& d, WheelDetail detail, std::string name) {
     if (detail == WheelDetail::Far) return buildFarWheel(d, std::move(name));
+    if (detail == WheelDetail::RaceLeft || detail == WheelDetail::RaceRight)
+        return buildRaceWheel(d, detail == WheelDetail::RaceLeft ? -1.0f : 1.0f, std::move(name));
     const Frame f = frameFor(d, detail == WheelDetail::Low);
     MeshBuilder b;
     for (float s : {1.0f, -1.0f}) {

@@ -1,6 +1,7 @@
 #include "content/wheels/wheel_content.h"
 
 #include <charconv>
+#include <utility>
 #include <string>
 
 #include "content/toolkit/texture_painter.h"
@@ -38,6 +39,13 @@ void registerWheels(World& world) {
         const int n = resourceNumber(path, "wheels/low/wheel", "_low", kWheelDesignCount);
         if (n < 0) return nullptr;
         return buildWheelMesh(wheelDesign(n), WheelDetail::Low, "wheel" + std::to_string(n) + "_low");
+    });
+    res.meshes().add("wheels/race/*", [](std::string_view path) -> std::shared_ptr<Mesh> {
+        for (const auto& [side, detail] : {std::pair{"_left", WheelDetail::RaceLeft}, std::pair{"_right", WheelDetail::RaceRight}}) {
+            const int n = resourceNumber(path, "wheels/race/wheel", side, kWheelDesignCount);
+            if (n >= 0) return buildWheelMesh(wheelDesign(n), detail, "wheel" + std::to_string(n) + "_race" + side);
+        }
+        return nullptr;
     });
     res.meshes().add("wheels/far/*", [](std::string_view path) -> std::shared_ptr<Mesh> {
         const int n = resourceNumber(path, "wheels/far/wheel", "", kWheelDesignCount);

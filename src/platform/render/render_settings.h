@@ -19,6 +19,9 @@ struct RenderSettings {
     Color sunColor{1, 0.96f, 0.88f, 1};
     float sunIntensity = 1;
     bool night = false;    // dark location: lamps, headlights and glows matter
+    // Every sprite drawn with its whole quad, not cut to where its texture shows (the picture is
+    // the same: for comparing pictures and areas).
+    bool wholeSprites = false;
 };
 
 // Owns a scene's RenderSettings and publishes them as the world service from awake until it is

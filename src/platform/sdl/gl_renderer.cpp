@@ -55,13 +55,23 @@ bool GlRenderer::init(std::string& error) {
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &quadBuffer_);
     glGenBuffers(1, &cornerBuffer_);
+    glGenBuffers(1, &octagonBuffer_);
     glGenVertexArrays(1, &quadVao_);
     glBindVertexArray(quadVao_);
-    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    // A strip wound like a mesh's front faces on screen for every quad the renderer builds (each
+    // faces the camera, or lies on the ground under it), so quads keep the meshes' face culling
+    // and a frame does not switch it for each run of quads.
+    const float corners[8] = {-1, -1, -1, 1, 1, -1, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
+    // The same quad as a fan round a regular octagon of apothem 1, for sprites that show as a
+    // disc, wound the same way.
+    constexpr float t = 0.41421356f;  // tan 22.5°
+    const float octagon[16] = {t, -1, -t, -1, -1, -t, -1, t, -t, 1, t, 1, 1, t, 1, -t};
+    glBindBuffer(GL_ARRAY_BUFFER, octagonBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof octagon, octagon, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     const GLint sizes[kQuadAttribs - 1] = {3, 3, 3, 4, 4};
     size_t offset = 0;
@@ -89,6 +99,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteBuffers(1, &cornerBuffer_);
+    glDeleteBuffers(1, &octagonBuffer_);
     glDeleteVertexArrays(1, &quadVao_);
 }
 
@@ -163,7 +174,8 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
     fogStart_ = rs.fog ? rs.fogStart : kNoFog;
     setFrameUniforms(viewProj, viewDepth, rs);
     prepareOpaque();
-    buildTransparent(reg, cam, viewDepth, dt);
+    trimSprites_ = !rs.wholeSprites;
+    buildTransparent(reg, cam, viewDepth, dt, h);
     measureBlendedArea(viewProj, w, h);
 
     // Upload every instance matrix of the camera at once (orphaning the old store).

@@ -12,9 +12,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/material.h"
+#include "platform/render/particle_fringe.h"
 #include "platform/render/frustum.h"
 #include "platform/render/render_settings.h"
 #include "platform/sdl/gl_resources.h"
@@ -102,6 +104,12 @@ private:
         uint32_t first, count;   // instance range for quads
         bool lit = false;        // quads: take the scene's ambient and sun light
         bool pastFogStart = false;  // quads: some reach past the fog's start
+        bool octagon = false;       // quads: drawn as octagons round their middle
+    };
+    struct FringeEntry {            // a texture's fringe, measured once for its version
+        std::weak_ptr<Texture> texture;
+        uint32_t version;
+        std::shared_ptr<const ParticleFringe> fringe;
     };
     struct FrameLights {
         Vec3 ambient{0}, sunDir{0, 1, 0}, sunColor{0};
@@ -111,6 +119,7 @@ private:
     };
     static constexpr uint8_t kMeshBase = kMeshTextured | kMeshCutout;  // what the material decides
     static constexpr uint8_t kNoLamps = 0xFF;                          // no lamp set bound yet
+    static constexpr float kOctagonArea = 0.82842712f;                // a regular octagon's over its square's
 
     bool init(std::string& error);
     void renderCamera(RenderRegistry& reg, const Camera& cam, const RenderSettings& rs, int w, int h, float dt);
@@ -121,9 +130,10 @@ private:
     void setFrameUniforms(const Mat4& viewProj, const Vec4& viewDepth, const RenderSettings& rs);
     void prepareOpaque();
     void drawOpaque();
-    void buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt);
+    void buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt, int height);
     void drawTransparent();
     void measureBlendedArea(const Mat4& viewProj, int w, int h);
+    static double quadPixels(const QuadInstance& q, const Mat4& viewProj, int w, int h);
     void setMaterial(const MeshProgram& p, const Material& m, bool lampVariant);
     void setBlend(BlendMode b);
     void setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive);
@@ -131,21 +141,32 @@ private:
     void setCull(uint8_t cull);
     void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
 
-    // Quad builders (gl_quads.cpp); each appends instances and returns how many.
-    uint32_t addBillboard(const class Billboard& b, const Vec3& right, const Vec3& up);
-    uint32_t addParticles(const class ParticleSystem& ps, const Vec3& right, const Vec3& up, const Vec3& eye);
-    uint32_t addPool(const class Light& l);
-    uint32_t addFlare(const class LensFlare& f, const Vec3& right, const Vec3& up, const Vec3& eye);
+    // Quad builders (gl_transparent_pass.cpp); each appends instances and returns how many, and
+    // clears `octagon` when one of them must be drawn as its rectangle.
+    uint32_t addBillboard(const class Billboard& b, const Vec3& right, const Vec3& up, const Vec3& eye, bool& octagon);
+    uint32_t addParticles(const class ParticleSystem& ps, const Vec3& right, const Vec3& up, const Vec3& eye, bool& octagon);
+    uint32_t addPool(const class Light& l, const Vec3& eye, bool& octagon);
+    uint32_t addFlare(const class LensFlare& f, const Vec3& right, const Vec3& up, const Vec3& eye, bool& octagon);
     static Vec4 uvRect(const Material* m);
+    // Where a quad's texture shows (gl_sprite_trim.cpp): the measured fringe of a material's
+    // texture drawn whole on its quads (nullptr: draw the whole quad), and the quad cut down to
+    // the part that shows at `shows` (its alpha, times its colour where it is added), false when
+    // nothing does. `octagon` is cleared once a quad of the item needs its rectangle.
+    const ParticleFringe* fringeOf(const std::shared_ptr<Texture>& texture);
+    const ParticleFringe* fringeOf(const Material* m);
+    bool trimQuad(const ParticleFringe* f, float shows, const Vec3& eye, QuadInstance& q, bool& octagon) const;
 
     GlMeshCache meshes_;
     GlTextureCache textures_;
     std::array<MeshProgram, kMeshVariants> meshPrograms_;
     std::array<uint8_t, kMeshVariants> boundLamps_{};  // per program: the lamp set its uniforms hold
     std::array<QuadProgram, 2> quadPrograms_;  // without fog, with it
-    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadVao_ = 0, cornerBuffer_ = 0;
+    GLuint instanceBuffer_ = 0, quadBuffer_ = 0, quadVao_ = 0, cornerBuffer_ = 0, octagonBuffer_ = 0;
     std::shared_ptr<Texture> glow_;       // soft round spot for glows, pools, flares, particles
     MaterialPtr defaultParticle_;
+    std::unordered_map<const Texture*, FringeEntry> fringes_;
+    float focalPixels_ = 1;        // the current camera's pixels per unit of distance at unit depth
+    bool trimSprites_ = true;      // false: every sprite's whole quad (RenderSettings::wholeSprites)
 
     std::vector<Mat4> matrices_;
     std::vector<MeshItem> opaque_, transparentMeshes_;

@@ -1,7 +1,8 @@
 // The transparent pass of GlRenderer: transparent meshes, billboards, particles, ground light
 // pools and lens flares, sorted back to front and drawn with depth writes off. Quads that follow
 // each other in that order with the same texture and blending share one instanced draw, and so do
-// copies of one mesh and material that follow each other.
+// copies of one mesh and material that follow each other. Each sprite's quad is cut down to the
+// part of its texture that shows (gl_sprite_trim.cpp), drawn as an octagon where that is round.
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,11 @@ constexpr float kPoolLift = 0.03f;   // world units above the ground, against z-
 
 float viewDepthOf(const Vec4& vd, const Vec3& p) { return glm::dot(Vec3(vd), p) + vd.w; }
 
+float brightest(const Color& c) { return std::max({c.r, c.g, c.b}); }
+
+// How much of a sprite reaches the picture: its alpha, and where it is added its colour too.
+float showing(const Color& c, BlendMode blend) { return blend == BlendMode::Additive ? c.a * brightest(c) : c.a; }
+
 }  // namespace
 
 Vec4 GlRenderer::uvRect(const Material* m) {
@@ -32,32 +38,32 @@ Vec4 GlRenderer::uvRect(const Material* m) {
             m->textureOffset.y + m->textureScale.y};
 }
 
-uint32_t GlRenderer::addBillboard(const Billboard& b, const Vec3& right, const Vec3& up) {
+uint32_t GlRenderer::addBillboard(const Billboard& b, const Vec3& right, const Vec3& up, const Vec3& eye, bool& octagon) {
     const Material* m = b.material.get();
     const Vec3 s = b.transform().lossyScale();
     const Color c = m ? m->color * b.color : b.color;
-    quadData_.push_back({b.transform().position(), right * (0.5f * b.size.x * s.x), up * (0.5f * b.size.y * s.y),
-                         Vec4(c.r, c.g, c.b, c.a), uvRect(m)});
+    QuadInstance q{b.transform().position(), right * (0.5f * b.size.x * s.x), up * (0.5f * b.size.y * s.y),
+                   Vec4(c.r, c.g, c.b, c.a), uvRect(m)};
+    // without a material it is drawn with the glow, added
+    const ParticleFringe* f = m ? fringeOf(m) : fringeOf(glow_);
+    if (!trimQuad(f, showing(c, m ? m->blend : BlendMode::Additive), eye, q, octagon)) return 0;
+    quadData_.push_back(q);
     return 1;
 }
 
-uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, const Vec3& up, const Vec3& eye) {
+uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, const Vec3& up, const Vec3& eye, bool& octagon) {
     const Material* m = ps.material ? ps.material.get() : defaultParticle_.get();
     const Vec4 uv = uvRect(m);
-    const Vec2 uvMid((uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f), uvHalf((uv.z - uv.x) * 0.5f, (uv.w - uv.y) * 0.5f);
-    const ParticleFringe* fringe = ps.fringe.get();
+    // a system's own fringe (a look that leaves out a little more), else where its texture shows
+    const ParticleFringe* fringe = ps.fringe ? ps.fringe.get() : fringeOf(m);
     uint32_t n = 0;
     for (const Particle& p : ps.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const Color c = m->color * p.color;
-        // Only the middle of the quad where the texture still shows at the particle's alpha.
-        const float share = fringe ? fringe->at(c.a) : 1.0f;
-        if (share <= 0) continue;
-        const float half = 0.5f * p.size * share;
+        const float half = 0.5f * p.size;
         // Most of a weather volume lies beside or behind the view: a particle out of it adds no pixel
         // (the sphere round the quad's corners, which a streak's thin quad stays within too).
         if (!frustumCull_.intersectsSphere(p.position, half * 1.4143f)) continue;
-        const Vec4 quv = fringe ? Vec4(uvMid - uvHalf * share, uvMid + uvHalf * share) : uv;
         Vec3 ax = right * half, ay = up * half;
         const float speed = glm::length(p.velocity);
         if (ps.streak && speed > 1e-4f) {
@@ -69,13 +75,16 @@ uint32_t GlRenderer::addParticles(const ParticleSystem& ps, const Vec3& right, c
             ay = along * half;
             ax = side * (half * 0.12f);
         }
-        quadData_.push_back({p.position, ax, ay, Vec4(c.r, c.g, c.b, c.a), quv});
+        QuadInstance q{p.position, ax, ay, Vec4(c.r, c.g, c.b, c.a), uv};
+        // Only the part of the quad where the texture still shows at the particle's alpha.
+        if (!trimQuad(fringe, showing(c, m->blend), eye, q, octagon)) continue;
+        quadData_.push_back(q);
         ++n;
     }
     return n;
 }
 
-uint32_t GlRenderer::addPool(const Light& l) {
+uint32_t GlRenderer::addPool(const Light& l, const Vec3& eye, bool& octagon) {
     const Vec3 pos = l.transform().position();
     const float height = pos.y - l.groundHeight;
     if (height < 0 || height >= l.range) return 0;
@@ -99,12 +108,14 @@ uint32_t GlRenderer::addPool(const Light& l) {
         radiusZ = std::min(radiusX / std::max(-f.y, 0.33f), radiusX * 3);
     }
     const float strength = std::clamp(1 - height / l.range, 0.0f, 1.0f) * 0.8f * l.intensity;
-    quadData_.push_back({centre, ax * radiusX, ay * radiusZ,
-                         Vec4(l.color.r * strength, l.color.g * strength, l.color.b * strength, 1), Vec4(0, 0, 1, 1)});
+    QuadInstance q{centre, ax * radiusX, ay * radiusZ, Vec4(l.color.r * strength, l.color.g * strength, l.color.b * strength, 1),
+                   Vec4(0, 0, 1, 1)};
+    if (!trimQuad(fringeOf(glow_), brightest(l.color) * strength, eye, q, octagon)) return 0;
+    quadData_.push_back(q);
     return 1;
 }
 
-uint32_t GlRenderer::addFlare(const LensFlare& f, const Vec3& right, const Vec3& up, const Vec3& eye) {
+uint32_t GlRenderer::addFlare(const LensFlare& f, const Vec3& right, const Vec3& up, const Vec3& eye, bool& octagon) {
     const float k = std::clamp(f.brightness, 0.0f, 4.0f) * f.visibility;
     if (k <= 0) return 0;
     const Vec3 pos = f.transform().position();
@@ -115,13 +126,27 @@ uint32_t GlRenderer::addFlare(const LensFlare& f, const Vec3& right, const Vec3&
     const Vec3 centre = d > 1e-4f ? pos + toEye / d * std::min(half, d * 0.5f) : pos;
     const Color tint = f.material ? f.material->color * f.color : f.color;
     const Vec4 c(tint.r * k, tint.g * k, tint.b * k, std::min(tint.a, 1.0f));
-    quadData_.push_back({centre, right * half, up * half, c, uvRect(f.material.get())});
+    // Added with the material's texture, else the glow; the streak with the whole of it.
+    const Material* m = f.material.get();
+    const ParticleFringe* whole = fringeOf(m && m->mainTexture ? m->mainTexture : glow_);
+    const float shows = c.w * std::max({c.x, c.y, c.z});
+    uint32_t n = 0;
+    QuadInstance q{centre, right * half, up * half, c, uvRect(m)};
+    if (trimQuad(q.uv == Vec4(0, 0, 1, 1) ? whole : nullptr, shows, eye, q, octagon)) {
+        quadData_.push_back(q);
+        ++n;
+    }
     // A wide faint streak across, the flare's horizontal line.
-    quadData_.push_back({centre, right * (half * 3.0f), up * (half * 0.12f), c * Vec4(0.5f, 0.5f, 0.5f, 1), Vec4(0, 0, 1, 1)});
-    return 2;
+    q = {centre, right * (half * 3.0f), up * (half * 0.12f), c * Vec4(0.5f, 0.5f, 0.5f, 1), Vec4(0, 0, 1, 1)};
+    if (trimQuad(whole, shows * 0.5f, eye, q, octagon)) {
+        quadData_.push_back(q);
+        ++n;
+    }
+    return n;
 }
 
-void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt) {
+void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const Vec4& viewDepth, float dt, int height) {
+    focalPixels_ = 0.5f * float(height) / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f);
     transparent_.clear();
     quadData_.clear();
     commands_.clear();
@@ -200,9 +225,10 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         BlendMode blend = BlendMode::Additive;
         bool fog = true;
         bool lit = false;
+        bool octagon = true;  // until a quad of the item needs its rectangle
         switch (t.kind) {
             case ItemKind::Billboard:
-                n = addBillboard(*reg.billboards[t.index], right, up);
+                n = addBillboard(*reg.billboards[t.index], right, up, eye, octagon);
                 if (t.material) {
                     tex = textures_.get(t.material->mainTexture);
                     blend = t.material->blend;
@@ -211,15 +237,15 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
                 }
                 break;
             case ItemKind::Particles:
-                n = addParticles(*reg.particleSystems[t.index], right, up, eye);
+                n = addParticles(*reg.particleSystems[t.index], right, up, eye, octagon);
                 tex = textures_.get(t.material->mainTexture);
                 blend = t.material->blend;
                 fog = t.material->fog;
                 lit = t.material->lit && blend != BlendMode::Additive;
                 break;
-            case ItemKind::Pool: n = addPool(*reg.lights[t.index]); break;
+            case ItemKind::Pool: n = addPool(*reg.lights[t.index], eye, octagon); break;
             case ItemKind::Flare:
-                n = addFlare(*reg.lensFlares[t.index], right, up, eye);
+                n = addFlare(*reg.lensFlares[t.index], right, up, eye, octagon);
                 if (t.material && t.material->mainTexture) tex = textures_.get(t.material->mainTexture);
                 break;
             case ItemKind::Mesh: break;
@@ -237,34 +263,38 @@ void GlRenderer::buildTransparent(RenderRegistry& reg, const Camera& cam, const 
         if (!commands_.empty()) {
             Command& last = commands_.back();
             if (last.quads && last.texture == tex && last.blend == blend && last.fog == fog && last.lit == lit &&
-                last.depthTest == depthTest && last.first + last.count == first) {
+                last.depthTest == depthTest && last.octagon == octagon && last.first + last.count == first) {
                 last.count += n;
                 last.pastFogStart = last.pastFogStart || pastFogStart;
                 continue;
             }
         }
-        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit, pastFogStart});
+        commands_.push_back({true, 0, tex, blend, fog, depthTest, first, n, lit, pastFogStart, octagon});
     }
     stats_.transparentItems = int(transparent_.size());
 }
 
 void GlRenderer::measureBlendedArea(const Mat4& viewProj, int w, int h) {
     double pixels = 0;
-    for (const QuadInstance& q : quadData_) {
-        Vec2 c[4];
-        bool inFront = true;
-        const float sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
-        for (int k = 0; k < 4 && inFront; ++k) {
-            const Vec4 clip = viewProj * Vec4(q.centre + sx[k] * q.axisX + sy[k] * q.axisY, 1.0f);
-            inFront = clip.w > 1e-3f;
-            c[k] = Vec2(std::clamp(clip.x / clip.w, -1.0f, 1.0f), std::clamp(clip.y / clip.w, -1.0f, 1.0f));
-        }
-        if (!inFront) continue;
-        float twice = 0;
-        for (int k = 0; k < 4; ++k) twice += c[k].x * c[(k + 1) % 4].y - c[(k + 1) % 4].x * c[k].y;
-        pixels += std::abs(twice) * 0.125 * double(w) * double(h);  // NDC spans 2 × 2
+    for (const Command& cmd : commands_) {
+        if (!cmd.quads) continue;
+        const double shape = cmd.octagon ? double(kOctagonArea) : 1.0;
+        for (uint32_t i = cmd.first; i < cmd.first + cmd.count; ++i) pixels += shape * quadPixels(quadData_[i], viewProj, w, h);
     }
     stats_.blendedPixels += pixels;
+}
+
+double GlRenderer::quadPixels(const QuadInstance& q, const Mat4& viewProj, int w, int h) {
+    Vec2 c[4];
+    const float sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        const Vec4 clip = viewProj * Vec4(q.centre + sx[k] * q.axisX + sy[k] * q.axisY, 1.0f);
+        if (clip.w <= 1e-3f) return 0;
+        c[k] = Vec2(std::clamp(clip.x / clip.w, -1.0f, 1.0f), std::clamp(clip.y / clip.w, -1.0f, 1.0f));
+    }
+    float twice = 0;
+    for (int k = 0; k < 4; ++k) twice += c[k].x * c[(k + 1) % 4].y - c[(k + 1) % 4].x * c[k].y;
+    return std::abs(twice) * 0.125 * double(w) * double(h);  // NDC spans 2 × 2
 }
 
 void GlRenderer::drawTransparent() {
@@ -285,7 +315,7 @@ void GlRenderer::drawTransparent() {
         boundMaterial_ = nullptr;
         const bool opaqueLike = c.blend == BlendMode::Opaque || c.blend == BlendMode::Cutout;
         setBlend(opaqueLike ? BlendMode::Alpha : c.blend);
-        setCull(1);
+        setCull(0);
         if (c.depthTest) glEnable(GL_DEPTH_TEST);
         else glDisable(GL_DEPTH_TEST);
         glUniform1f(qp.fogOn, c.fog ? 1.0f : 0.0f);
@@ -298,6 +328,8 @@ void GlRenderer::drawTransparent() {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindVertexArray(quadVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, c.octagon ? octagonBuffer_ : cornerBuffer_);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
         const GLint sizes[5] = {3, 3, 3, 4, 4};
         size_t offset = size_t(c.first) * sizeof(QuadInstance);
@@ -307,8 +339,11 @@ void GlRenderer::drawTransparent() {
         }
         GlDrawProfile* profile = GlDrawProfile::active();
         if (profile) profile->begin();
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(c.count));
-        if (profile) profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads", long(c.count) * 2);
+        if (c.octagon) glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 8, GLsizei(c.count));
+        else glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(c.count));
+        if (profile)
+            profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads",
+                          long(c.count) * (c.octagon ? 6 : 2));
         ++stats_.drawCalls;
     }
     glEnable(GL_DEPTH_TEST);

@@ -53,7 +53,7 @@ void GlRenderer::warmUpPrograms(int width, int height) {
     glBindVertexArray(quadVao_);
     glBindTexture(GL_TEXTURE_2D, textures_.get(glow_));
     glDepthMask(GL_FALSE);
-    setCull(1);
+    setCull(0);
     for (const QuadProgram& qp : quadPrograms_) {
         glUseProgram(qp.id);
         glUniform3f(qp.tint, 1, 1, 1);

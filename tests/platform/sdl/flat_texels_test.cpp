@@ -11,6 +11,7 @@
 
 #include "platform/engine/texture.h"
 #include "platform/sdl/flat_texels.h"
+#include "platform/sdl/texture_levels.h"
 
 namespace cc {
 namespace {
@@ -109,35 +110,6 @@ Texture buttonTexture(bool mipmaps) {
     return t;
 }
 
-// The texture's mip levels as the renderer makes them (2 × 2 averages).
-std::vector<Texture> levelsOf(const Texture& t) {
-    std::vector<Texture> levels{t};
-    while (levels.back().width > 1 || levels.back().height > 1) {
-        const Texture& a = levels.back();
-        Texture b("level", std::max(a.width / 2, 1), std::max(a.height / 2, 1));
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x)
-                for (int c = 0; c < 4; ++c) {
-                    const int x0 = std::min(2 * x, a.width - 1), x1 = std::min(2 * x + 1, a.width - 1);
-                    const int y0 = std::min(2 * y, a.height - 1), y1 = std::min(2 * y + 1, a.height - 1);
-                    b.at(x, y)[c] = uint8_t((a.at(x0, y0)[c] + a.at(x1, y0)[c] + a.at(x0, y1)[c] + a.at(x1, y1)[c] + 2) / 4);
-                }
-        levels.push_back(std::move(b));
-    }
-    return levels;
-}
-
-// A bilinear sample, clamped to the edge, of channel c.
-float sample(const Texture& t, float u, float v, int c) {
-    const float x = u * float(t.width) - 0.5f, y = v * float(t.height) - 0.5f;
-    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-    const float fx = x - float(x0), fy = y - float(y0);
-    const auto at = [&](int i, int j) {
-        return float(t.at(std::clamp(i, 0, t.width - 1), std::clamp(j, 0, t.height - 1))[c]);
-    };
-    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) + (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
-}
-
 struct SplitCase {
     std::string name;
     Vec4 uv;
@@ -153,7 +125,7 @@ class SplitCases : public testing::TestWithParam<SplitCase> {};
 TEST_P(SplitCases, PiecesCoverTheQuadOnceAndFlatOnesShowWhatASampleReads) {
     const SplitCase& c = GetParam();
     const Texture t = buttonTexture(c.mipmaps);
-    const std::vector<Texture> levels = levelsOf(t);
+    const std::vector<Texture> levels = test::levelsOf(t);
     const Vec2 corners[4] = {{10, 20}, {10 + c.pixels.x, 20}, {10 + c.pixels.x, 20 + c.pixels.y}, {10, 20 + c.pixels.y}};
     FlatTexels flat;
     const std::span<const TexelPiece> pieces = flat.split(t, c.uv, corners);
@@ -182,7 +154,7 @@ TEST_P(SplitCases, PiecesCoverTheQuadOnceAndFlatOnesShowWhatASampleReads) {
                 const float u = c.uv.x + (c.uv.z - c.uv.x) * s, v = c.uv.w + (c.uv.y - c.uv.w) * tt;
                 for (int level = 0; level < c.levels; ++level)
                     for (int ch = 0; ch < 4; ++ch)
-                        ASSERT_NEAR(sample(levels[size_t(level)], u, v, ch), p.rgba[ch], 0.01)
+                        ASSERT_NEAR(test::sample(levels[size_t(level)], u, v, ch), p.rgba[ch], 0.01)
                             << "level " << level << " channel " << ch << " at s " << s << ", t " << tt;
             }
     }
