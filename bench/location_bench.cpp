@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "tools/bot/bot_driver.h"
 #include "tools/frame_stats.h"
+#include "offscreen_host.h"
 
 namespace cc {
 namespace {
@@ -34,19 +35,9 @@ struct BotStep : System {
 };
 
 void runLocation(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
-    SdlHostConfig cfg;
-    cfg.width = 1280;
-    cfg.height = 720;
-    cfg.vsync = false;
-    cfg.paced = false;
+    std::unique_ptr<SdlHost> host = offscreenBenchHost(state);
+    if (!host) return;
     std::string error;
-    std::unique_ptr<SdlHost> host = SdlHost::create(cfg, error);
-    if (!host) {
-        state.SkipWithError(("no OpenGL ES 3 context: " + error).c_str());
-        return;
-    }
     ProcessState::reset();
     World world(*host, 5);
     registerGameContent(world);
@@ -76,7 +67,7 @@ void runLocation(benchmark::State& state) {
             drawCalls += rs.drawCalls;
             triangles += double(rs.triangles);
             quads += rs.quads;
-            blended += rs.blendedPixels / (double(cfg.width) * double(cfg.height));
+            blended += rs.blendedPixels / (double(kBenchWidth) * double(kBenchHeight));
         }
     }
     state.SetLabel(level);

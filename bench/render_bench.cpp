@@ -13,6 +13,7 @@
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_host.h"
 #include "tools/frame_stats.h"
+#include "offscreen_host.h"
 
 namespace cc {
 namespace {
@@ -34,19 +35,8 @@ void addTraffic(World& world, int cars) {
 }
 
 void runSandbox(benchmark::State& state, int extraCars) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "2", 0);  // two unless told otherwise
-    SdlHostConfig cfg;
-    cfg.width = 1280;
-    cfg.height = 720;
-    cfg.vsync = false;
-    cfg.paced = false;
-    std::string error;
-    std::unique_ptr<SdlHost> host = SdlHost::create(cfg, error);
-    if (!host) {
-        state.SkipWithError(("no OpenGL ES 3 context: " + error).c_str());
-        return;
-    }
+    std::unique_ptr<SdlHost> host = offscreenBenchHost(state);
+    if (!host) return;
     World world(*host, 1);
     registerSandboxScene(world);
     world.scenes().loadScene("sandbox");

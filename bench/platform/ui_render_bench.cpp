@@ -22,6 +22,7 @@
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_system.h"
+#include "offscreen_host.h"
 
 namespace cc {
 namespace {
@@ -71,19 +72,9 @@ void buildRaceLikeHud(World& world) {
 constexpr int kLayers = 8;
 
 void BM_RaceHudDrawn(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
-    SdlHostConfig cfg;
-    cfg.width = 1280;
-    cfg.height = 720;
-    cfg.vsync = false;
-    cfg.paced = false;
+    std::unique_ptr<SdlHost> host = offscreenBenchHost(state);
+    if (!host) return;
     std::string error;
-    std::unique_ptr<SdlHost> host = SdlHost::create(cfg, error);
-    if (!host) {
-        state.SkipWithError(("no OpenGL ES 3 context: " + error).c_str());
-        return;
-    }
     World world(*host, 1);
     buildRaceLikeHud(world);
     UiDrawList list;
@@ -100,13 +91,13 @@ void BM_RaceHudDrawn(benchmark::State& state) {
         glFinish();  // the clear is not the interface's
         // Several times over, so the rasteriser's fill outweighs its start and finish.
         const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kLayers; ++i) ui.render(list, cfg.width, cfg.height);
+        for (int i = 0; i < kLayers; ++i) ui.render(list, kBenchWidth, kBenchHeight);
         glFinish();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kLayers;
     };
     for (int i = 0; i < 20; ++i) draw();  // shaders, uploads and the JIT settle
     for (auto _ : state) state.SetIterationTime(draw());
-    const double screen = double(cfg.width) * double(cfg.height);
+    const double screen = double(kBenchWidth) * double(kBenchHeight);
     state.counters["filledScreens"] = ui.filledPixels() / screen;
     state.counters["texturedScreens"] = ui.texturedPixels() / screen;
     state.counters["draws"] = ui.drawCalls();
