@@ -391,8 +391,10 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool lampV
     const bool additive = m.blend == BlendMode::Additive;
     Vec3 fog = additive ? Vec3(0) : rgb(fogColor_);
     if (p.washesFog) {
-        fog = washed(fog, additive);
-        const Vec3 limit = wash_.a > 0 ? washed(Vec3(1), additive) : Vec3(1e30f);
+        // Both ends of the fog's mix and the brightest a pixel may be, as the wash leaves them.
+        const WashTerms w = washTerms(additive);
+        fog = fog * w.scale + w.add;
+        const Vec3 limit = Vec3(w.clamp * w.scale) + w.add;
         glUniform3f(p.washLimit, limit.x, limit.y, limit.z);
     }
     glUniform3f(p.fogColor, fog.x, fog.y, fog.z);
@@ -404,19 +406,18 @@ void GlRenderer::setMaterial(const MeshProgram& p, const Material& m, bool lampV
     }
 }
 
-void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive) {
+GlRenderer::WashTerms GlRenderer::washTerms(bool additive) const {
     // Over a washed picture an added glow adds through the wash; anything else is washed itself
     // (the wash distributes over alpha blending, so blended layers come out as if washed after).
     const float a = std::clamp(wash_.a, 0.0f, 1.0f);
-    glUniform1f(scaleLocation, 1 - a);
-    glUniform1f(clampLocation, a > 0 ? 1.0f : 1e30f);
-    if (additive) glUniform3f(addLocation, 0, 0, 0);
-    else glUniform3f(addLocation, wash_.r * a, wash_.g * a, wash_.b * a);
+    return {1 - a, additive ? Vec3(0) : rgb(wash_) * a, a > 0 ? 1.0f : 1e30f};
 }
 
-Vec3 GlRenderer::washed(const Vec3& c, bool additive) const {
-    const float a = std::clamp(wash_.a, 0.0f, 1.0f);
-    return additive ? c * (1 - a) : c * (1 - a) + rgb(wash_) * a;
+void GlRenderer::setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive) {
+    const WashTerms w = washTerms(additive);
+    glUniform1f(scaleLocation, w.scale);
+    glUniform1f(clampLocation, w.clamp);
+    glUniform3f(addLocation, w.add.x, w.add.y, w.add.z);
 }
 
 void GlRenderer::setBlend(BlendMode b) {

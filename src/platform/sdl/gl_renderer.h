@@ -137,7 +137,13 @@ private:
     void setMaterial(const MeshProgram& p, const Material& m, bool lampVariant);
     void setBlend(BlendMode b);
     void setWash(GLint scaleLocation, GLint addLocation, GLint clampLocation, bool additive);
-    Vec3 washed(const Vec3& colour, bool additive) const;  // a colour as the wash leaves it
+    // The scene wash as the shaders take it: colour held to clamp, times scale, plus add.
+    struct WashTerms {
+        float scale;
+        Vec3 add;
+        float clamp;
+    };
+    WashTerms washTerms(bool additive) const;
     void setCull(uint8_t cull);
     void drawMeshRun(const MeshItem& item, uint32_t firstInstance, uint32_t instances);
 
