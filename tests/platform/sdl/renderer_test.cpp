@@ -83,6 +83,19 @@ protected:
         return ps;
     }
     Rgb centre() const { return pixelAt(*host, kW / 2, kH / 2); }
+    // A tint over the whole screen like the race's dirty lens: a blended sprite, or with
+    // washesScene set, a wash the scene's shaders apply.
+    UiSprite* dirtyLens() {
+        auto* lens = world->createObject("lens")->addComponent<UiSprite>();
+        lens->setSize({4000, 800});
+        lens->setColor(Color(0.55f, 0.5f, 0.4f, 0.175f));
+        return lens;
+    }
+    // The last frame's pixel where a point of the world is drawn.
+    Rgb pixelOf(Vec3 p) const {
+        const Vec3 s = camera->worldToScreenPoint(p, kW, kH);
+        return pixelAt(*host, int(s.x), kH - 1 - int(s.y));
+    }
 
     std::unique_ptr<SdlHost> host;
     std::unique_ptr<World> world;
@@ -162,8 +175,7 @@ TEST_F(RendererTest, FogColourAtTheFarPlane) {
     EXPECT_NEAR(c.r, 51, 3);
     EXPECT_NEAR(c.g, 153, 3);
     EXPECT_NEAR(c.b, 204, 3);
-    const Vec3 nearPx = camera->worldToScreenPoint({-3, 0, 0}, kW, kH);
-    const Rgb n = pixelAt(*host, int(nearPx.x), kH - 1 - int(nearPx.y));
+    const Rgb n = pixelOf({-3, 0, 0});
     EXPECT_GT(brightness(n), 740);
 }
 
@@ -254,8 +266,7 @@ TEST_F(RendererTest, GroundPoolLightsTheRoadBelowALampAtNight) {
     b.quad({-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20});  // facing up
     world->createObject("road")->addComponent<MeshRenderer>(b.build("road"), flat(Color(0.1f, 0.1f, 0.1f)));
     frame();
-    const Vec3 spot = camera->worldToScreenPoint({0, 0, 0}, kW, kH);
-    auto under = [&] { return pixelAt(*host, int(spot.x), kH - 1 - int(spot.y)); };
+    auto under = [&] { return pixelOf({0, 0, 0}); };
     const int dark = brightness(under());
     GameObject* lamp = world->createObject("lamp");
     lamp->transform().setPosition({0, 4, 0});
@@ -357,10 +368,7 @@ TEST_F(RendererTest, SceneWashLooksLikeABlendedSpriteOverTheScene) {
     square({0, 0, -0.5f}, 2, flat(Color(1, 1, 1, 0.4f), BlendMode::Alpha), "glass");
     square({2.5f, 0, 0}, 2, flat(Color(0.3f, 0.3f, 0.3f)), "lamp");
     square({2.5f, 0, -0.5f}, 2, flat(Color(0.6f, 0.5f, 0.2f, 0.8f), BlendMode::Additive), "glow");
-    GameObject* lensObj = world->createObject("lens");
-    auto* lens = lensObj->addComponent<UiSprite>();
-    lens->setSize({4000, 800});
-    lens->setColor(Color(0.55f, 0.5f, 0.4f, 0.175f));
+    UiSprite* lens = dirtyLens();
     const int xs[4] = {4, kW / 2 - 26, kW / 2, kW / 2 + 26};  // background, opaque, glass, glow
     Rgb quad[4], washed[4];
     for (int pass = 0; pass < 2; ++pass) {
@@ -395,12 +403,8 @@ TEST_F(RendererTest, LampsAndFogReachOnlyTheDrawsWithinTheirRange) {
     square({-2, 0, 0}, 1.5f, lit, "near lamp");
     square({2, 0, 0}, 1.5f, lit, "out of reach");
     square({0, 0, 60}, 6, lit, "in the fog");
-    const auto px = [&](Vec3 p) {
-        const Vec3 s = camera->worldToScreenPoint(p, kW, kH);
-        return pixelAt(*host, int(s.x), kH - 1 - int(s.y));
-    };
     frame();
-    const Rgb unlitFar = px({2, 0, 0});
+    const Rgb unlitFar = pixelOf({2, 0, 0});
     GameObject* lampObj = world->createObject("lamp");
     lampObj->transform().setPosition({-2, 0, -1});
     auto* lamp = lampObj->addComponent<Light>();
@@ -413,13 +417,13 @@ TEST_F(RendererTest, LampsAndFogReachOnlyTheDrawsWithinTheirRange) {
     EXPECT_EQ(stats.dynamicLights, 1);
     EXPECT_EQ(stats.lampDraws, 1) << "the lamp reaches one square";
     EXPECT_EQ(stats.foggedDraws, 1) << "one square lies past the fog's start";
-    const Rgb lamped = px({-2, 0, 0});
-    const Rgb far = px({2, 0, 0});
+    const Rgb lamped = pixelOf({-2, 0, 0});
+    const Rgb far = pixelOf({2, 0, 0});
     EXPECT_GT(lamped.r, lamped.g + 60);
     EXPECT_EQ(far.r, unlitFar.r);
     EXPECT_EQ(far.g, unlitFar.g);
     EXPECT_EQ(far.b, unlitFar.b);
-    const Rgb fogged = px({0, 0, 60});
+    const Rgb fogged = pixelOf({0, 0, 60});
     EXPECT_GT(fogged.g, fogged.r + 20) << "the far square takes the fog's colour";
 }
 
@@ -449,11 +453,7 @@ TEST_F(RendererTest, LampLitTexturedDrawsTakeTheFogOnlyWhereTheirMaterialDoes) {
     lamp->intensity = 3;
     frame();
     EXPECT_EQ(host->renderStats().lampDraws, 2);
-    const auto px = [&](Vec3 p) {
-        const Vec3 sp = camera->worldToScreenPoint(p, kW, kH);
-        return pixelAt(*host, int(sp.x), kH - 1 - int(sp.y));
-    };
-    const Rgb fogged = px({-2, 0, 10}), clear = px({2, 0, 10});
+    const Rgb fogged = pixelOf({-2, 0, 10}), clear = pixelOf({2, 0, 10});
     EXPECT_GT(fogged.g, clear.g + 40) << "the fog's green over the fogged square";
     EXPECT_GT(clear.r, clear.g + 60) << "the lamp's red on the square without fog";
     EXPECT_GT(clear.r, 150) << "lit by the lamp";
@@ -533,8 +533,7 @@ TEST_F(RendererTest, AMeshWhoseCornersDifferKeepsItsGradient) {
     mesh->recalculateBounds();
     world->createObject("gradient")->addComponent<MeshRenderer>(mesh, flat(Color(1, 1, 1)));
     frame();
-    const Vec3 l = camera->worldToScreenPoint({-2.5f, 0, 0}, kW, kH), r = camera->worldToScreenPoint({2.5f, 0, 0}, kW, kH);
-    const Rgb left = pixelAt(*host, int(l.x), kH / 2), right = pixelAt(*host, int(r.x), kH / 2), mid = centre();
+    const Rgb left = pixelOf({-2.5f, 0, 0}), right = pixelOf({2.5f, 0, 0}), mid = centre();
     EXPECT_GT(left.r, left.b + 150);
     EXPECT_GT(right.b, right.r + 150);
     EXPECT_NEAR(mid.r, 128, 20) << "half way between the corners' colours";
@@ -554,20 +553,13 @@ TEST_F(RendererTest, WashOverFoggedBrightColoursLooksLikeASpriteOverThePicture) 
     bright->lit = true;
     square({-2.5f, 0, 5}, 2, bright, "bright in the fog");
     square({2.5f, 0, 5}, 2, flat(Color(0.2f, 0.3f, 0.4f)), "dim in the fog");
-    GameObject* lensObj = world->createObject("lens");
-    auto* lens = lensObj->addComponent<UiSprite>();
-    lens->setSize({4000, 800});
-    lens->setColor(Color(0.55f, 0.5f, 0.4f, 0.175f));
-    const auto px = [&](Vec3 p) {
-        const Vec3 sp = camera->worldToScreenPoint(p, kW, kH);
-        return pixelAt(*host, int(sp.x), kH - 1 - int(sp.y));
-    };
+    UiSprite* lens = dirtyLens();
     Rgb sprite[2], washed[2];
     for (int pass = 0; pass < 2; ++pass) {
         lens->washesScene = pass == 1;
         frame();
-        (pass ? washed : sprite)[0] = px({-2.5f, 0, 5});
-        (pass ? washed : sprite)[1] = px({2.5f, 0, 5});
+        (pass ? washed : sprite)[0] = pixelOf({-2.5f, 0, 5});
+        (pass ? washed : sprite)[1] = pixelOf({2.5f, 0, 5});
     }
     EXPECT_EQ(host->renderStats().foggedDraws, 2);
     for (int i = 0; i < 2; ++i) {
