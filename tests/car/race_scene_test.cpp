@@ -284,9 +284,12 @@ TEST(RaceScene, TheChasesLampsFitTheFramesLampBudget) {
         ASSERT_NE(GameStateManager::activeAIMover, nullptr) << level;
         const RenderRegistry* reg = RenderRegistry::find(r.tw.world);
         ASSERT_NE(reg, nullptr);
+        ASSERT_NE(r.car, nullptr);
+        const Vec3 at = r.car->transform().position();
         int lamps = 0, sirens = 0;
         for (const Light* l : reg->lights) {
             if (l->type == LightType::Directional || l->intensity <= 0) continue;
+            if (glm::length(l->transform().position() - at) > 3000) continue;  // the next suspects, parked far behind
             ++lamps;
             if (l->gameObject().name().find("siren") != std::string::npos) ++sirens;
         }
