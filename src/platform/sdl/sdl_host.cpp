@@ -142,6 +142,7 @@ bool SdlHost::open(std::string& error) {
     pinGlDriverModules();
     renderer_ = GlRenderer::create(error);
     if (!renderer_) return false;
+    renderer_->setFeedsRasteriser(isSoftwareRasteriser(rendererName ? rendererName : ""));
     ui_ = std::make_unique<UiRenderer>(renderer_->textures(), error);
     if (!ui_->ok()) return false;
     input_ = std::make_unique<SdlInput>();
@@ -324,6 +325,7 @@ void SdlHost::setFullscreen(bool on) {
 }
 
 const RenderStats& SdlHost::renderStats() const { return renderer_->stats(); }
+void SdlHost::setFeedsRasteriser(bool on) { renderer_->setFeedsRasteriser(on); }
 int SdlHost::interfaceDrawCalls() const { return ui_->drawCalls(); }
 
 std::unique_ptr<Host> createSdlHost(const SdlHostConfig& config, std::string& error) {

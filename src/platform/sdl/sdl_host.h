@@ -72,6 +72,8 @@ public:
     int qualityLevel() const { return qualityLevel_; }
     bool vsyncActive() const { return vsync_; }
     const RenderStats& renderStats() const;
+    // On by itself on a software rasteriser (see RasteriserFeed); off draws each frame whole.
+    void setFeedsRasteriser(bool on);
     int interfaceDrawCalls() const;
     const RenderTotals& renderTotals() const { return totals_; }
     // The last frame read back (keepLastFrame): RGBA rows from the top; empty before the first.
