@@ -320,6 +320,9 @@ int runGame(const Options& given) {
             std::fprintf(stderr, "slow frame %lld: %.1f ms\n", static_cast<long long>(world.time().frameCount), frameMs);
         if (o.headless) last = host->now();
     }
+    // The run's wall time is its frames': quitting, saving on the way out and writing the
+    // recording, capture and summary come after it.
+    const double wallEnd = wallNow();
     figures.loopCpuSeconds = processCpuSeconds() - cpuStart;
     figures.soundsMadeInPlay = audioSynthesisedOnThisThread() - soundsMadeBeforePlay;
     world.applicationQuit();
@@ -366,7 +369,7 @@ int runGame(const Options& given) {
         s.extra.emplace_back("gfxQuality", std::to_string(int(SecureSaveGameManager::getGoogleGFXQuality())));
         const UiSystem* ui = world.service<UiSystem>();
         s.extra.emplace_back("touchesMissed", std::to_string(ui ? ui->touchesMissed() : 0));
-        s.wallSeconds = wallNow() - wallStart;
+        s.wallSeconds = wallEnd - wallStart;
         if (auto* sdl = dynamic_cast<SdlHost*>(device.get())) {
             const RenderTotals& t = sdl->renderTotals();
             figures.drawnFrames = t.frames;

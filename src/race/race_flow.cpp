@@ -16,6 +16,7 @@
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/number_format.h"
 #include "race/police_chase.h"
+#include "persistence/save_batch.h"
 #include "persistence/save_game_manager.h"
 #include "persistence/secure_save_game_manager.h"
 #include "platform/services/rewarded_video_service.h"
@@ -413,8 +414,11 @@ Routine RaceFlow::afterCrash() {
 
 void RaceFlow::playGameOverScreen() {
     HudPanels& p = hud_.panels();
-    SaveGameManager::incrementTimesPlayed();
-    SaveGameManager::incrementTimesPlayedAfter_2_4();
+    {
+        SaveBatch together;  // both counts in one write
+        SaveGameManager::incrementTimesPlayed();
+        SaveGameManager::incrementTimesPlayedAfter_2_4();
+    }
     p.show(HudObj::Panel_GameOver, true);
     hud_.hideControls();
     p.show(HudObj::Sprite_HighScoreStamp, false);
@@ -437,9 +441,14 @@ void RaceFlow::setNewScore() {
         p.show(HudObj::Sprite_no_crash_green, !GameStateManager::crashedOnce);
         p.show(HudObj::Sprite_no_crash_red, GameStateManager::crashedOnce);
     }
-    hud_.earnings().start();
-    replay_.reportRun();
-    if (mode != GameMode::DAILY && hud_.scoring().saveIfBestScore()) {
+    bool best = false;
+    {
+        SaveBatch together;  // the run's cash and its best score reach the disk in one write
+        hud_.earnings().start();
+        replay_.reportRun();
+        best = mode != GameMode::DAILY && hud_.scoring().saveIfBestScore();
+    }
+    if (best) {
         p.show(HudObj::Sprite_HighScoreStamp, true);
         return;
     }

@@ -459,9 +459,12 @@ void registerShared(World& w) {
         return [k, path](World& world, GameObject& root) {
             auto* p = root.addComponent<ParticleSystem>();
             p->material = carparts::softMaterial(path, Color::white(), BlendMode::Alpha);
-            // dozens of puffs overlap behind each wheel: only where each still shows is drawn
-            static const auto fringe = ParticleFringe::of(*carparts::softSpot(), CarSnowManager::kSprayFaintest);
-            p->fringe = fringe;
+            // Dozens of puffs overlap behind each wheel: only where each still shows is drawn. The
+            // fringe is measured once, by the first world that draws (a few milliseconds).
+            if (world.host().drawsPictures()) {
+                static const auto fringe = ParticleFringe::of(*carparts::softSpot(), CarSnowManager::kSprayFaintest);
+                p->fringe = fringe;
+            }
             p->startColor = k.color;
             p->startSize = k.size;
             p->sizeOverLife = 2.3f;
@@ -473,7 +476,6 @@ void registerShared(World& w) {
             p->boxSize = {1.8f, 0.3f, 1.2f};
             p->gravity = {0, -5, 0};
             root.transform().setLocalEulerAngles({-32, 180, 0});
-            (void)world;
         };
     };
     res.registerPrefab("particles/particle_snow_splash", spray("particle_snow_splash", {{1, 1, 1, 0.95f}, 1.4f, 90, 0.4f, 11}));

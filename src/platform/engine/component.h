@@ -102,6 +102,11 @@ private:
     enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
     GameObject* owner_ = nullptr;
     uint8_t unused_ = 0;          // the per-frame calls this component does not override
+    // The per-frame lists it was found idle on (inactive or disabled): taken off them (parked_),
+    // or to be taken off at the end of the pass that found it (parking_). It goes back on, in
+    // creation order, when it becomes active and enabled again.
+    uint8_t parked_ = 0, parking_ = 0;
+    uint64_t order_ = 0;          // creation order, the per-frame lists' order
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

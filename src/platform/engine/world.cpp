@@ -54,6 +54,7 @@ GameObject* World::instantiate(const PrefabBuilder& builder, const Vec3& positio
 }
 
 void World::registerComponent(Component* c) {
+    c->order_ = nextComponentOrder_++;
     components_.push_back(c);
     updating_.push_back(c);
     lateUpdating_.push_back(c);
@@ -104,6 +105,7 @@ void World::activationChanged(GameObject& obj, bool nowActive) {
         Component* c = obj.components_[i].get();
         if (c->destroyed_) continue;
         if (nowActive) {
+            if (c->enabled_ && (c->parked_ || c->parking_)) unpark(c);
             if (!c->awoken_) {
                 if (constructionDepth_ > 0) pendingAwake_.push_back(c);
                 else wake(c);
@@ -126,6 +128,7 @@ void World::activationChanged(GameObject& obj, bool nowActive) {
 
 void World::enabledChanged(Component& c) {
     if (c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
+    if (c.enabled_ && (c.parked_ || c.parking_)) unpark(&c);
     if (!c.awoken_) return;  // awake will deliver onEnable
     if (c.enabled_ && !c.enabledCalled_) {
         c.enabledCalled_ = true;
@@ -299,16 +302,50 @@ void World::fixedStep() {
 
 void World::runEach(std::vector<Component*>& list, size_t count, void (Component::*fn)(), uint8_t bit) {
     // Components made during the calls join the end of the list: counted or not as count says
-    // (size_t(-1): all of them). Index loop, the list may grow.
-    bool unused = false;
-    for (size_t i = 0; i < list.size() && i < count; ++i) {
-        Component* c = list[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) {
+    // (size_t(-1): all of them). Index loop, the list may grow, and a component woken during the
+    // pass goes back in its place (unpark keeps passIndex_ and passCount_ on the same entries).
+    bool drop = false;
+    passList_ = &list;
+    passCount_ = count;
+    for (passIndex_ = 0; passIndex_ < list.size() && passIndex_ < passCount_; ++passIndex_) {
+        Component* c = list[passIndex_];
+        if (!c->isActiveAndEnabled()) {
+            c->parking_ |= bit;
+            drop = true;
+        } else if (c->started_ && !c->gameObject().destroyPending_) {
             (c->*fn)();
-            unused |= (c->unused_ & bit) != 0;
+            drop |= (c->unused_ & bit) != 0;
         }
     }
-    if (unused) std::erase_if(list, [bit](Component* c) { return (c->unused_ & bit) != 0; });
+    passList_ = nullptr;
+    if (!drop) return;
+    std::erase_if(list, [bit](Component* c) {
+        if (c->parking_ & bit) {
+            c->parking_ &= uint8_t(~bit);
+            c->parked_ |= bit;
+            return true;
+        }
+        return (c->unused_ & bit) != 0;
+    });
+}
+
+void World::unpark(Component* c) {
+    c->parking_ = 0;  // found idle in the running pass but awake again: it stays where it is
+    const uint8_t back = c->parked_ & uint8_t(~c->unused_);
+    c->parked_ = 0;
+    if (!back) return;
+    for (auto [list, bit] : {std::pair{&updating_, Component::kUpdate}, std::pair{&lateUpdating_, Component::kLateUpdate},
+                             std::pair{&fixedUpdating_, Component::kFixedUpdate}}) {
+        if (!(back & bit)) continue;
+        auto at = std::lower_bound(list->begin(), list->end(), c->order_,
+                                   [](const Component* e, uint64_t order) { return e->order_ < order; });
+        const size_t pos = size_t(at - list->begin());
+        list->insert(at, c);
+        if (list != passList_) continue;
+        // The running pass had already visited (and skipped) it there, or will come to it.
+        if (pos <= passIndex_) ++passIndex_;
+        if (passCount_ != size_t(-1) && pos <= passCount_) ++passCount_;
+    }
 }
 
 void World::frame(double realDelta) {

@@ -121,6 +121,9 @@ private:
     // Calls fn (update, lateUpdate or fixedUpdate) on the started, active components of list
     // (its first count entries), then drops those that do not override it.
     void runEach(std::vector<Component*>& list, size_t count, void (Component::*fn)(), uint8_t bit);
+    // Puts a component that became active and enabled back on the per-frame lists it was parked
+    // from, where creation order puts it (a pass running over one of them carries on in step).
+    void unpark(Component* c);
     void processDestroys();
     void destroyNow(GameObject* obj);
     void destroyComponentNow(Component* c);
@@ -139,7 +142,13 @@ private:
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;       // creation order
     // The components that may override update, lateUpdate and fixedUpdate, in creation order.
+    // Those found inactive or disabled are parked off them until they wake again: a frame visits
+    // what runs, not every pooled car, hidden panel and spare spray in the scene.
     std::vector<Component*> updating_, lateUpdating_, fixedUpdating_;
+    // The pass runEach is making: its list, the entry it is at and where it stops.
+    std::vector<Component*>* passList_ = nullptr;
+    size_t passIndex_ = 0, passCount_ = 0;
+    uint64_t nextComponentOrder_ = 1;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroy_;

@@ -139,6 +139,65 @@ TEST(Lifecycle, ComponentsKeepTheirOrderWhenOthersNeedNoFrameCalls) {
                                              "c.late", "d.late"}));
 }
 
+// Wakes and puts to sleep other objects from its update.
+struct Switcher : Component {
+    std::vector<std::string>* log;
+    std::vector<std::pair<GameObject*, bool>> next;  // what the next update switches
+    explicit Switcher(std::vector<std::string>* l) : log(l) {}
+    void update() override {
+        log->push_back("s.update");
+        for (auto [o, on] : next) o->setActive(on);
+        next.clear();
+    }
+};
+
+std::vector<std::string> withoutSteps(std::vector<std::string> log) {
+    std::erase_if(log, [](const std::string& e) { return e.find(".fixed") != std::string::npos; });
+    return log;
+}
+
+TEST(Lifecycle, ComponentsThatSleptRunAgainInCreationOrder) {
+    test::TestWorld tw;
+    std::vector<std::string> log;
+    GameObject* ob = tw.world.createObject("b");
+    ob->addComponent<Recorder>(&log, "b");
+    auto* s = tw.world.createObject("switch")->addComponent<Switcher>(&log);
+    GameObject* od = tw.world.createObject("d");
+    od->addComponent<Recorder>(&log, "d");
+    auto* e = tw.world.createObject("e")->addComponent<Recorder>(&log, "e");
+    tw.frames(1);
+    ob->setActive(false);
+    od->setActive(false);
+    e->setEnabled(false);
+    tw.frames(3);  // long enough asleep for the world to stop visiting them
+    log.clear();
+    tw.frames(1);
+    EXPECT_EQ(withoutSteps(log), (std::vector<std::string>{"s.update"}));
+
+    // Woken from the update pass: one made before the switch has had its turn this frame, one
+    // made after it still gets it; both are in their places for the late pass.
+    s->next = {{ob, true}, {od, true}};
+    e->setEnabled(true);
+    log.clear();
+    tw.frames(1);
+    EXPECT_EQ(withoutSteps(log), (std::vector<std::string>{"s.update", "b.enable", "d.enable", "d.update", "e.update",
+                                                           "b.late", "d.late", "e.late"}));
+    log.clear();
+    tw.frames(1);
+    EXPECT_EQ(withoutSteps(log), (std::vector<std::string>{"b.update", "s.update", "d.update", "e.update", "b.late",
+                                                           "d.late", "e.late"}));
+
+    // Asleep when its turn came and woken later in the same pass: the late pass has it, and the
+    // next frame's update.
+    ob->setActive(false);
+    s->next = {{ob, true}};
+    log.clear();
+    tw.frames(2);
+    EXPECT_EQ(withoutSteps(log), (std::vector<std::string>{"s.update", "b.enable", "d.update", "e.update", "b.late",
+                                                           "d.late", "e.late", "b.update", "s.update",
+                                                           "d.update", "e.update", "b.late", "d.late", "e.late"}));
+}
+
 // Adds a component to a fresh object every update, and destroys the previous one.
 struct Churner : Component {
     std::vector<GameObject*> made;
