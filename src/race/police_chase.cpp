@@ -145,11 +145,16 @@ void PoliceChase::updatePointers() {
         down = aiDistance < 0;
     }
     if (up || down) {
-        std::string buf;
-        buf = formatFixed(aiDistance, 1) + " m";
         const HudObj arrow = up ? HudObj::Sprite_Up_Arrow_Police : HudObj::Sprite_Down_Arrow_Police;
         p.setX(arrow, ai->getPosX() * (up ? 2.55f : 12.0f));
-        p.setText(up ? HudObj::Label_Up_Arrow_Distance : HudObj::Label_Down_Arrow_Distance, buf);
+        // The text is made again only when the tenth of a metre it shows changes.
+        const long tenths = std::lround(double(aiDistance) * 10);
+        long& shown = shownTenths_[up ? 0 : 1];
+        if (tenths != shown) {
+            shown = tenths;
+            p.setText(up ? HudObj::Label_Up_Arrow_Distance : HudObj::Label_Down_Arrow_Distance,
+                      formatFixed(double(tenths) / 10, 1) + " m");
+        }
     }
     if (up != upArrowActive) p.show(HudObj::Sprite_Up_Arrow_Police, up);
     if (down != downArrowActive) p.show(HudObj::Sprite_Down_Arrow_Police, down);

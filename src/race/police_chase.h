@@ -3,6 +3,8 @@
 // its escape, the close-chase bonus, the health panel, the reward per neutralised suspect, the
 // next-suspect panel swap and the off-screen pointers.
 
+#include <climits>
+
 #include "platform/engine/routine.h"
 
 namespace cc {
@@ -46,6 +48,7 @@ private:
 
     HUDManager& hud_;
     class Camera* camera_ = nullptr;
+    long shownTenths_[2] = {LONG_MIN, LONG_MIN};  // the distance each pointer's label shows, in tenths
 };
 
 }  // namespace cc

@@ -11,6 +11,9 @@
 #include "car/car_mover.h"
 #include "car/wheel_lod.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_registry.h"
+#include "platform/sdl/gl_shaders.h"
 #include "platform/render/mesh_renderer.h"
 #include "content/wheels/wheel_designs.h"
 #include "content/game_content.h"
@@ -269,6 +272,34 @@ TEST(RaceScene, ThePlayersWheelsAreTheRaceModelsOfTheirDesign) {
         const auto* renderer = r.tw.world.findWithTag(w.tag)->getComponent<MeshRenderer>();
         EXPECT_EQ(renderer->mesh, res.mesh(w.path)) << w.tag;
         EXPECT_EQ(renderer->materials[0]->name, "wheel7_low") << w.tag;
+    }
+}
+
+// Every lamp of a chase fits the frame's lamp budget, so none drops out as the cars move: at night
+// the police car's siren lights with both cars' headlamps; elsewhere its siren lights stay dark.
+TEST(RaceScene, TheChasesLampsFitTheFramesLampBudget) {
+    for (const char* level : {"CITY_NIGHT", "RAINY"}) {
+        RaceRun r("POLICE", level);
+        r.tw.seconds(3.5);
+        ASSERT_NE(GameStateManager::activeAIMover, nullptr) << level;
+        const RenderRegistry* reg = RenderRegistry::find(r.tw.world);
+        ASSERT_NE(reg, nullptr);
+        ASSERT_NE(r.car, nullptr);
+        const Vec3 at = r.car->transform().position();
+        int lamps = 0, sirens = 0;
+        for (const Light* l : reg->lights) {
+            if (l->type == LightType::Directional || l->intensity <= 0) continue;
+            if (glm::length(l->transform().position() - at) > 3000) continue;  // the next suspects, parked far behind
+            ++lamps;
+            if (l->gameObject().name().find("siren") != std::string::npos) ++sirens;
+        }
+        EXPECT_LE(lamps, kMaxDynamicLights) << level;
+        if (std::string_view(level) == "CITY_NIGHT") {
+            EXPECT_EQ(sirens, 2) << "the left lamp's red and blue from one light, the right lamp's blue";
+            EXPECT_EQ(lamps, 4) << "the sirens and both cars' headlamps";
+        } else {
+            EXPECT_EQ(sirens, 0) << level;
+        }
     }
 }
 

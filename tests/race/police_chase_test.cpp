@@ -138,6 +138,9 @@ TEST(PoliceChase, PointersShowAnUnseenSuspectsDistance) {
     EXPECT_FALSE(s.shown(HudObj::Sprite_Down_Arrow_Police));
     EXPECT_EQ(s.text(HudObj::Label_Up_Arrow_Distance), "50.0 m");
     EXPECT_FLOAT_EQ(s.hud->panels().x(HudObj::Sprite_Up_Arrow_Police), 25.5f);
+    placeSuspect(s, 14.5f * 61.2f, 10);
+    s.tw.frames(2);
+    EXPECT_EQ(s.text(HudObj::Label_Up_Arrow_Distance), "61.2 m") << "the text follows the distance";
     placeSuspect(s, -14.5f * 3, 1);
     s.tw.frames(2);
     EXPECT_FALSE(s.shown(HudObj::Sprite_Up_Arrow_Police));

@@ -255,8 +255,10 @@ void addSirenBar(World& w, GameObject& body, const CarLook& l, AmbulanceControll
         light->range = 30;
         return o;
     };
-    siren.left_siren_light = point("left_siren_light", -1.4f, {1, 0.1f, 0.1f});
-    siren.left_siren_light_alt = point("left_siren_light_alt", -1.4f, {0.2f, 0.4f, 1});
+    // The left lamp's red and its alternate's blue shine together from one place, so one light
+    // carries both (their sum): the same light on the road and the cars for one lamp's work a
+    // vertex, and one place fewer in the frame's lamp budget.
+    siren.left_siren_light = point("left_siren_light", -1.4f, {1 + 0.2f, 0.1f + 0.4f, 0.1f + 1});
     siren.right_siren_light = point("right_siren_light", 1.4f, {0.2f, 0.4f, 1});
 }
 

@@ -333,6 +333,10 @@ uint8_t GlRenderer::lampsReaching(const Vec3& wmin, const Vec3& wmax) const {
             const float across = std::sqrt(std::max(glm::dot(v, v) - along * along, 0.0f));
             const float sinOuter = std::sqrt(std::max(1 - dir.w * dir.w, 0.0f));
             if (along < -radius || dir.w * across - along * sinOuter > radius) continue;
+            // Nor anything behind it: a box wholly behind the plane of its lamp (a car's own body
+            // behind its headlamp) is outside every cone narrower than a half space.
+            const float farthest = along + glm::dot((wmax - wmin) * 0.5f, glm::abs(Vec3(dir)));
+            if (farthest <= 0.0f) continue;
         }
         mask |= uint8_t(1u << i);
     }

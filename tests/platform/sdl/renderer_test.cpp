@@ -427,6 +427,36 @@ TEST_F(RendererTest, LampsAndFogReachOnlyTheDrawsWithinTheirRange) {
     EXPECT_GT(fogged.g, fogged.r + 20) << "the far square takes the fog's colour";
 }
 
+// A spot lights only what lies ahead of it: a draw wholly behind the lamp's plane (a car's body
+// behind its own headlamp) takes no lamp program, though it lies within the lamp's range and its
+// bounds touch the cone, and looks as it did without the lamp.
+TEST_F(RendererTest, ASpotLeavesOutTheDrawsBehindIt) {
+    settings->ambientLight = Color(0.3f, 0.3f, 0.3f);
+    settings->sunIntensity = 0;
+    MaterialPtr lit = flat(Color(1, 1, 1), BlendMode::Opaque, true);
+    square({-2.5f, 0, 1}, 3, lit, "behind the lamp");
+    square({2.5f, 0, 6}, 3, lit, "ahead of the lamp");
+    frame();
+    const Rgb unlitBehind = pixelOf({-2.5f, 0, 1});
+    GameObject* lampObj = world->createObject("spot");
+    lampObj->transform().setPosition({0, 0, 2});  // pointing along +z, away from the camera
+    auto* lamp = lampObj->addComponent<Light>();
+    lamp->type = LightType::Spot;
+    lamp->spotAngle = 120;
+    lamp->color = Color(1, 0.1f, 0.1f);
+    lamp->range = 12;
+    lamp->intensity = 3;
+    frame();
+    EXPECT_EQ(host->renderStats().dynamicLights, 1);
+    EXPECT_EQ(host->renderStats().lampDraws, 1) << "only the square ahead takes the lamp";
+    const Rgb ahead = pixelOf({2.5f, 0, 6});
+    EXPECT_GT(ahead.r, ahead.g + 60) << "lit by the spot";
+    const Rgb behind = pixelOf({-2.5f, 0, 1});
+    EXPECT_EQ(behind.r, unlitBehind.r);
+    EXPECT_EQ(behind.g, unlitBehind.g);
+    EXPECT_EQ(behind.b, unlitBehind.b);
+}
+
 // A lamp's light reaches textured draws past the fog's start whether or not their material takes
 // the fog: one that does not stays clear of it.
 TEST_F(RendererTest, LampLitTexturedDrawsTakeTheFogOnlyWhereTheirMaterialDoes) {
