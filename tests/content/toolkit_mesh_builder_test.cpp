@@ -193,6 +193,59 @@ TEST(MeshBuilder, ShareVerticesJoinsOnlyCornersThatAgreeInEverything) {
     EXPECT_GE(broken.indices.back(), broken.positions.size());
 }
 
+// Dropping triangles keeps the rest as they were, slot by slot: the same corners in the same
+// order, the vertices they use and no others, the slots' ranges closed up and the bounds shrunk to
+// what is left; a slot left empty stays an empty slot.
+TEST(MeshBuilder, KeepTrianglesClosesUpSlotsAndVertices) {
+    MeshBuilder b;
+    b.setColor({1, 0, 0}).box({0, 0, 0}, {2, 2, 2});
+    b.beginSubmesh();
+    b.setColor({0, 0, 1}).box({10, 0, 0}, {2, 2, 2});
+    b.beginSubmesh();
+    b.setColor({0, 1, 0}).quad({20, 0, 0}, {20, 1, 0}, {21, 1, 0}, {21, 0, 0});
+    auto built = b.build("three");
+    const Mesh before = *built;
+    Mesh m = before;
+    // every face but those facing +x, and nothing of the last slot
+    keepTriangles(m, [](const Vec3 (&c)[3], const Vec3& n) { return n.x < 0.5f && c[0].x < 15; });
+    ASSERT_EQ(m.submeshes.size(), 3u);
+    EXPECT_EQ(m.submeshes[0].indexStart, 0u);
+    EXPECT_EQ(m.submeshes[0].indexCount, 30u);
+    EXPECT_EQ(m.submeshes[1].indexStart, 30u);
+    EXPECT_EQ(m.submeshes[1].indexCount, 30u);
+    EXPECT_EQ(m.submeshes[2].indexCount, 0u);
+    EXPECT_EQ(m.positions.size(), 60u) << "no vertex left that no triangle uses";
+    EXPECT_EQ(m.normals.size(), m.positions.size());
+    EXPECT_EQ(m.colors.size(), m.positions.size());
+    EXPECT_EQ(m.uvs.size(), m.positions.size());
+    EXPECT_TRUE(normalsMatchWinding(m));
+    EXPECT_EQ(m.boundsMin, Vec3(-1, -1, -1));
+    EXPECT_EQ(m.boundsMax, Vec3(11, 1, 1)) << "bounds of what is left";
+    EXPECT_GT(m.version, before.version);
+    // the kept triangles are the ones before, in their order
+    size_t k = 0;
+    for (size_t t = 0; t + 2 < before.indices.size() && k < m.indices.size(); t += 3) {
+        if (before.normals[before.indices[t]].x >= 0.5f || before.positions[before.indices[t]].x >= 15) continue;
+        for (size_t c = 0; c < 3; ++c) {
+            EXPECT_EQ(m.positions[m.indices[k + c]], before.positions[before.indices[t + c]]) << "triangle " << t / 3;
+            EXPECT_EQ(m.colors[m.indices[k + c]], before.colors[before.indices[t + c]]) << "triangle " << t / 3;
+        }
+        k += 3;
+    }
+    EXPECT_EQ(k, m.indices.size());
+
+    // a mesh without slots stays without; a broken triangle goes
+    MeshBuilder one;
+    one.box({0, 0, 0}, {1, 1, 1});
+    Mesh plain = *one.build("one");
+    plain.indices.push_back(0);
+    plain.indices.push_back(1);
+    plain.indices.push_back(999);
+    keepTriangles(plain, [](const Vec3 (&)[3], const Vec3&) { return true; });
+    EXPECT_TRUE(plain.submeshes.empty());
+    EXPECT_EQ(plain.indices.size(), 36u);
+}
+
 TEST(Triangulate, ConcaveOutlinesKeepTheirArea) {
     const std::array<Vec2, 8> star = {Vec2(0, 3), Vec2(1, 1), Vec2(3, 0), Vec2(1, -1), Vec2(0, -3), Vec2(-1, -1), Vec2(-3, 0), Vec2(-1, 1)};
     for (bool reversed : {false, true}) {

@@ -173,12 +173,12 @@ void buildLandmark(SceneryLayers& L, const LocationRecipe& loc, const PieceRecip
     const uint32_t seed = seedOf(loc, piece);
     switch (piece.kind) {
         case PieceKind::PLAIN: break;
-        case PieceKind::JUNCTION: junction(L, loc, plan); break;
-        case PieceKind::BRIDGE: bridge(L, loc, plan); break;
-        case PieceKind::OVERPASS: overpass(L, loc); break;
-        case PieceKind::GAS_STATION: gasStation(L, loc, seed); break;
-        case PieceKind::VILLAGE: village(L, loc, seed); break;
-        case PieceKind::PLAZA: plaza(L, loc, seed); break;
+        case PieceKind::JUNCTION: L.beginPart("junction"); junction(L, loc, plan); break;
+        case PieceKind::BRIDGE: L.beginPart("bridge and water"); bridge(L, loc, plan); break;
+        case PieceKind::OVERPASS: L.beginPart("overpass"); overpass(L, loc); break;
+        case PieceKind::GAS_STATION: L.beginPart("gas station"); gasStation(L, loc, seed); break;
+        case PieceKind::VILLAGE: L.beginPart("village"); village(L, loc, seed); break;
+        case PieceKind::PLAZA: L.beginPart("plaza"); plaza(L, loc, seed); break;
     }
 }
 

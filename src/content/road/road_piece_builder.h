@@ -29,6 +29,20 @@ struct PiecePlan {
     std::vector<ClearZone> clear;
 };
 
+// Where a road piece is ever seen from, in its own coordinates: the race camera (on the centre
+// line, 31 up, shaken by under a unit, pitched 25 to 29 degrees down) and the location card's
+// picture (9 right, 15 up) both look along +z at what lies ahead of them, no further than the far
+// clip; nothing level with them or behind them is in view. A face turned away from every such eye
+// is never drawn (the race culls back faces), so the pieces leave it out.
+struct PieceViewers {
+    float xMin = -10, xMax = 10;  // the eye's place across the road
+    float yMin = 14, yMax = 32;   // its height
+    float reach = 1500;           // how far ahead of the eye a face can still be seen
+    // Whether some eye in the range sees the front of a triangle with this normal.
+    bool seeFront(const Vec3 (&corners)[3], const Vec3& normal) const;
+};
+inline constexpr PieceViewers kPieceViewers{};
+
 // A built piece: its mesh (four material slots in the order of SceneryLayers), the mesh of its
 // small props (drawn with the solid material, only near the camera; null when it has none) and,
 // on a wet road, the lights its asphalt mirrors.
@@ -37,7 +51,9 @@ struct RoadPiece {
     std::shared_ptr<Mesh> detail;
     std::vector<SceneryLayers::MirroredLight> mirroredLights;
 };
-RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName);
+// With `parts`, what each stretch of the layers was built for (see SceneryLayers::Part).
+RoadPiece buildRoadPiece(const LocationRecipe& loc, const PieceRecipe& piece, const std::string& meshName,
+                         std::vector<SceneryLayers::Part>* parts = nullptr);
 
 // The location's painted windows, made once per process (any thread): the texture its pieces'
 // glow layer samples. Only at night, where towers or shop rows light their windows (under

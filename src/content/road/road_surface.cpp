@@ -209,12 +209,15 @@ void buildRoadSurface(SceneryLayers& L, const LocationRecipe& loc, const PieceRe
     if (plan.sideRoad) g.paint(-kGroundFar, kGroundFar, plan.crossZ0, plan.crossZ1, kAsphaltY, r.asphalt);
     paint(g, loc, plan, len);
     // what lies on the surface first, the surface last (see the top of the file)
+    L.beginPart("surface details");
     surfaceDetails(L, g, loc, seed, len);
+    L.beginPart("road edge");
     edges(L, loc, plan, seed, len);
     // The lamps' light painted in, opaque and unlit, where the mosaic lies under all of it (else
     // blended over it): the ground's light and the lamp's, drawn once.
     const Vec3 lit = scenery::flatGroundLight(loc.light);
     for (const SceneryLayers::GroundLight& pool : L.groundLights) scenery::paintLightPool(g, pool, kLightY, lit);
+    L.beginPart("ground mosaic");
     const std::vector<bool> painted = g.build(L.solid, &L.glow);
     for (size_t i = 0; i < L.groundLights.size(); ++i)
         if (!painted[i]) scenery::lightPool(L.light, L.groundLights[i]);

@@ -48,6 +48,32 @@ void place(SceneryLayers& L, const LocationRecipe& loc, PropKind kind, const pro
     }
 }
 
+const char* partName(PropKind k) {
+    switch (k) {
+        case PropKind::ROUND_TREE: return "round trees";
+        case PropKind::PINE: return "pines";
+        case PropKind::SNOWY_PINE: return "snowy pines";
+        case PropKind::CACTUS: return "cacti";
+        case PropKind::SCRUB: return "scrub";
+        case PropKind::ROCK: return "rocks";
+        case PropKind::MESA: return "mesas";
+        case PropKind::DUNE: return "dunes";
+        case PropKind::HOUSE: return "houses";
+        case PropKind::CHALET: return "chalets";
+        case PropKind::FARM_BARN: return "barns";
+        case PropKind::TOWER: return "towers";
+        case PropKind::SHOP_ROW: return "shop rows";
+        case PropKind::LAMP: return "lamps";
+        case PropKind::POLE: return "poles";
+        case PropKind::FENCE: return "fences";
+        case PropKind::FIELD: return "fields";
+        case PropKind::LEAF_LITTER: return "leaf litter";
+        case PropKind::HAY_BALE: return "hay bales";
+        case PropKind::BILLBOARD: return "billboards";
+    }
+    return "props";
+}
+
 // Props a few pixels big beyond a piece or two: drawn only near the camera.
 bool small(PropKind k) {
     return k == PropKind::SCRUB || k == PropKind::ROCK || k == PropKind::LEAF_LITTER || k == PropKind::HAY_BALE;
@@ -62,6 +88,7 @@ void scatterRoadside(SceneryLayers& L, const LocationRecipe& loc, const PieceRec
     const float len = loc.pieceLength;
     for (size_t ri = 0; ri < loc.roadside.size(); ++ri) {
         const PropRule& rule = loc.roadside[ri];
+        L.beginPart(partName(rule.kind));
         for (float side : {-1.0f, 1.0f}) {
             const uint32_t seed = uint32_t(int(loc.level) * 100003 + piece.variant * 7907 + int(ri) * 613 + (side > 0 ? 31 : 0));
             if (rule.kind == PropKind::FENCE) {

@@ -236,4 +236,46 @@ void shareVertices(Mesh& mesh, float normalTolerance) {
     ++mesh.version;
 }
 
+void keepTriangles(Mesh& mesh, const std::function<bool(const Vec3 (&corners)[3], const Vec3& normal)>& keep) {
+    const size_t nv = mesh.positions.size();
+    if (mesh.normals.size() != nv || (!mesh.uvs.empty() && mesh.uvs.size() != nv) || (!mesh.colors.empty() && mesh.colors.size() != nv))
+        return;
+    std::vector<SubMesh> slots = mesh.submeshes;
+    if (slots.empty()) slots.push_back({0, uint32_t(mesh.indices.size())});
+    constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> index(nv, kNone);
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    Mesh out;
+    for (SubMesh& slot : slots) {
+        const uint32_t start = uint32_t(indices.size());
+        const size_t end = std::min(mesh.indices.size(), size_t(slot.indexStart) + slot.indexCount);
+        for (size_t i = slot.indexStart; i + 3 <= end; i += 3) {
+            const uint32_t t[3] = {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+            if (t[0] >= nv || t[1] >= nv || t[2] >= nv) continue;  // a broken triangle goes
+            const Vec3 corners[3] = {mesh.positions[t[0]], mesh.positions[t[1]], mesh.positions[t[2]]};
+            if (!keep(corners, mesh.normals[t[0]])) continue;
+            for (uint32_t v : t) {
+                if (index[v] == kNone) {
+                    index[v] = uint32_t(out.positions.size());
+                    out.positions.push_back(mesh.positions[v]);
+                    out.normals.push_back(mesh.normals[v]);
+                    if (!mesh.uvs.empty()) out.uvs.push_back(mesh.uvs[v]);
+                    if (!mesh.colors.empty()) out.colors.push_back(mesh.colors[v]);
+                }
+                indices.push_back(index[v]);
+            }
+        }
+        slot = {start, uint32_t(indices.size()) - start};
+    }
+    mesh.positions = std::move(out.positions);
+    mesh.normals = std::move(out.normals);
+    mesh.uvs = std::move(out.uvs);
+    mesh.colors = std::move(out.colors);
+    mesh.indices = std::move(indices);
+    if (!mesh.submeshes.empty()) mesh.submeshes = std::move(slots);
+    mesh.recalculateBounds();
+    ++mesh.version;
+}
+
 }  // namespace cc

@@ -4,6 +4,7 @@
 // transform; material slots are opened with beginSubmesh(). Winding: clockwise seen from the front
 // (left-handed), the renderer's convention.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,6 +85,11 @@ void flatShade(Mesh& mesh);
 // order and the material slots stay; the renderer shades each shared corner once. A tolerance of
 // a few float steps changes the lighting by far less than one level of an 8-bit colour.
 void shareVertices(Mesh& mesh, float normalTolerance = 1e-5f);
+
+// Keeps the triangles `keep` says yes to (given its corners and its first corner's normal) and
+// the vertices they use, in their order; the material slots keep what is left of them. For the
+// faces a mesh's only viewers never see: a renderer culling back faces still shades their corners.
+void keepTriangles(Mesh& mesh, const std::function<bool(const Vec3 (&corners)[3], const Vec3& normal)>& keep);
 
 // Triangulates a simple polygon (counter-clockwise or clockwise) by ear clipping; returns index
 // triples into the outline, each triangle counter-clockwise. Empty for a degenerate outline.

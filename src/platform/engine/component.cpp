@@ -16,7 +16,9 @@ void Component::setEnabled(bool on) {
     world().enabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+void Component::resumeParked() {
+    if (isActiveAndEnabled()) world().unpark(this);  // else its activation or enabling does it
+}
 
 RoutineId Component::startRoutine(Routine r) {
     // An inactive object runs no routines, nor does one being destroyed (its routines stopped when

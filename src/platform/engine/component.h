@@ -63,7 +63,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // enabled, not destroyed, and its object active
     bool started() const { return started_; }
     bool destroyed() const { return destroyed_; }
 
@@ -90,6 +90,14 @@ public:
     // Calls the handler; false (and a debug report) when the name is unknown.
     bool callHandler(std::string_view name, const HandlerArg& arg = {});
 
+    // For an update() with nothing to do until something else happens: the world leaves the
+    // component off its update list from then on, until resumeUpdates() (or its object's next
+    // activation or enabling) puts it back in its place.
+    void pauseUpdates() { parking_ |= kUpdate; }
+    void resumeUpdates() {
+        if (parked_ || parking_) resumeParked();
+    }
+
     // Collaborator look-ups, for awake and start; keep the pointers.
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
@@ -99,12 +107,13 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    void resumeParked();
     enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
     GameObject* owner_ = nullptr;
     uint8_t unused_ = 0;          // the per-frame calls this component does not override
-    // The per-frame lists it was found idle on (inactive or disabled): taken off them (parked_),
-    // or to be taken off at the end of the pass that found it (parking_). It goes back on, in
-    // creation order, when it becomes active and enabled again.
+    // The per-frame lists it was found idle on (inactive, disabled or paused): taken off them
+    // (parked_), or to be taken off at the end of the pass that found it (parking_). It goes back
+    // on, in creation order, when it becomes active and enabled again or resumes.
     uint8_t parked_ = 0, parking_ = 0;
     uint64_t order_ = 0;          // creation order, the per-frame lists' order
     bool enabled_ = true;
@@ -122,6 +131,7 @@ private:
 #include "platform/engine/game_object.h"
 
 namespace cc {
+inline bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return owner_->getComponentInChildren<T>(includeInactive);

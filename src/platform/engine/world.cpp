@@ -314,7 +314,7 @@ void World::runEach(std::vector<Component*>& list, size_t count, void (Component
             drop = true;
         } else if (c->started_ && !c->gameObject().destroyPending_) {
             (c->*fn)();
-            drop |= (c->unused_ & bit) != 0;
+            drop |= ((c->unused_ | c->parking_) & bit) != 0;
         }
     }
     passList_ = nullptr;

@@ -20,7 +20,10 @@ bool ParticleSystem::unseen() const { return !world().host().drawsPictures(); }
 void ParticleSystem::onEnable() { registration_.join(world(), &RenderRegistry::particleSystems, this); }
 void ParticleSystem::onDisable() { registration_.leave(&RenderRegistry::particleSystems, this); }
 
-void ParticleSystem::play() { playing_ = true; }
+void ParticleSystem::play() {
+    playing_ = true;
+    resumeUpdates();
+}
 void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() {
     particles_.clear();
@@ -29,6 +32,7 @@ void ParticleSystem::clear() {
 }
 
 void ParticleSystem::emit(int count) {
+    if (count > 0) resumeUpdates();
     if (unseen()) {
         // The draws a pictured particle takes for its place and direction, and one cohort.
         const int n = std::clamp(maxParticles - int(unseenCount_), 0, std::max(count, 0));
@@ -106,6 +110,8 @@ void ParticleSystem::update() {
         emitCarry_ -= float(n);
         emit(n);
     }
+    // Stopped and empty, it has nothing to do until it plays or emits again: off the world's list.
+    if (!playing_ && count() == 0) pauseUpdates();
 }
 
 }  // namespace cc

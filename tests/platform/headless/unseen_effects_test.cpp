@@ -54,5 +54,32 @@ TEST(UnseenEffects, ParticlesCountAndDrawAsWithAPicture) {
     EXPECT_TRUE(unseen.systems[0]->particles().empty());
 }
 
+// A stopped effect whose particles are gone rests (the world stops visiting it); a burst or play
+// wakes it, and a stopped one with particles still alive ages them out first.
+TEST(UnseenEffects, AStoppedEffectRestsUntilABurstOrPlayWakesIt) {
+    for (bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures ? "with a picture" : "unseen");
+        EffectsRun run(pictures);
+        ParticleSystem* p = run.systems[0];  // 40 a second, 0.7 s each
+        run.tw.frames(30);
+        ASSERT_GT(p->count(), 0u);
+        p->stop();
+        run.tw.frames(1);
+        EXPECT_GT(p->count(), 0u);
+        run.tw.frames(60);
+        EXPECT_EQ(p->count(), 0u);
+        run.tw.frames(30);
+        p->emit(10);
+        EXPECT_EQ(p->count(), 10u);
+        run.tw.frames(30);
+        EXPECT_EQ(p->count(), 10u);  // half their life
+        run.tw.frames(30);
+        EXPECT_EQ(p->count(), 0u);
+        p->play();
+        run.tw.frames(30);
+        EXPECT_GT(p->count(), 15u);
+    }
+}
+
 }  // namespace
 }  // namespace cc

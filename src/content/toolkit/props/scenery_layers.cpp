@@ -19,6 +19,13 @@ std::shared_ptr<Mesh> SceneryLayers::build(const std::string& name) const {
     return out.build(name);
 }
 
+void SceneryLayers::beginPart(const char* name) {
+    if (!parts) return;
+    const MeshBuilder& lit = smallProps_ ? detail : solid;
+    const MeshBuilder& small = smallProps_ ? solid : detail;
+    parts->push_back({name, {lit.triangleCount(), glow.triangleCount(), light.triangleCount(), shade.triangleCount(), small.triangleCount()}});
+}
+
 void SceneryLayers::useWindowAtlas(const WindowAtlas& atlas) {
     windowAtlas = &atlas;
     glow.setUvRect(atlas.plainRect());

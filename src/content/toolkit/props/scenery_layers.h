@@ -55,17 +55,36 @@ struct SceneryLayers {
     // empty is an empty slot, which draws nothing). The solid layer must not be empty.
     std::shared_ptr<Mesh> build(const std::string& name) const;
 
+    // What each stretch of the layers was built for, kept only when `parts` is set (the world
+    // census, bench/world_census_bench.cpp): a part runs from where it began in each layer to
+    // where the next one begins.
+    struct Part {
+        const char* name;
+        size_t firstTriangle[5];  // in solid, glow, light, shade and detail
+    };
+    std::vector<Part>* parts = nullptr;
+    void beginPart(const char* name);
+
     // While one lives, what props build into the solid layer goes into the detail layer instead.
     class SmallProps {
     public:
-        explicit SmallProps(SceneryLayers& l) : layers_(l) { std::swap(layers_.solid, layers_.detail); }
-        ~SmallProps() { std::swap(layers_.solid, layers_.detail); }
+        explicit SmallProps(SceneryLayers& l) : layers_(l) {
+            std::swap(layers_.solid, layers_.detail);
+            layers_.smallProps_ = !layers_.smallProps_;
+        }
+        ~SmallProps() {
+            std::swap(layers_.solid, layers_.detail);
+            layers_.smallProps_ = !layers_.smallProps_;
+        }
         SmallProps(const SmallProps&) = delete;
         SmallProps& operator=(const SmallProps&) = delete;
 
     private:
         SceneryLayers& layers_;
     };
+
+private:
+    bool smallProps_ = false;  // solid and detail are swapped (a SmallProps lives)
 };
 
 namespace scenery {
