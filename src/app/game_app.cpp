@@ -378,6 +378,7 @@ int runGame(const Options& given) {
             figures.triangles = t.triangles;
             figures.interfaceFilledScreens = t.interfaceFilledScreens;
             figures.blendedFilledScreens = t.blendedFilledScreens;
+            figures.fedFrames = t.fedFrames;
             figures.sceneSubmitSeconds = t.sceneSubmitSeconds;
             figures.interfaceSubmitSeconds = t.interfaceSubmitSeconds;
             figures.rasteriserWaitSeconds = t.rasteriserWaitSeconds;

@@ -4,12 +4,14 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "platform/engine/heap.h"
 
 namespace cc {
 extern const char* const kBuildId;  // the commit and build type, written by the build
 }
 
 int main(int argc, char** argv) {
+    cc::keepHeapCompact();
     std::vector<std::string> args(argv + 1, argv + argc);
     const cc::ParseResult parsed = cc::parseCommandLine(args);
     if (!parsed.ok()) {

@@ -47,6 +47,7 @@ void RunFigures::fill(RunSummary& s) const {
         add("triangles", fixed(double(triangles) / n, 0));
         add("interfaceFilledScreens", fixed(interfaceFilledScreens / n, 2));
         add("blendedFilledScreens", fixed(blendedFilledScreens / n, 2));
+        add("fedFrameShare", fixed(double(fedFrames) / n, 2));
         add("sceneSubmitMs", fixed(sceneSubmitSeconds * 1000.0 / n, 2));
         add("interfaceSubmitMs", fixed(interfaceSubmitSeconds * 1000.0 / n, 2));
         add("rasteriserWaitMs", fixed(rasteriserWaitSeconds * 1000.0 / n, 2));

@@ -26,6 +26,7 @@ struct RunFigures {
     int64_t drawnFrames = 0;
     int64_t sceneDrawCalls = 0, interfaceDrawCalls = 0, triangles = 0;
     double interfaceFilledScreens = 0, blendedFilledScreens = 0;
+    int64_t fedFrames = 0;                 // drawn frames handed to a software rasteriser in pieces
     // Main-thread seconds summed over the drawn frames: scene and interface submission, the wait
     // for the rasteriser, the swap.
     double sceneSubmitSeconds = 0, interfaceSubmitSeconds = 0, rasteriserWaitSeconds = 0, swapSeconds = 0;
@@ -34,7 +35,7 @@ struct RunFigures {
     // playFrameCpuMsMax,
     // soundsMadeInPlay, startupMs,
     // sceneLoadMs, realTimeFactor, cpuMsPerFrame, drawCalls, interfaceDrawCalls, triangles,
-    // interfaceFilledScreens, blendedFilledScreens, sceneSubmitMs, interfaceSubmitMs,
+    // interfaceFilledScreens, blendedFilledScreens, fedFrameShare, sceneSubmitMs, interfaceSubmitMs,
     // rasteriserWaitMs, swapMs, residentMB, peakResidentMB).
     void fill(RunSummary& s) const;
 };

@@ -16,20 +16,28 @@
 namespace cc {
 namespace {
 
-// A store whose maker counts its work and makes a short clip that depends on the path.
+// A short clip that depends on the path (stereo for music); null for "sfx/none".
+std::shared_ptr<AudioClip> shortClip(std::string_view path) {
+    if (path == "sfx/none") return nullptr;
+    auto c = std::make_shared<AudioClip>();
+    c->channels = path.starts_with("music/") ? 2 : 1;
+    c->samples.resize(size_t(2000 * c->channels));
+    for (size_t i = 0; i < c->samples.size(); ++i) c->samples[i] = int16_t(i * path.size());
+    c->loopEnd = 1500;
+    return c;
+}
+
+bool isMusicPath(std::string_view p) { return p.starts_with("music/"); }
+
+// A store whose maker counts its work.
 struct CountingStore {
     std::atomic<int> made{0};
-    ClipStore store{[this](std::string_view path) -> std::shared_ptr<AudioClip> {
-                        if (path == "sfx/none") return nullptr;
-                        ++made;
-                        auto c = std::make_shared<AudioClip>();
-                        c->channels = path.starts_with("music/") ? 2 : 1;
-                        c->samples.resize(size_t(2000 * c->channels));
-                        for (size_t i = 0; i < c->samples.size(); ++i) c->samples[i] = int16_t(i * path.size());
-                        c->loopEnd = 1500;
+    ClipStore store{[this](std::string_view path) {
+                        auto c = shortClip(path);
+                        if (c) ++made;
                         return c;
                     },
-                    [](std::string_view p) { return p.starts_with("music/"); }};
+                    isMusicPath};
 };
 
 std::string fileIn(const std::string& folder, const char* version, const char* name) {
@@ -255,6 +263,50 @@ TEST(ClipStore, FillingTheCacheKeepsNothingNobodyHolds) {
     EXPECT_EQ(s.store.loaded(), loadedBefore + 1) << "not kept in memory: read back from the cache";
     EXPECT_EQ(handed, 1) << "handed over once a scene asks for it";
     EXPECT_EQ(s.store.get("sfx/pass/1"), played);
+}
+
+// A store whose heavy clips can also be made straight into a file, in small pieces.
+struct StreamingStore {
+    std::atomic<int> made{0}, streamed{0};
+    ClipStore store{[this](std::string_view path) {
+                        ++made;
+                        return shortClip(path);
+                    },
+                    isMusicPath,
+                    [this](std::string_view path, ClipSink& sink) {
+                        ++streamed;
+                        auto c = shortClip(path);
+                        if (!sink.begin({c->sampleRate, c->channels, c->frames(), c->loopStart, c->loopEnd})) return false;
+                        for (size_t at = 0; at < c->samples.size(); at += 333)
+                            if (!sink.write(c->samples.data() + at, std::min<size_t>(333, c->samples.size() - at))) return false;
+                        return sink.finish();
+                    }};
+};
+
+TEST(ClipStore, MusicMadeForTheCacheGoesStraightIntoItsFileAndADamagedOneIsMadeAgain) {
+    test::TempDir dir;
+    StreamingStore s;
+    s.store.setCacheFolder(dir.path, "v1");
+    s.store.fillCache({"music/2", "sfx/pass/1"}, 2);
+    EXPECT_EQ(s.streamed, 1);
+    EXPECT_EQ(s.made, 1) << "the effect made as a clip, the track only into its file";
+    const std::string file = fileIn(dir.path, "v1", "music_2");
+    auto back = readClipFile(file, "x");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->samples.size(), 4000u);
+    EXPECT_EQ(back->samples[7], int16_t(7 * 7));
+    EXPECT_EQ(back->loopEnd, 1500u);
+
+    truncateFile(file);
+    s.store.fillCache({"music/2"}, 1);
+    EXPECT_EQ(s.streamed, 2) << "a torn file is made again";
+    EXPECT_TRUE(readClipFile(file, "x"));
+    flipASample(file);
+    auto played = s.store.get("music/2");
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->samples[50], int16_t(50 * 7)) << "a file failing its checksum is never played";
+    EXPECT_EQ(s.made, 2) << "made again, in memory, to be played";
+    EXPECT_TRUE(readClipFile(file, "x")) << "and is replaced";
 }
 
 TEST(ClipStore, WithoutACacheFolderEverythingStaysInMemory) {

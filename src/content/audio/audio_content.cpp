@@ -63,6 +63,14 @@ const std::map<std::string, Generator, std::less<>>& catalogue() {
 
 bool isMusic(std::string_view path) { return path.starts_with("music/"); }
 
+// The track of a music path ("music/menu1" 0, "music/N" N); -1 for any other path.
+int musicTrackOf(std::string_view path) {
+    if (path == "music/menu1") return 0;
+    for (int i = 1; i < synth::kMusicTrackCount; ++i)
+        if (path == "music/" + std::to_string(i)) return i;
+    return -1;
+}
+
 ClipStore& store() {
     static ClipStore s(
         [](std::string_view path) -> std::shared_ptr<AudioClip> {
@@ -70,7 +78,11 @@ ClipStore& store() {
             auto it = cat.find(path);
             return it == cat.end() ? nullptr : it->second();
         },
-        isMusic);
+        isMusic,
+        [](std::string_view path, ClipSink& sink) {
+            const int track = musicTrackOf(path);
+            return track >= 0 && synth::writeMusicTrack(track, sink);
+        });
     return s;
 }
 
@@ -179,18 +191,16 @@ void startAudioWarmUp() {
     if (warm.thread.joinable()) return;
     warm.stop = false;
     warm.thread = std::thread([&warm] {
-        // A few clips at a time, so that stopping waits for one clip per thread at most. Music
-        // tracks are made one at a time: making one holds its whole length in float stems (tens of
-        // megabytes), and three at once would nearly double a first launch's memory.
+        // A few clips at a time, so that stopping waits for one clip per thread at most. A music
+        // track goes into its cache file a block at a time as it is made (a few megabytes while
+        // it is made, never its whole length), so tracks are made side by side too.
         const std::vector<std::string> paths = musicFirst(allAudioPaths());
         const size_t threads = size_t(std::max(1, audioWorkerThreads() - 1));
         for (size_t i = 0; i < paths.size() && !warm.stop;) {
-            const size_t n = isMusic(paths[i]) ? 1 : std::min(threads, paths.size() - i);
+            const size_t n = std::min(threads, paths.size() - i);
             const auto from = paths.begin() + std::ptrdiff_t(i);
             store().fillCache({from, from + std::ptrdiff_t(n)}, int(n));
-            // A track's mix and reverb send (tens of megabytes) go back to the system as soon as
-            // it is stored, rather than stay in the worker's heap while the next one is made.
-            if (isMusic(paths[i])) returnFreedHeap();
+            returnFreedHeap();  // the batch's notes and stems, before the next is made
             i += n;
         }
         returnFreedHeap();

@@ -1,5 +1,6 @@
 #include "content/audio/clip_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,29 @@
 #include "platform/store/temporary_name.h"
 
 namespace cc {
+
+ClipChecksum::ClipChecksum(uint64_t totalBytes) : h_(0x9E3779B97F4A7C15ull ^ totalBytes) {}
+
+void ClipChecksum::add(const unsigned char* bytes, size_t n) {
+    size_t i = 0;
+    while (pending_ && pending_ < 8 && i < n) word_[pending_++] = bytes[i++];
+    if (pending_ == 8) mixWord(word_), pending_ = 0;
+    for (; i + 8 <= n; i += 8) mixWord(bytes + i);
+    for (; i < n; ++i) word_[pending_++] = bytes[i];
+}
+
+uint64_t ClipChecksum::value() const {
+    uint64_t h = h_;
+    for (size_t i = 0; i < pending_; ++i) h = (h ^ word_[i]) * 0x100000001B3ull;
+    return h ^ (h >> 32);
+}
+
+void ClipChecksum::mixWord(const unsigned char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h_ = (h_ ^ w) * 0xFF51AFD7ED558CCDull;
+    h_ ^= h_ >> 29;
+}
 
 namespace {
 
@@ -24,21 +48,10 @@ struct Header {
 };
 static_assert(sizeof(Header) == 40);
 
-// A 64-bit multiply-xor hash over 8-byte words (fast enough to check a minute of music in a few
-// milliseconds; it guards against torn and damaged files, not against tampering).
 uint64_t checksum(const int16_t* data, size_t count) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    const size_t n = count * sizeof(int16_t);
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, bytes + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    }
-    for (; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
-    return h ^ (h >> 32);
+    ClipChecksum c(count * sizeof(int16_t));
+    c.add(reinterpret_cast<const unsigned char*>(data), count * sizeof(int16_t));
+    return c.value();
 }
 
 bool plausible(const Header& h) {
@@ -50,30 +63,93 @@ bool plausible(const Header& h) {
 
 }  // namespace
 
-bool writeClipFile(const std::string& file, const AudioClip& clip) {
-    if (clip.samples.empty()) return false;
-    Header h{};
-    std::memcpy(h.magic, kMagic, 8);
-    h.sampleRate = uint32_t(clip.sampleRate);
-    h.channels = uint32_t(clip.channels);
-    h.loopStart = clip.loopStart;
-    h.loopEnd = clip.loopEnd;
-    h.samples = clip.samples.size();
-    h.checksum = checksum(clip.samples.data(), clip.samples.size());
+ClipFileWriter::ClipFileWriter(std::string file) : file_(std::move(file)) {}
+
+ClipFileWriter::~ClipFileWriter() { abandon(); }
+
+void ClipFileWriter::abandon() {
+    if (out_) std::fclose(out_);
+    out_ = nullptr;
+    if (!temp_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(temp_, ec);
+        temp_.clear();
+    }
+}
+
+bool ClipFileWriter::begin(const Layout& layout) {
+    abandon();
+    layout_ = layout;
+    written_ = 0;
+    const uint64_t samples = uint64_t(layout.frames) * uint64_t(std::max(layout.channels, 0));
+    Header probe{};
+    std::memcpy(probe.magic, kMagic, 8);
+    probe.sampleRate = uint32_t(layout.sampleRate);
+    probe.channels = uint32_t(layout.channels);
+    probe.loopStart = layout.loopStart;
+    probe.loopEnd = layout.loopEnd;
+    probe.samples = samples;
+    if (!plausible(probe)) return false;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    const std::string temp = temporaryName(file);  // two processes (or threads) making one clip never share it
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 &&
-              std::fwrite(clip.samples.data(), sizeof(int16_t), clip.samples.size(), f) == clip.samples.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) std::filesystem::rename(temp, file, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
+    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ec);
+    temp_ = temporaryName(file_);  // two processes (or threads) making one clip never share it
+    out_ = std::fopen(temp_.c_str(), "wb");
+    if (!out_) {
+        temp_.clear();
+        return false;
+    }
+    checksum_ = ClipChecksum(samples * sizeof(int16_t));
+    const Header blank{};  // the real header goes in once the checksum is known
+    if (std::fwrite(&blank, sizeof blank, 1, out_) != 1) {
+        abandon();
         return false;
     }
     return true;
+}
+
+bool ClipFileWriter::write(const int16_t* samples, size_t count) {
+    if (!out_ || written_ + count > layout_.frames * size_t(layout_.channels)) return false;
+    if (std::fwrite(samples, sizeof(int16_t), count, out_) != count) {
+        abandon();
+        return false;
+    }
+    checksum_.add(reinterpret_cast<const unsigned char*>(samples), count * sizeof(int16_t));
+    written_ += count;
+    return true;
+}
+
+bool ClipFileWriter::finish() {
+    if (!out_ || written_ != layout_.frames * size_t(layout_.channels)) {
+        abandon();
+        return false;
+    }
+    Header h{};
+    std::memcpy(h.magic, kMagic, 8);
+    h.sampleRate = uint32_t(layout_.sampleRate);
+    h.channels = uint32_t(layout_.channels);
+    h.loopStart = layout_.loopStart;
+    h.loopEnd = layout_.loopEnd;
+    h.samples = written_;
+    h.checksum = checksum_.value();
+    bool ok = std::fseek(out_, 0, SEEK_SET) == 0 && std::fwrite(&h, sizeof h, 1, out_) == 1;
+    ok = std::fclose(out_) == 0 && ok;
+    out_ = nullptr;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp_, file_, ec);
+    if (!ok || ec) {
+        abandon();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+bool writeClipFile(const std::string& file, const AudioClip& clip) {
+    if (clip.samples.empty() || clip.channels <= 0) return false;
+    ClipFileWriter w(file);
+    return w.begin({clip.sampleRate, clip.channels, clip.samples.size() / size_t(clip.channels), clip.loopStart,
+                    clip.loopEnd}) &&
+           w.write(clip.samples.data(), clip.samples.size()) && w.finish();
 }
 
 std::shared_ptr<AudioClip> readClipFile(const std::string& file, const std::string& name) {

@@ -14,8 +14,14 @@ thread_local int tlsSynthesised = 0;
 
 int ClipStore::synthesisedOnThisThread() { return tlsSynthesised; }
 
-ClipStore::ClipStore(Maker maker, std::function<bool(std::string_view)> heavy)
-    : make_(std::move(maker)), heavy_(std::move(heavy)) {}
+ClipStore::ClipStore(Maker maker, std::function<bool(std::string_view)> heavy, Streamer streamer)
+    : make_(std::move(maker)), stream_(std::move(streamer)), heavy_(std::move(heavy)) {}
+
+bool ClipStore::streamToFile(std::string_view path, const std::string& file) {
+    ClipFileWriter writer(file);
+    ++tlsSynthesised;
+    return stream_(path, writer);
+}
 
 void ClipStore::setCacheFolder(const std::string& folder, const std::string& version) {
     std::lock_guard lock(mutex_);
@@ -81,6 +87,18 @@ std::shared_ptr<AudioClip> ClipStore::obtain(std::string_view path, bool forPlay
         if (forPlay) handover = handover_;
     }
     const std::string name(path);
+    if (!forPlay && !file.empty() && stream_ && heavy_(path) && !clipFileLooksWhole(file)) {
+        // Wanted only on disk: made into the file, never whole in memory (a damaged file is
+        // replaced, as below). What comes back is nothing: get() reads the file when it plays.
+        const bool made = streamToFile(path, file);
+        {
+            std::lock_guard lock(mutex_);
+            if (made) ++synthesised_;
+            inProgress_.erase(name);
+        }
+        made_.notify_all();
+        return nullptr;
+    }
     std::shared_ptr<AudioClip> clip = file.empty() ? nullptr : readClipFile(file, name);
     const bool fromDisk = clip != nullptr;
     if (!clip) {

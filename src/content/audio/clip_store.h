@@ -8,6 +8,9 @@
 // that make the sounds), so a new build with other sounds never plays old files; a damaged file is
 // made again and replaced. Without a cache folder (tests) every clip stays in memory.
 //
+// A heavy clip made only to fill the cache goes straight into its file as it is made, when the
+// store has a streamer for it, and is never held whole in memory.
+//
 // Thread-safe: a clip being made by one thread is waited for by the others, never made twice.
 //
 // A handover, when set, is given every clip the store brings into memory for playing, before
@@ -23,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/audio/clip_sink.h"
 #include "platform/engine/audio_clip.h"
 
 namespace cc {
@@ -31,10 +35,12 @@ class ClipStore {
 public:
     using Maker = std::function<std::shared_ptr<AudioClip>(std::string_view path)>;
     using Handover = std::function<void(const std::shared_ptr<AudioClip>& clip)>;
+    // Makes the clip of a path into sink as it goes; false when it cannot (or the sink failed).
+    using Streamer = std::function<bool(std::string_view path, ClipSink& sink)>;
 
     // maker synthesises the clip of a path (null for an unknown path); heavy(path) tells which
-    // clips are only kept while held (music).
-    ClipStore(Maker maker, std::function<bool(std::string_view)> heavy);
+    // clips are only kept while held (music); streamer, if given, makes heavy clips into files.
+    ClipStore(Maker maker, std::function<bool(std::string_view)> heavy, Streamer streamer = {});
 
     // Sets (or, with an empty folder, clears) where the cache lives: folder/<version>/.
     void setCacheFolder(const std::string& folder, const std::string& version);
@@ -72,7 +78,11 @@ private:
     std::shared_ptr<AudioClip> obtain(std::string_view path, bool forPlay);
     void prepareOn(const std::vector<std::string>& paths, int threads, bool forPlay);
 
+    // Makes a heavy clip straight into its cache file; true when the file is whole.
+    bool streamToFile(std::string_view path, const std::string& file);
+
     Maker make_;
+    Streamer stream_;
     std::function<bool(std::string_view)> heavy_;
     mutable std::mutex mutex_;
     std::condition_variable made_;

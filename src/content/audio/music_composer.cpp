@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "content/audio/biquad.h"
@@ -11,6 +10,8 @@
 #include "content/audio/oscillator.h"
 #include "content/audio/reverb.h"
 #include "content/audio/sound_effects.h"
+#include "content/audio/synth_buffer.h"
+#include "content/audio/track_master.h"
 
 namespace cc::synth {
 
@@ -34,7 +35,7 @@ int mod7(int d) { return ((d % 7) + 7) % 7; }
 MusicComposer::MusicComposer(const MusicStyle& style) : style_(style) {
     stepFrames_ = 60.0 / style.bpm / 4.0 * kRateD;
     loopFrames_ = size_t(std::llround(stepFrames_ * 16 * style.bars));
-    totalFrames_ = loopFrames_ + size_t(kTailSeconds * kRateD);
+    tailFrames_ = size_t(kTailSeconds * kRateD);
     composeMelody();
 }
 
@@ -110,13 +111,23 @@ void MusicComposer::composeMelody() {
     }
 }
 
-void MusicComposer::renderDrums(SynthBuffer& mix, std::vector<float>& send) {
+namespace {
+// A drum hit's gain and pan into the mix, as left and right gains.
+TrackMixer::Hit drumAt(size_t frame, const std::vector<float>& sound, float gain, float pan) {
+    TrackMixer::Hit h{frame, &sound, 0, 0};
+    SynthBuffer::panGains(gain, pan, h.gainLeft, h.gainRight);
+    return h;
+}
+}  // namespace
+
+std::vector<TrackMixer::Hit> MusicComposer::drumHits(std::vector<std::vector<float>>& sounds) const {
     const uint32_t seed = style_.seed;
-    const auto kick = drumHit(style_.kick808 ? Drum::KICK_808 : Drum::KICK, seed);
-    const auto snare = drumHit(Drum::SNARE, seed), clap = drumHit(Drum::CLAP, seed);
-    const auto hat = drumHit(Drum::HAT, seed), open = drumHit(Drum::OPEN_HAT, seed);
-    const auto perc = drumHit(style_.shaker ? Drum::SHAKER : Drum::RIM, seed);
+    enum { kKick, kSnare, kClap, kHat, kOpen, kPerc };
+    sounds = {drumHit(style_.kick808 ? Drum::KICK_808 : Drum::KICK, seed), drumHit(Drum::SNARE, seed),
+              drumHit(Drum::CLAP, seed), drumHit(Drum::HAT, seed), drumHit(Drum::OPEN_HAT, seed),
+              drumHit(style_.shaker ? Drum::SHAKER : Drum::RIM, seed)};
     auto vel = [](char c) { return c == 'X' ? 1.0f : c == 'x' ? 0.8f : c == 'g' ? 0.35f : 0.0f; };
+    std::vector<TrackMixer::Hit> out;
     const int steps = style_.bars * 16;
     for (int step = 0; step < steps; ++step) {
         const int bar = step / 16, k = step % 16;
@@ -124,23 +135,26 @@ void MusicComposer::renderDrums(SynthBuffer& mix, std::vector<float>& send) {
         const size_t f = stepFrame(step);
         const bool fill = bar == style_.bars - 1 && k >= 8;
         if (s != Section::BREAK)
-            if (float v = vel(at(style_.kick, step))) mix.add(kick, f, 0.9f * v, 0);
+            if (float v = vel(at(style_.kick, step))) out.push_back(drumAt(f, sounds[kKick], 0.9f * v, 0));
         if (fill) {
             // A snare roll into the top of the loop, growing louder.
-            mix.add(snare, f, 0.35f + 0.06f * float(k - 8), 0.05f);
+            out.push_back(drumAt(f, sounds[kSnare], 0.35f + 0.06f * float(k - 8), 0.05f));
         } else if (s != Section::BREAK || bar % 2) {
             if (float v = vel(at(style_.snare, step))) {
-                mix.add(snare, f, 0.6f * v, 0.05f);
-                for (size_t i = 0; i < snare.size() && f + i < send.size(); ++i) send[f + i] += snare[i] * 0.3f * v;
+                TrackMixer::Hit h = drumAt(f, sounds[kSnare], 0.6f * v, 0.05f);
+                h.send = 0.3f;
+                h.sendVelocity = v;
+                out.push_back(h);
             }
-            if (float v = vel(at(style_.clap, step))) mix.add(clap, f, 0.45f * v, -0.05f);
+            if (float v = vel(at(style_.clap, step))) out.push_back(drumAt(f, sounds[kClap], 0.45f * v, -0.05f));
         }
         const float hatGain = s == Section::BREAK ? 0.5f : 1.0f;
-        if (float v = vel(at(style_.hats, step))) mix.add(hat, f, 0.28f * v * hatGain, 0.3f);
-        if (float v = vel(at(style_.openHat, step))) mix.add(open, f, 0.22f * v * hatGain, -0.25f);
+        if (float v = vel(at(style_.hats, step))) out.push_back(drumAt(f, sounds[kHat], 0.28f * v * hatGain, 0.3f));
+        if (float v = vel(at(style_.openHat, step))) out.push_back(drumAt(f, sounds[kOpen], 0.22f * v * hatGain, -0.25f));
         if (s != Section::GROOVE || bar % 2)
-            if (float v = vel(at(style_.perc, step))) mix.add(perc, f, 0.25f * v, 0.45f);
+            if (float v = vel(at(style_.perc, step))) out.push_back(drumAt(f, sounds[kPerc], 0.25f * v, 0.45f));
     }
+    return out;
 }
 
 std::vector<MusicComposer::Voice> MusicComposer::bassVoices() const {
@@ -224,99 +238,23 @@ std::vector<MusicComposer::Voice> MusicComposer::leadVoices() const {
     return out;
 }
 
-// The bass and chords go through a bus the pump ducks on each beat (as dance tracks do), the lead
-// through its echoes (a dotted eighth on the left, a quarter on the right). Each note is made when
-// the block it starts in comes and let go once it has sounded, so no whole-length stem is ever held
-// (a track is a minute of stereo floats); each sample sums the same things in the same order as
-// whole stems would, so the track is the same to the bit.
-void MusicComposer::renderVoices(SynthBuffer& mix, std::vector<float>& send) {
-    struct Sounding {
-        const Voice* voice;
-        std::vector<float> samples;
-    };
-    struct Part {
-        std::vector<Voice> voices;
-        size_t next = 0;
-        std::vector<Sounding> sounding;
-    };
-    enum { kBass, kChords, kLead };
-    Part parts[3] = {{bassVoices(), 0, {}}, {chordVoices(), 0, {}}, {leadVoices(), 0, {}}};
-    constexpr size_t kBlock = 4096;
-    std::vector<float> busL(kBlock), busR(kBlock), lead(kBlock);
-    Delay echoL(float(stepSeconds() * 3), 0.35f), echoR(float(stepSeconds() * 4), 0.3f);
-    const float leadGain = 0.3f, echo = style_.delayMix;
-    const double beat = stepFrames_ * 4;
-    for (size_t b0 = 0; b0 < totalFrames_; b0 += kBlock) {
-        const size_t b1 = std::min(totalFrames_, b0 + kBlock);
-        std::fill(busL.begin(), busL.end(), 0.0f);
-        std::fill(busR.begin(), busR.end(), 0.0f);
-        std::fill(lead.begin(), lead.end(), 0.0f);
-        for (int p = kBass; p <= kLead; ++p) {
-            Part& part = parts[p];
-            while (part.next < part.voices.size() && part.voices[part.next].start < b1) {
-                const Voice& v = part.voices[part.next++];
-                part.sounding.push_back({&v, v.make()});
-            }
-            for (const Sounding& s : part.sounding) {
-                const Voice& v = *s.voice;
-                const size_t to = std::min(b1, v.start + s.samples.size());
-                for (size_t k = std::max(b0, v.start); k < to; ++k) {
-                    const float x = s.samples[k - v.start];
-                    if (p == kLead) {
-                        lead[k - b0] += x;
-                        continue;
-                    }
-                    busL[k - b0] += x * v.gainLeft;
-                    busR[k - b0] += x * v.gainRight;
-                    if (p == kChords) send[k] += x * v.sendGain * 0.5f;
-                }
-            }
-            std::erase_if(part.sounding, [b1](const Sounding& s) { return s.voice->start + s.samples.size() <= b1; });
-        }
-        for (size_t i = b0; i < b1; ++i) {
-            float l = busL[i - b0], r = busR[i - b0];
-            if (style_.pump > 0) {
-                const double since = std::fmod(double(i), beat) / kRateD;
-                const float g = 1.0f - style_.pump * float(std::exp(-since / 0.09));
-                l *= g;
-                r *= g;
-            }
-            mix.left[i] += l;
-            mix.right[i] += r;
-            const float x = lead[i - b0] * leadGain;
-            mix.left[i] += x + echo * echoL.process(x);
-            mix.right[i] += x + echo * echoR.process(x);
-            send[i] += x * 0.6f;
-        }
-    }
+bool MusicComposer::render(ClipSink& sink, float peakTarget) const {
+    std::vector<std::vector<float>> drumSounds;
+    TrackMixer::Parts parts{drumHits(drumSounds), bassVoices(), chordVoices(), leadVoices()};
+    const TrackMixer::Sound sound{stepFrames_ * 4, style_.pump, style_.delayMix, stepSeconds(), style_.reverb};
+    return TrackMaster(parts, sound, loopFrames_, tailFrames_, style_.drive).render(sink, peakTarget);
 }
 
-SynthBuffer MusicComposer::render() {
-    SynthBuffer mix(totalFrames_, true);
-    std::vector<float> send(totalFrames_, 0.0f);
-    renderDrums(mix, send);
-    renderVoices(mix, send);
-    Reverb reverb(0.75f, 0.45f);
-    reverb.wet = style_.reverb;
-    for (size_t i = 0; i < totalFrames_; ++i) reverb.process(send[i], mix.left[i], mix.right[i]);
-    std::vector<float>().swap(send);
-    // Master: remove rumble below 30 Hz, then gentle saturation (harder for rock).
-    OnePole dcL(30), dcR(30);
-    const float drive = std::max(1.0f, style_.drive);
-    const float norm = mix.peak() > 0 ? 1.0f / mix.peak() : 1.0f;
-    for (size_t i = 0; i < totalFrames_; ++i) {
-        mix.left[i] = softClip(dcL.highpass(mix.left[i] * norm) * drive * 1.2f);
-        mix.right[i] = softClip(dcR.highpass(mix.right[i] * norm) * drive * 1.2f);
-    }
-    mix.wrapTail(loopFrames_);
-    return mix;
+bool writeMusicTrack(int track, ClipSink& sink) {
+    return MusicComposer(musicStyle(std::clamp(track, 0, kMusicTrackCount - 1))).render(sink, level::MUSIC);
 }
 
 std::shared_ptr<AudioClip> musicTrack(int track) {
-    const MusicStyle& style = musicStyle(std::clamp(track, 0, kMusicTrackCount - 1));
-    MusicComposer composer(style);
-    SynthBuffer b = composer.render();
-    return b.toClip(std::string("music ") + style.name, level::MUSIC);
+    ClipMemorySink sink;
+    if (!writeMusicTrack(track, sink)) return nullptr;
+    std::shared_ptr<AudioClip> clip = sink.clip();
+    clip->name = std::string("music ") + musicStyle(std::clamp(track, 0, kMusicTrackCount - 1)).name;
+    return clip;
 }
 
 }  // namespace cc::synth

@@ -4,12 +4,12 @@
 // mix with reverb, echo and a little saturation. The sound past the loop's end is folded back onto
 // its start, so the track repeats without a seam.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "content/audio/clip_sink.h"
 #include "content/audio/music_style.h"
-#include "content/audio/synth_buffer.h"
+#include "content/audio/track_mixer.h"
 #include "platform/engine/audio_clip.h"
 
 namespace cc::synth {
@@ -18,7 +18,9 @@ class MusicComposer {
 public:
     explicit MusicComposer(const MusicStyle& style);
 
-    SynthBuffer render();
+    // Writes the track, 16-bit stereo with its peak at peakTarget of full scale, to sink a block at
+    // a time (see TrackMaster); false when the sink fails.
+    bool render(ClipSink& sink, float peakTarget) const;
     size_t loopFrames() const { return loopFrames_; }
     double stepSeconds() const { return stepFrames_ / kRateD; }
 
@@ -39,27 +41,23 @@ private:
     int degreeMidi(int degree, int baseMidi) const;  // scale degree (any integer) above baseMidi
     size_t stepFrame(int step) const;
     void composeMelody();
-    void renderDrums(SynthBuffer& mix, std::vector<float>& send);
-    // A note of the bass, the chords or the lead, made only while it sounds (see renderVoices).
-    struct Voice {
-        size_t start;                               // frame
-        std::function<std::vector<float>()> make;   // its samples, mono
-        float gainLeft = 1, gainRight = 1;          // into the bus (bass, chords)
-        float sendGain = 0;                         // into the reverb (chords)
-    };
+    using Voice = TrackMixer::Voice;
+    // The drum hits, in the order they are mixed; their sounds go into `sounds`.
+    std::vector<TrackMixer::Hit> drumHits(std::vector<std::vector<float>>& sounds) const;
     std::vector<Voice> bassVoices() const;
     std::vector<Voice> chordVoices() const;
     std::vector<Voice> leadVoices() const;
-    void renderVoices(SynthBuffer& mix, std::vector<float>& send);
 
     const MusicStyle& style_;
     double stepFrames_;
     size_t loopFrames_;
-    size_t totalFrames_;
+    size_t tailFrames_;
     std::vector<Note> melody_;
 };
 
 // Track 0 is the menu's ("music/menu1"), 1..7 the races' ("music/1" .. "music/7").
 std::shared_ptr<AudioClip> musicTrack(int track);
+// The same track written to sink as it is made (never held whole); false when the sink fails.
+bool writeMusicTrack(int track, ClipSink& sink);
 
 }  // namespace cc::synth

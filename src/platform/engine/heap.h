@@ -7,5 +7,14 @@ namespace cc {
 
 // Returns the free pages of every heap to the system (glibc's malloc_trim; nothing elsewhere).
 void returnFreedHeap();
+// Whether returnFreedHeap gives anything back in this build (a glibc system).
+bool canReturnFreedHeap();
+
+// For the whole process, from its start: every thread allocates from the one heap, blocks of 512 KB
+// and more are mapped on their own and given back when freed, and the heap gives back its free top
+// past 2 MB. glibc otherwise gives threads heaps of their own whose free top returnFreedHeap can
+// never give back (the sounds made on workers left megabytes in each), and raises both limits each
+// time a large block is freed.
+void keepHeapCompact();
 
 }  // namespace cc

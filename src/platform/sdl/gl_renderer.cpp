@@ -200,7 +200,9 @@ void GlRenderer::renderCamera(RenderRegistry& reg, const Camera& cam, const Rend
     glDisable(GL_BLEND);
     boundBlend_ = BlendMode::Opaque;
     drawOpaque();
+    if (feed_.handOver()) ++stats_.rasteriserHandovers;
     drawTransparent();
+    if (feed_.handOver()) ++stats_.rasteriserHandovers;
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -480,6 +482,7 @@ void GlRenderer::drawMeshRun(const MeshItem& it, uint32_t firstInstance, uint32_
                             reinterpret_cast<void*>(size_t(it.first) * 4), GLsizei(instances));
     if (profile) profile->end(it.material->name, meshVariantName(it.program, it.material->blend), long(it.count / 3) * instances);
     ++stats_.drawCalls;
+    if (feed_.drew(int64_t(it.count / 3) * instances)) ++stats_.rasteriserHandovers;
 }
 
 void GlRenderer::prepareOpaque() {

@@ -21,6 +21,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/sdl/gl_resources.h"
 #include "platform/sdl/gl_shaders.h"
+#include "platform/sdl/rasteriser_feed.h"
 
 namespace cc {
 
@@ -40,6 +41,7 @@ struct RenderStats {
     int lampDraws = 0;          // mesh draws some lamp reaches (the others skip the lamps' code)
     int foggedDraws = 0;        // mesh draws reaching past the fog's start
     int64_t triangles = 0;
+    int rasteriserHandovers = 0;  // pieces of the frame handed to a software rasteriser early
     double blendedPixels = 0;   // screen area of the blended quads (estimate from their corners)
 };
 
@@ -61,6 +63,8 @@ public:
     // Draws a sliver with every program in every blend state into the current framebuffer (then
     // clears it), so the driver compiles its shader variants before the first frame.
     void warmUpPrograms(int width, int height);
+    // On a software rasteriser: hand it the frame in pieces as it is drawn (RasteriserFeed).
+    void setFeedsRasteriser(bool on) { feed_.setEnabled(on); }
 
     GlMeshCache& meshes() { return meshes_; }
     GlTextureCache& textures() { return textures_; }
@@ -192,6 +196,7 @@ private:
     Vec2 frameFog_{0, 0};          // the fog uniform: start, 1 / (end - start), 0 without fog
     Color wash_{0, 0, 0, 0};
     RenderStats stats_;
+    RasteriserFeed feed_;
     int boundProgram_ = -1;  // a mesh program's index, or kQuadProgramBound + a quad program's
     static constexpr int kQuadProgramBound = 1000;
     const Material* boundMaterial_ = nullptr;

@@ -345,6 +345,7 @@ void GlRenderer::drawTransparent() {
             profile->end("quads of " + textures_.nameOf(c.texture), c.pastFogStart ? "quads fog" : "quads",
                           long(c.count) * (c.octagon ? 6 : 2));
         ++stats_.drawCalls;
+        if (feed_.drew(int64_t(c.count) * (c.octagon ? 6 : 2))) ++stats_.rasteriserHandovers;
     }
     glEnable(GL_DEPTH_TEST);
 }

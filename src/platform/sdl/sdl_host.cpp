@@ -142,6 +142,8 @@ bool SdlHost::open(std::string& error) {
     pinGlDriverModules();
     renderer_ = GlRenderer::create(error);
     if (!renderer_) return false;
+    softwareRasteriser_ = isSoftwareRasteriser(rendererName ? rendererName : "");
+    renderer_->setFeedsRasteriser(softwareRasteriser_ && feedTuner_.feedNext());
     ui_ = std::make_unique<UiRenderer>(renderer_->textures(), error);
     if (!ui_->ok()) return false;
     input_ = std::make_unique<SdlInput>();
@@ -256,6 +258,7 @@ void SdlHost::render(World& world) {
     totals_.sceneDrawCalls += rs.drawCalls;
     totals_.triangles += rs.triangles;
     totals_.blendedFilledScreens += rs.blendedPixels / screenPixels;
+    if (rs.rasteriserHandovers > 0) ++totals_.fedFrames;
     if (config_.keepLastFrame) readBack();
 }
 
@@ -292,7 +295,13 @@ void SdlHost::endFrame() {
         totals_.rasteriserWaitSeconds += t1 - t0;
         totals_.swapSeconds += present;
     }
+    if (softwareRasteriser_ && feedHeld_ < 0 && !minimised_) {
+        // The frame's work since the last one was shown, the wait for its tick left out.
+        if (frameDoneAt_ >= 0) feedTuner_.finished(now() - frameDoneAt_);
+        renderer_->setFeedsRasteriser(feedTuner_.feedNext());
+    }
     lastWait_ = config_.paced ? pacer_->waitForNextTick(present, vsync_ && !minimised_) : 0;
+    frameDoneAt_ = now();
 }
 
 void SdlHost::finishGpu() { glFinish(); }
@@ -324,6 +333,10 @@ void SdlHost::setFullscreen(bool on) {
 }
 
 const RenderStats& SdlHost::renderStats() const { return renderer_->stats(); }
+void SdlHost::setFeedsRasteriser(bool on) {
+    feedHeld_ = on ? 1 : 0;
+    renderer_->setFeedsRasteriser(on);
+}
 int SdlHost::interfaceDrawCalls() const { return ui_->drawCalls(); }
 
 std::unique_ptr<Host> createSdlHost(const SdlHostConfig& config, std::string& error) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/host.h"
+#include "platform/sdl/feed_tuner.h"
 #include "platform/ui/ui_draw_list.h"
 
 struct SDL_Window;
@@ -27,6 +28,7 @@ struct RenderTotals {
     int64_t triangles = 0;
     double interfaceFilledScreens = 0;   // area the interface's quads covered, in screens
     double blendedFilledScreens = 0;     // area of the scene's blended quads (particles, glows, flares)
+    int64_t fedFrames = 0;               // frames handed to a software rasteriser in pieces
     // Where the frames' time went on the main thread, in seconds summed: handing the scene and the
     // interface to GL, waiting for the rasteriser to finish them, and the swap.
     double sceneSubmitSeconds = 0, interfaceSubmitSeconds = 0, rasteriserWaitSeconds = 0, swapSeconds = 0;
@@ -72,6 +74,9 @@ public:
     int qualityLevel() const { return qualityLevel_; }
     bool vsyncActive() const { return vsync_; }
     const RenderStats& renderStats() const;
+    // On a software rasteriser each frame is fed to it in pieces when that pays (FeedTuner);
+    // this holds it on or off instead.
+    void setFeedsRasteriser(bool on);
     int interfaceDrawCalls() const;
     const RenderTotals& renderTotals() const { return totals_; }
     // The last frame read back (keepLastFrame): RGBA rows from the top; empty before the first.
@@ -107,6 +112,10 @@ private:
     int sceneLoads_ = -1;
     double lastWait_ = 0;
     double lastPoll_ = -1;
+    bool softwareRasteriser_ = false;
+    int feedHeld_ = -1;             // -1: the tuner decides; else held off (0) or on (1)
+    FeedTuner feedTuner_;
+    double frameDoneAt_ = -1;       // when the last frame was shown and its tick waited for
     RenderTotals totals_;
     std::vector<uint8_t> lastFrame_;
     std::vector<uint8_t> rowScratch_;

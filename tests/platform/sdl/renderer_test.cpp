@@ -599,5 +599,35 @@ TEST_F(RendererTest, WashOverFoggedBrightColoursLooksLikeASpriteOverThePicture) 
     }
 }
 
+// A software rasteriser is handed the frame in pieces while it is drawn, so that it fills what is
+// binned while the rest is submitted: the picture is the one drawn whole.
+TEST_F(RendererTest, AFrameHandedToTheRasteriserInPiecesLooksAsOneDrawnWhole) {
+    // Three overlapping grids of 1600 triangles each, nearer ones first, and a glow over them.
+    for (int k = 0; k < 3; ++k) {
+        MeshBuilder b;
+        const float z = float(k) * 2, x0 = -4 + float(k) * 1.5f, y0 = -3 + float(k);
+        for (int i = 0; i < 40; ++i)
+            for (int j = 0; j < 20; ++j) {
+                const Vec3 c(x0 + float(i) * 0.12f, y0 + float(j) * 0.12f, z);
+                b.setColor(Color(float(i) / 40, float(j) / 20, float(k) / 3));
+                b.quad(c, c + Vec3(0, 0.12f, 0), c + Vec3(0.12f, 0.12f, 0), c + Vec3(0.12f, 0, 0));
+            }
+        const std::string name = "grid" + std::to_string(k);
+        world->createObject(name)->addComponent<MeshRenderer>(b.build(name), flat(Color(1, 1, 1)));
+    }
+    square({0.5f, 0.5f, -1}, 3, flat(Color(0.3f, 0.2f, 0.1f), BlendMode::Additive), "glow");
+    std::vector<uint8_t> pieces, whole;
+    for (int pass = 0; pass < 2; ++pass) {
+        host->setFeedsRasteriser(pass == 0);
+        frame();
+        if (pass == 0) EXPECT_GE(host->renderStats().rasteriserHandovers, 4) << "each grid, and each pass's end";
+        else EXPECT_EQ(host->renderStats().rasteriserHandovers, 0);
+        (pass ? whole : pieces) = host->lastFrame();
+    }
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(pieces, whole);
+    EXPECT_GT(brightness(centre()), 100) << "the grids are drawn";
+}
+
 }  // namespace
 }  // namespace cc
