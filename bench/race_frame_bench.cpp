@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -127,21 +128,41 @@ void BM_FirstLaunchRaceMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstLaunchRaceMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Game seconds per wall second of a headless bot race (the loop only, sounds from the cache).
-void headlessSpeed(benchmark::State& state, const char* mode) {
+// Game seconds per wall second of a headless bot race's frames (sounds from the cache, a data
+// folder kept across runs as a player's is): the median and the least of three runs, as one run
+// on a shared machine says little. Every mode in its stored location, and the two modes in the
+// location that costs most (rain and thunder).
+void headlessSpeed(benchmark::State& state, const char* mode, const char* level) {
+    std::vector<std::string> args = {"--headless", "--race", "--mode", mode, "--bot", "--seed", "3"};
+    if (level) args.insert(args.end(), {"--level", level});
+    auto with = [&args](const char* key, const char* value) {
+        std::vector<std::string> a = args;
+        a.insert(a.end(), {key, value});
+        return a;
+    };
     bench::GameRun run;
+    std::vector<double> factors;
     for (auto _ : state) {
-        bench::runGame({"--headless", "--race", "--mode", mode, "--bot", "--seed", "3", "--frames", "60"}, "headless");
-        run = bench::runGame({"--headless", "--race", "--mode", mode, "--bot", "--seed", "3", "--seconds", "300"},
-                             "headless");
+        bench::runGame(with("--frames", "60"), "headless");
+        for (int i = 0; i < 3; ++i) {
+            run = bench::runGame(with("--seconds", "300"), "headless");
+            factors.push_back(run.figure("realTimeFactor"));
+        }
     }
-    copyFigures(state, run, {"realTimeFactor", "gameSeconds", "wallSeconds"});
+    copyFigures(state, run, {"gameSeconds", "wallSeconds"});
+    if (run.exitCode != 0 || factors.empty()) return;
+    std::sort(factors.begin(), factors.end());
+    state.counters["realTimeFactor"] = factors[factors.size() / 2];
+    state.counters["realTimeFactorLeast"] = factors.front();
 }
 
 const bool kHeadless = [] {
-    for (const char* mode : {"SPRINT", "TIME_ATTACK", "RELAX", "DAILY", "POLICE"})
-        benchmark::RegisterBenchmark((std::string("BM_HeadlessRealTimeFactor/") + mode).c_str(),
-                                     [mode](benchmark::State& s) { headlessSpeed(s, mode); })
+    const RaceCase cases[] = {{"SPRINT", nullptr}, {"TIME_ATTACK", nullptr}, {"RELAX", nullptr}, {"DAILY", nullptr},
+                              {"POLICE", nullptr}, {"SPRINT", "RAINY"},      {"POLICE", "RAINY"}};
+    for (const RaceCase& c : cases)
+        benchmark::RegisterBenchmark(
+            (std::string("BM_HeadlessRealTimeFactor/") + c.mode + (c.level ? std::string("/") + c.level : "")).c_str(),
+            [c](benchmark::State& s) { headlessSpeed(s, c.mode, c.level); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->UseRealTime();

@@ -26,6 +26,8 @@ public:
     void worldBounds(Vec3& min, Vec3& max) const;
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     uint32_t colliderId() const { return id_; }
 

@@ -15,14 +15,22 @@ void Physics::add(Collider* c) {
     colliders_.push_back(c);
 }
 
+void Physics::activate(Collider* c) {
+    if (std::find(active_.begin(), active_.end(), c) == active_.end()) active_.push_back(c);
+}
+
+void Physics::deactivate(Collider* c) { std::erase(active_, c); }
+
 void Physics::remove(Collider* c) {
     std::erase(colliders_, c);
+    std::erase(active_, c);
     // A destroyed volume leaves quietly; its partner's next step simply no longer sees it.
     std::erase_if(previous_, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
 
 void Physics::clear() {
     colliders_.clear();
+    active_.clear();
     previous_.clear();
 }
 
@@ -54,7 +62,7 @@ void Physics::step() {
         previous_.reserve(kRoom);
     }
     entries_.clear();
-    for (Collider* c : colliders_) {
+    for (Collider* c : active_) {
         if (!live(*c)) continue;
         Entry e{c, {}, {}, &c->transform().root()};
         c->worldBounds(e.min, e.max);
@@ -119,6 +127,8 @@ void Collider::worldBounds(Vec3& min, Vec3& max) const {
 }
 
 void Collider::awake() { world().physics().add(this); }
+void Collider::onEnable() { world().physics().activate(this); }
+void Collider::onDisable() { world().physics().deactivate(this); }
 void Collider::onDestroy() { world().physics().remove(this); }
 
 }  // namespace cc

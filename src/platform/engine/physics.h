@@ -33,9 +33,14 @@ private:
     };
     void add(Collider* c);
     void remove(Collider* c);
+    // A volume takes part only while active and enabled: the step looks at those alone, not at
+    // every pooled car's.
+    void activate(Collider* c);
+    void deactivate(Collider* c);
     static void deliver(Collider& self, Collider& other, int kind);
 
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> active_;  // those between their onEnable and onDisable
     std::vector<Entry> entries_;
     std::vector<Pair> previous_;
     std::vector<Pair> current_;

@@ -28,7 +28,39 @@ void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() {
     particles_.clear();
     cohorts_.clear();
+    firstCohort_ = 0;
+    mixedLifetimes_ = false;
     unseenCount_ = 0;
+}
+
+void ParticleSystem::addCohort(const Cohort& c) {
+    // Ages only grow, so a newborn cohort joins at the young end.
+    if (firstCohort_ < cohorts_.size() && cohorts_.back().lifetime != c.lifetime) mixedLifetimes_ = true;
+    cohorts_.push_back(c);
+}
+
+void ParticleSystem::ageCohorts(float dt) {
+    for (size_t i = firstCohort_; i < cohorts_.size(); ++i) cohorts_[i].age += dt;
+    if (mixedLifetimes_) {
+        cohorts_.erase(cohorts_.begin(), cohorts_.begin() + std::ptrdiff_t(firstCohort_));  // counted off already
+        std::erase_if(cohorts_, [this](const Cohort& c) {
+            if (c.age < c.lifetime) return false;
+            unseenCount_ -= size_t(c.count);
+            return true;
+        });
+        firstCohort_ = 0;
+        mixedLifetimes_ = !cohorts_.empty();
+        return;
+    }
+    while (firstCohort_ < cohorts_.size() && !(cohorts_[firstCohort_].age < cohorts_[firstCohort_].lifetime))
+        unseenCount_ -= size_t(cohorts_[firstCohort_++].count);
+    if (firstCohort_ == cohorts_.size()) {
+        cohorts_.clear();
+        firstCohort_ = 0;
+    } else if (firstCohort_ >= 64 && firstCohort_ * 2 >= cohorts_.size()) {
+        cohorts_.erase(cohorts_.begin(), cohorts_.begin() + std::ptrdiff_t(firstCohort_));
+        firstCohort_ = 0;
+    }
 }
 
 void ParticleSystem::emit(int count) {
@@ -38,7 +70,7 @@ void ParticleSystem::emit(int count) {
         const int n = std::clamp(maxParticles - int(unseenCount_), 0, std::max(count, 0));
         if (n == 0) return;
         random().discard(6 * n);
-        cohorts_.push_back({0, lifetime, n});
+        addCohort({0, lifetime, n});
         unseenCount_ += size_t(n);
         return;
     }
@@ -66,7 +98,10 @@ void ParticleSystem::prewarm() {
     Random& rnd = random();
     if (unseen()) {
         cohorts_.clear();
+        firstCohort_ = 0;
+        mixedLifetimes_ = false;
         for (int i = 0; i < int(unseenCount_); ++i) cohorts_.push_back({rnd.range(0.0f, lifetime), lifetime, 1});
+        std::sort(cohorts_.begin(), cohorts_.end(), [](const Cohort& a, const Cohort& b) { return a.age > b.age; });
         return;
     }
     for (Particle& p : particles_) {
@@ -94,12 +129,7 @@ void ParticleSystem::move(float dt) {
 void ParticleSystem::update() {
     const float dt = time().deltaTime;
     if (unseen()) {
-        for (Cohort& c : cohorts_) c.age += dt;
-        std::erase_if(cohorts_, [this](const Cohort& c) {
-            if (c.age < c.lifetime) return false;
-            unseenCount_ -= size_t(c.count);
-            return true;
-        });
+        ageCohorts(dt);
     } else {
         move(dt);
         std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

@@ -71,10 +71,17 @@ private:
         float lifetime;
         int count;
     };
+    void addCohort(const Cohort& c);
+    void ageCohorts(float dt);
 
     RenderRegistration<ParticleSystem> registration_;
     std::vector<Particle> particles_;
+    // The live cohorts are those from firstCohort_ on, oldest first. Every step adds the same dt
+    // to every age and a float sum never overtakes a larger one, so while they share one lifetime
+    // the ones that die are always the oldest: they are counted off the front instead of searched.
     std::vector<Cohort> cohorts_;
+    size_t firstCohort_ = 0;
+    bool mixedLifetimes_ = false;  // the lifetime changed while some lived: every one is checked
     size_t unseenCount_ = 0;
     float emitCarry_ = 0;
     bool playing_ = false;

@@ -72,6 +72,11 @@ TEST_F(TriggerFixture, SwitchedOffColliderEndsWithExitToTheOtherSideOnly) {
     step();
     step();
     EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body", "player exit trafficCar"}));
+    // Switched on again, it meets the other side anew.
+    log.clear();
+    b->getComponent<Collider>()->setEnabled(true);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"player enter trafficCar", "traffic enter body"}));
 }
 
 TEST_F(TriggerFixture, DeactivatedObjectEndsItsOverlaps) {

@@ -21,6 +21,10 @@ struct EffectsRun {
         ParticleSystem* rain = add(120, 1.1f, 200);
         rain->prewarm();
         systems.push_back(rain);
+        // One whose particles' lifetime the game changes while some are alive.
+        ParticleSystem* changing = add(60, 1.0f, 128);
+        changing->prewarm();
+        systems.push_back(changing);
     }
     ParticleSystem* add(float rate, float life, int cap) {
         GameObject* o = tw.world.createObject("fx");
@@ -44,6 +48,8 @@ TEST(UnseenEffects, ParticlesCountAndDrawAsWithAPicture) {
                 << "system " << i << ", frame " << frame;
         if (frame == 120)
             for (EffectsRun* r : {&seen, &unseen}) r->systems[1]->emit(50);  // a burst, as a crash makes
+        if (frame == 40 || frame == 90)
+            for (EffectsRun* r : {&seen, &unseen}) r->systems[3]->lifetime = frame == 40 ? 0.3f : 1.6f;
     }
     EXPECT_GT(seen.systems[0]->count(), 0u);
     EXPECT_EQ(seen.systems[1]->count(), 64u);  // held at its cap
