@@ -30,13 +30,14 @@ struct PiecePlan {
 };
 
 // Where a road piece is ever seen from, in its own coordinates: the race camera (on the centre
-// line, 31 up, shaken by under a unit, pitched 25 to 29 degrees down) and the location card's
-// picture (9 right, 15 up) both look along +z at what lies ahead of them, no further than the far
-// clip; nothing level with them or behind them is in view. A face turned away from every such eye
-// is never drawn (the race culls back faces), so the pieces leave it out.
+// line, 31 up, shaken by under a unit, pitched 25 to 29 degrees down; the bot's soak race sets it
+// 38 up) and the location card's picture (9 right, 15 up) all look along +z at what lies ahead of
+// them, no further than the far clip; nothing level with them or behind them is in view. A face
+// turned away from every such eye is never drawn (the race culls back faces), so the pieces leave
+// it out.
 struct PieceViewers {
     float xMin = -10, xMax = 10;  // the eye's place across the road
-    float yMin = 14, yMax = 32;   // its height
+    float yMin = 14, yMax = 40;   // its height
     float reach = 1500;           // how far ahead of the eye a face can still be seen
     // Whether some eye in the range sees the front of a triangle with this normal.
     bool seeFront(const Vec3 (&corners)[3], const Vec3& normal) const;
