@@ -208,6 +208,7 @@ void RaceFlow::backKey() {
 void RaceFlow::applicationPaused(bool toBackground) {
     if (toBackground) {
         hud_.earnings().creditOnce();  // a game-over table in progress keeps its cash
+        gameOverSave_.reset();         // and what waits to be written goes now
         if (GameStateManager::gameState == GameState::RUNNING && !hud_.paused) {
             moveInFast();
             if (hud_.soundManager) {
@@ -414,11 +415,9 @@ Routine RaceFlow::afterCrash() {
 
 void RaceFlow::playGameOverScreen() {
     HudPanels& p = hud_.panels();
-    {
-        SaveBatch together;  // both counts in one write
-        SaveGameManager::incrementTimesPlayed();
-        SaveGameManager::incrementTimesPlayedAfter_2_4();
-    }
+    gameOverSave_.emplace();
+    SaveGameManager::incrementTimesPlayed();
+    SaveGameManager::incrementTimesPlayedAfter_2_4();
     p.show(HudObj::Panel_GameOver, true);
     hud_.hideControls();
     p.show(HudObj::Sprite_HighScoreStamp, false);
@@ -434,6 +433,7 @@ void RaceFlow::setNewScore() {
     const GameMode mode = GameStateManager::gameMode;
     HudPanels& p = hud_.panels();
     if (mode == GameMode::RELAX) {
+        gameOverSave_.reset();
         showGameOverButtons();
         return;
     }
@@ -448,6 +448,7 @@ void RaceFlow::setNewScore() {
         replay_.reportRun();
         best = mode != GameMode::DAILY && hud_.scoring().saveIfBestScore();
     }
+    gameOverSave_.reset();  // with the play counts
     if (best) {
         p.show(HudObj::Sprite_HighScoreStamp, true);
         return;

@@ -4,8 +4,10 @@
 // to the background, the end of the run, the game-over screen, the daily continue, the rewarded
 // videos and the way out through "menu_loader".
 
+#include <optional>
 #include <string>
 
+#include "persistence/save_batch.h"
 #include "platform/engine/routine.h"
 #include "race/race_replay.h"
 
@@ -87,6 +89,10 @@ private:
     bool watching500_ = false;
     bool pollRunning_ = false;
     bool videoOfferShown_ = false;
+    // From the game over until the run's cash and best score are settled the play counts wait in
+    // memory, so the three reach the disk in one write (sooner if the game goes to the background
+    // or the race ends).
+    std::optional<SaveBatch> gameOverSave_;
 };
 
 }  // namespace cc

@@ -65,6 +65,9 @@ TEST_P(BotRuns, EndAsTheModeSaysAndCreditTheTable) {
     // What the save file holds: the host's named setting of the cash total.
     const std::string prefs = readFile(dir.path + "/preferences.txt");
     EXPECT_NE(prefs.find("totalMoney=" + cash), std::string::npos) << prefs;
+    // The play counts the game over keeps back to write with the cash reach the file too.
+    EXPECT_NE(prefs.find("_quennel_persistent_mdf64lx20dg=1\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("_quennel_persistent_mdsdg42dg51=1\n"), std::string::npos) << prefs;
 }
 
 INSTANTIATE_TEST_SUITE_P(
