@@ -116,13 +116,14 @@ const bool kWindowedRaceMemory = [] {
 }();
 
 // A player's very first launch straight into a race, as played (no --seconds: every clip of the
-// game is made in the background meanwhile), quit after 40 s: the peak includes the sound cache's
-// making.
+// game is made in the background meanwhile), with sound (OpenAL's wave output), quit after 40 s:
+// the peak includes the sound cache's making.
 void BM_FirstLaunchRaceMemory(benchmark::State& state) {
     bench::GameRun run;
+    const std::string wav = (std::filesystem::temp_directory_path() / "closecall-bench-first.wav").string();
     for (auto _ : state)
-        run = bench::runGame({"--race", "--mode", "POLICE", "--level", "RAINY", "--bot", "--seed", "5"}, "first", true,
-                             40);
+        run = bench::runGame({"--race", "--mode", "POLICE", "--level", "RAINY", "--bot", "--seed", "5", "--audio-capture", wav},
+                             "first", true, 40);
     copyFigures(state, run, {"residentMB", "peakResidentMB", "sceneLoadMs", "soundsMadeInPlay"});
 }
 BENCHMARK(BM_FirstLaunchRaceMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -306,6 +306,9 @@ TEST(ClipStore, MusicMadeForTheCacheGoesStraightIntoItsFileAndADamagedOneIsMadeA
     ASSERT_TRUE(played);
     EXPECT_EQ(played->samples[50], int16_t(50 * 7)) << "a file failing its checksum is never played";
     EXPECT_EQ(s.made, 2) << "made again, in memory, to be played";
+    EXPECT_EQ(played->sourceFile, file) << "a track whole on disk can be played from its file";
+    EXPECT_EQ(played->sourceOffset, clipFileSamplesOffset());
+    EXPECT_TRUE(s.store.get("sfx/pass/1")->sourceFile.empty()) << "effects are played from memory";
     EXPECT_TRUE(readClipFile(file, "x")) << "and is replaced";
 }
 

@@ -192,12 +192,13 @@ void startAudioWarmUp() {
     warm.stop = false;
     warm.thread = std::thread([&warm] {
         // A few clips at a time, so that stopping waits for one clip per thread at most. A music
-        // track goes into its cache file a block at a time as it is made (a few megabytes while
-        // it is made, never its whole length), so tracks are made side by side too.
+        // track goes into its cache file a block at a time as it is made, holding a few megabytes
+        // (its notes sounding, and the seconds where its tail folds onto its start); tracks are
+        // made one at a time, so a first launch stays well clear of its memory budget.
         const std::vector<std::string> paths = musicFirst(allAudioPaths());
         const size_t threads = size_t(std::max(1, audioWorkerThreads() - 1));
         for (size_t i = 0; i < paths.size() && !warm.stop;) {
-            const size_t n = std::min(threads, paths.size() - i);
+            const size_t n = isMusic(paths[i]) ? 1 : std::min(threads, paths.size() - i);
             const auto from = paths.begin() + std::ptrdiff_t(i);
             store().fillCache({from, from + std::ptrdiff_t(n)}, int(n));
             returnFreedHeap();  // the batch's notes and stems, before the next is made

@@ -175,6 +175,8 @@ std::shared_ptr<AudioClip> readClipFile(const std::string& file, const std::stri
     return clip;
 }
 
+uint64_t clipFileSamplesOffset() { return sizeof(Header); }
+
 bool clipFileLooksWhole(const std::string& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return false;

@@ -58,6 +58,8 @@ private:
 bool writeClipFile(const std::string& file, const AudioClip& clip);
 // The clip stored in file, named `name`; null when missing or damaged.
 std::shared_ptr<AudioClip> readClipFile(const std::string& file, const std::string& name);
+// Where a clip file's samples begin: the header's size.
+uint64_t clipFileSamplesOffset();
 // True when file looks whole (its header is ours and its size matches), without reading the samples.
 bool clipFileLooksWhole(const std::string& file);
 

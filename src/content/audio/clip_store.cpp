@@ -101,13 +101,19 @@ std::shared_ptr<AudioClip> ClipStore::obtain(std::string_view path, bool forPlay
     }
     std::shared_ptr<AudioClip> clip = file.empty() ? nullptr : readClipFile(file, name);
     const bool fromDisk = clip != nullptr;
+    bool onDisk = fromDisk;
     if (!clip) {
         clip = make_(path);
         ++tlsSynthesised;
         if (clip) {
             clip->name = name;
-            if (!file.empty()) writeClipFile(file, *clip);  // a damaged file is replaced here
+            if (!file.empty()) onDisk = writeClipFile(file, *clip);  // a damaged file is replaced here
         }
+    }
+    if (clip && onDisk && heavy_(path)) {
+        // A heavy clip can be played from its file rather than held whole.
+        clip->sourceFile = file;
+        clip->sourceOffset = clipFileSamplesOffset();
     }
     if (clip && handover) (*handover)(clip);  // before any other thread can see it
     {

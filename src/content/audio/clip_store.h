@@ -15,7 +15,8 @@
 //
 // A handover, when set, is given every clip the store brings into memory for playing, before
 // anyone else sees it: a sound device with buffers of its own copies the samples there and frees
-// the clip's, a silent game frees them at once. The clip keeps its length either way.
+// the clip's, a silent game frees them at once. The clip keeps its length either way. A heavy clip
+// whole in the cache names its file (AudioClip::sourceFile), so a device may stream it from there.
 
 #include <condition_variable>
 #include <functional>

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, 
         if (alGetError() != AL_NO_ERROR) break;
         alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(s, AL_POSITION, 0, 0, 0);
-        d->voices_.push_back({0, s, false, nullptr});
+        d->voices_.push_back({0, s, false, nullptr, nullptr});
     }
     if (d->voices_.empty()) {
         error = "OpenAL gave no sources";
@@ -109,10 +110,38 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& captureWav, 
     return d;
 }
 
+void OpenAlDevice::stopStreamThread() {
+    {
+        std::lock_guard lock(al_);
+        stopping_ = true;
+    }
+    streamWake_.notify_all();
+    if (streamThread_.joinable()) streamThread_.join();
+}
+
+// Every 40 ms the played buffers of each stream are filled again, and a stream that ran dry (the
+// machine too busy for a moment) is started again where it stopped.
+void OpenAlDevice::topUpStreams() {
+    std::unique_lock lock(al_);
+    while (!stopping_) {
+        streamWake_.wait_for(lock, std::chrono::milliseconds(40));
+        if (stopping_) break;
+        for (Voice& v : voices_) {
+            if (!v.id || !v.stream) continue;
+            v.stream->pump();
+            ALint state = AL_STOPPED;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (!v.paused && state == AL_STOPPED && !v.stream->finished()) alSourcePlay(v.source);
+        }
+    }
+}
+
 OpenAlDevice::~OpenAlDevice() {
+    stopStreamThread();
     std::lock_guard lock(al_);
     if (context_) {
         for (Voice& v : voices_) {
+            v.stream.reset();
             alSourceStop(v.source);
             alSourcei(v.source, AL_BUFFER, 0);
             alDeleteSources(1, &v.source);
@@ -158,6 +187,10 @@ unsigned OpenAlDevice::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
 bool OpenAlDevice::adopt(const std::shared_ptr<AudioClip>& clip) {
     if (!clip || !clip->hasSamples() || (clip->channels != 1 && clip->channels != 2) || clip->sampleRate <= 0)
         return false;
+    if (!clip->sourceFile.empty()) {
+        clip->releaseSamples();  // played from its file
+        return true;
+    }
     std::lock_guard lock(al_);
     if (!bufferFor(clip)) return false;
     clip->releaseSamples();
@@ -167,6 +200,11 @@ bool OpenAlDevice::adopt(const std::shared_ptr<AudioClip>& clip) {
 int OpenAlDevice::bufferCount() const {
     std::lock_guard lock(al_);
     return int(buffers_.size());
+}
+
+int OpenAlDevice::streamCount() const {
+    std::lock_guard lock(al_);
+    return int(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id && v.stream; }));
 }
 
 OpenAlDevice::Voice* OpenAlDevice::find(VoiceId id) {
@@ -179,6 +217,7 @@ OpenAlDevice::Voice* OpenAlDevice::find(VoiceId id) {
 const OpenAlDevice::Voice* OpenAlDevice::find(VoiceId id) const { return const_cast<OpenAlDevice*>(this)->find(id); }
 
 void OpenAlDevice::release(Voice& v) {
+    v.stream.reset();
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
     v.id = 0;
@@ -196,13 +235,24 @@ VoiceId OpenAlDevice::play(std::shared_ptr<const AudioClip> clip, const VoicePar
             break;
         }
     if (!slot) return 0;
-    const unsigned buffer = bufferFor(clip);
-    if (!buffer) return 0;
-    alSourcei(slot->source, AL_BUFFER, ALint(buffer));
-    alSourcei(slot->source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+    const bool streamed = !clip->hasSamples() && !clip->sourceFile.empty();
+    if (streamed) {
+        alSourcei(slot->source, AL_BUFFER, 0);
+        alSourcei(slot->source, AL_LOOPING, AL_FALSE);  // the stream wraps at the loop itself
+        const double start = std::clamp(p.startSeconds, 0.0, clip->length());
+        slot->stream = OpenAlStream::open(*clip, slot->source, p.loop, size_t(start * clip->sampleRate));
+        if (!slot->stream) return 0;
+        if (!streamThread_.joinable()) streamThread_ = std::thread([this] { topUpStreams(); });
+    } else {
+        const unsigned buffer = bufferFor(clip);
+        if (!buffer) return 0;
+        alSourcei(slot->source, AL_BUFFER, ALint(buffer));
+        alSourcei(slot->source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+    }
     alSourcef(slot->source, AL_GAIN, std::clamp(p.volume, 0.0f, 1.0f));
     alSourcef(slot->source, AL_PITCH, std::clamp(p.pitch, 0.05f, 4.0f));
-    if (p.startSeconds > 0) alSourcef(slot->source, AL_SEC_OFFSET, float(std::min(p.startSeconds, clip->length())));
+    if (!streamed && p.startSeconds > 0)
+        alSourcef(slot->source, AL_SEC_OFFSET, float(std::min(p.startSeconds, clip->length())));
     alSourcePlay(slot->source);
     slot->id = nextId_++;
     slot->clip = std::move(clip);
@@ -242,6 +292,10 @@ void OpenAlDevice::update(double) {
     std::lock_guard lock(al_);
     for (Voice& v : voices_) {
         if (!v.id || v.paused) continue;
+        if (v.stream) {
+            if (v.stream->finished()) release(v);  // a stream that ran dry is started again, not ended
+            continue;
+        }
         ALint state = AL_STOPPED;
         alGetSourcei(v.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) release(v);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <thread>
 
@@ -140,6 +142,78 @@ TEST(OpenAlDevice, AnAdoptedClipKeepsItsLengthAndStillPlays) {
     int peak = 0;
     for (int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
     EXPECT_GT(peak, 3000);
+}
+
+// A clip with a source file, played from it a little at a time, sounds as the same clip played
+// from a whole buffer: through its loop points and on past the few buffers queued at the start.
+TEST(OpenAlDevice, AClipStreamedFromItsFileSoundsAsItsWholeBuffer) {
+    test::TempDir dir;
+    const std::string wav = dir.path + "/streamed.wav";
+    auto clip = std::make_shared<AudioClip>();
+    clip->channels = 2;
+    const size_t frames = 30000;
+    for (size_t i = 0; i < frames; ++i) {
+        clip->samples.push_back(int16_t(int((i * 37) % 6000) - 3000));
+        clip->samples.push_back(int16_t(3000 * std::sin(0.01 * double(i))));
+    }
+    clip->loopStart = 5000;
+    clip->loopEnd = 26000;
+    auto streamed = std::make_shared<AudioClip>(*clip);
+    streamed->sourceFile = dir.path + "/clip.bin";
+    streamed->sourceOffset = 40;
+    {
+        std::FILE* f = std::fopen(streamed->sourceFile.c_str(), "wb");
+        ASSERT_TRUE(f);
+        const char header[40] = {};
+        std::fwrite(header, 1, sizeof header, f);
+        std::fwrite(clip->samples.data(), sizeof(int16_t), clip->samples.size(), f);
+        std::fclose(f);
+    }
+    const double played = 2.0;  // the loop (0.48 s) four times over, the queue (0.74 s) twice over
+    {
+        std::string error;
+        auto device = OpenAlDevice::open(wav, error);
+        if (!device) CC_MISSING("audio", "OpenAL unavailable: " << error);
+        ASSERT_TRUE(device->adopt(streamed));
+        EXPECT_FALSE(streamed->hasSamples());
+        EXPECT_EQ(streamed->frames(), frames);
+        EXPECT_EQ(device->bufferCount(), 0) << "no whole buffer for a clip played from its file";
+        for (auto* c : {&clip, &streamed}) {
+            const VoiceId v = device->play(*c, {1, 1, true, 0});
+            ASSERT_NE(v, 0u);
+            EXPECT_EQ(device->streamCount(), c == &streamed ? 1 : 0);
+            std::this_thread::sleep_for(std::chrono::duration<double>(played));
+            device->update(played);
+            EXPECT_TRUE(device->active(v));
+            device->stop(v);
+            EXPECT_EQ(device->streamCount(), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        auto gone = std::make_shared<AudioClip>(*clip);
+        gone->sourceFile = dir.path + "/no_such.bin";
+        ASSERT_TRUE(device->adopt(gone));
+        EXPECT_EQ(device->play(gone, {1, 1, true, 0}), 0u) << "a clip whose file is gone plays as nothing";
+        std::filesystem::resize_file(streamed->sourceFile, 1000);
+        EXPECT_EQ(device->play(streamed, {1, 1, true, 0}), 0u) << "nor one whose file no longer holds it";
+    }
+    WavData w;
+    ASSERT_TRUE(readWav(wav, w));
+    ASSERT_EQ(w.channels, 2);
+    const size_t captured = w.samples.size() / 2;
+    // Each play starts where the capture leaves silence; compare 1.5 s of both.
+    auto startAfter = [&](size_t from) {
+        for (size_t i = from; i < captured; ++i)
+            if (std::abs(int(w.samples[2 * i])) > 100) return i;
+        return captured;
+    };
+    const size_t first = startAfter(0);
+    const size_t second = startAfter(first + size_t((played + 0.1) * 44100));
+    const size_t compared = size_t(1.5 * 44100);
+    ASSERT_LT(second + compared, captured);
+    int most = 0;
+    for (size_t k = 0; k < 2 * compared; ++k)
+        most = std::max(most, std::abs(int(w.samples[2 * first + k]) - int(w.samples[2 * second + k])));
+    EXPECT_LE(most, 2) << "the same samples, within the output's dither";
 }
 
 }  // namespace
