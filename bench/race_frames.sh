@@ -3,7 +3,8 @@
 # player sees it: a window under Xvfb on Mesa's llvmpipe (two rasteriser threads by default),
 # frames timed until the picture is shown. Prints one table row per run, with the CPU time of every
 # thread per frame (cpu, the steadier figure on a busy machine) and where the main thread's time
-# went (submit: handing the scene to GL; raster: waiting for the rasteriser; swap).
+# went (submit: handing the scene to GL; raster: waiting for the rasteriser; swap), and the share of
+# frames fed to the rasteriser in pieces (fed).
 #
 #   bench/race_frames.sh [--uncapped] [--size WxH] [--threads N] [--seconds S] [--binary PATH]
 #
@@ -35,18 +36,19 @@ run() {  # seconds mode level
         "${extra[@]}" --summary - 2>/dev/null
 }
 field() { grep "\"$1\"" | head -1 | sed 's/.*: *//; s/,$//'; }
-printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' run fps median p99 max cpu draws ui tris uiFill \
-    submit raster swap load start rssMB
+printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %5s %6s %7s %6s\n' run fps median p99 max cpu draws ui tris uiFill \
+    submit raster swap fed load start rssMB
 for case in "SPRINT SUBURB" "SPRINT DESERT" "SPRINT SNOW" "SPRINT CITY_NIGHT" "SPRINT RAINY" "SPRINT AUTUMN" \
             "POLICE SUBURB" "POLICE RAINY" "TIME_ATTACK CITY_NIGHT" "RELAX AUTUMN" "DAILY DESERT"; do
     set -- $case
     run 2 "$1" "$2" >/dev/null  # the first launch of this race: fills the sound cache
     out=$(run "$seconds" "$1" "$2")
-    printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %6s %7s %6s\n' "$1/$2" \
+    printf '%-22s %6s %7s %7s %7s %6s %6s %6s %8s %6s %6s %6s %6s %5s %6s %7s %6s\n' "$1/$2" \
         "$(echo "$out" | field fps | cut -c1-5)" "$(echo "$out" | field frameMsMedian)" \
         "$(echo "$out" | field frameMsP99)" "$(echo "$out" | field frameMsMax)" "$(echo "$out" | field cpuMsPerFrame)" \
         "$(echo "$out" | field drawCalls)" "$(echo "$out" | field interfaceDrawCalls)" \
         "$(echo "$out" | field triangles)" "$(echo "$out" | field interfaceFilledScreens)" \
         "$(echo "$out" | field sceneSubmitMs)" "$(echo "$out" | field rasteriserWaitMs)" "$(echo "$out" | field swapMs)" \
+        "$(echo "$out" | field fedFrameShare)" \
         "$(echo "$out" | field sceneLoadMs)" "$(echo "$out" | field startupMs)" "$(echo "$out" | field residentMB)"
 done
