@@ -12,13 +12,19 @@ RandomCarSpawner* buildTrafficSpawner(World& world, std::span<const float> lanes
     if (!world.resources().prefab("traffic/traffic_0")) registerTrafficModels(world);
     auto* spawner = world.createObject("RandomCarSpawner")->addComponent<RandomCarSpawner>();
     spawner->lanes.assign(lanes.begin(), lanes.end());
+    const size_t models = trafficModelTable().size();
+    // The bodies of the cars the race will pool are built with the scene rather than in its first
+    // frame, where the spawner makes its pool.
     if (rows.empty()) {
         spawner->traffics = trafficModelPaths();
+        for (size_t i = 0; i < models; ++i) sharedBodyMesh(world, int(i));
         return spawner;
     }
-    const size_t models = trafficModelTable().size();
     for (int row : rows)
-        if (row >= 0 && size_t(row) < models) spawner->traffics.push_back("traffic/traffic_" + std::to_string(row));
+        if (row >= 0 && size_t(row) < models) {
+            spawner->traffics.push_back("traffic/traffic_" + std::to_string(row));
+            sharedBodyMesh(world, row);
+        }
     return spawner;
 }
 
