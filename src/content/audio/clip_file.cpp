@@ -61,6 +61,18 @@ bool plausible(const Header& h) {
            h.loopEnd <= h.samples / h.channels;
 }
 
+// The header of a clip of this layout holding `samples` int16 values (checksum left for the caller).
+Header headerOf(const ClipSink::Layout& layout, uint64_t samples) {
+    Header h{};
+    std::memcpy(h.magic, kMagic, 8);
+    h.sampleRate = uint32_t(layout.sampleRate);
+    h.channels = uint32_t(layout.channels);
+    h.loopStart = layout.loopStart;
+    h.loopEnd = layout.loopEnd;
+    h.samples = samples;
+    return h;
+}
+
 }  // namespace
 
 ClipFileWriter::ClipFileWriter(std::string file) : file_(std::move(file)) {}
@@ -82,14 +94,7 @@ bool ClipFileWriter::begin(const Layout& layout) {
     layout_ = layout;
     written_ = 0;
     const uint64_t samples = uint64_t(layout.frames) * uint64_t(std::max(layout.channels, 0));
-    Header probe{};
-    std::memcpy(probe.magic, kMagic, 8);
-    probe.sampleRate = uint32_t(layout.sampleRate);
-    probe.channels = uint32_t(layout.channels);
-    probe.loopStart = layout.loopStart;
-    probe.loopEnd = layout.loopEnd;
-    probe.samples = samples;
-    if (!plausible(probe)) return false;
+    if (!plausible(headerOf(layout, samples))) return false;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ec);
     temp_ = temporaryName(file_);  // two processes (or threads) making one clip never share it
@@ -123,13 +128,7 @@ bool ClipFileWriter::finish() {
         abandon();
         return false;
     }
-    Header h{};
-    std::memcpy(h.magic, kMagic, 8);
-    h.sampleRate = uint32_t(layout_.sampleRate);
-    h.channels = uint32_t(layout_.channels);
-    h.loopStart = layout_.loopStart;
-    h.loopEnd = layout_.loopEnd;
-    h.samples = written_;
+    Header h = headerOf(layout_, written_);
     h.checksum = checksum_.value();
     bool ok = std::fseek(out_, 0, SEEK_SET) == 0 && std::fwrite(&h, sizeof h, 1, out_) == 1;
     ok = std::fclose(out_) == 0 && ok;
